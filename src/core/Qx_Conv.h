@@ -1,0 +1,51 @@
+#pragma once
+// Conversions shared by every dialog, window and printed page.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace lumora {
+
+// Lenient number reading: leading blanks skipped, optional sign, digits, and for reals an
+// optional point with digits and an optional exponent. The point is the decimal separator
+// whatever the locale. `code` is 0 when the whole text is a valid number, otherwise the
+// 1-based position of the first bad character (an empty text is bad at position 1).
+// For a bad text, `value` is what was read before the bad character as digits only,
+// without sign and without the point's scaling ("12.5x" reads as 125).
+struct ValReal {
+    double value = 0;
+    int code = 0;
+    bool ok() const { return code == 0; }
+};
+ValReal valReal(const QString& text);
+
+// The same for whole numbers (no point, no exponent). A number too large for 64 bits is bad
+// at the digit where it overflows.
+struct ValInt {
+    std::int64_t value = 0;
+    int code = 0;
+    bool ok() const { return code == 0; }
+};
+ValInt valInt(const QString& text);
+
+// Strict whole-number conversion: the text (leading blanks allowed) must be a whole number
+// that fits in 32 bits; otherwise throws EConvertError "'<text>' is not a valid integer value".
+std::int32_t strToInt(const QString& text);
+
+// Fixed-width number text: `decimals` digits after a point, rounded half away from zero on the
+// exact binary value, leading minus when negative, right-aligned with blanks to `width`,
+// never cut.
+QString fmtFixed(double value, int width, int decimals);
+// A whole number right-aligned to `width` (0: plain digits).
+QString fmtInt(std::int64_t value, int width = 0);
+
+// A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
+// Values outside the int range are clamped.
+int roundCoord(double value);
+
+// Windows code page 1252 <-> Unicode. Characters with no code page 1252 byte become '?'.
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(const char* bytes, int length);
+
+} // namespace lumora

@@ -1,0 +1,149 @@
+#include "Qx_Dekl.h"
+
+#include "Qx_Conv.h"
+#include "Qx_Errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace lumora {
+
+namespace raw {
+
+namespace {
+template <typename T> T load(const std::uint8_t* p) {
+    // The image is little-endian like every machine we build for; memcpy avoids misaligned
+    // access.
+    static_assert(std::endian::native == std::endian::little);
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <typename T> void store(std::uint8_t* p, T v) { std::memcpy(p, &v, sizeof v); }
+} // namespace
+
+double getF64(const std::uint8_t* p) { return load<double>(p); }
+void setF64(std::uint8_t* p, double v) { store(p, v); }
+std::int32_t getI32(const std::uint8_t* p) { return load<std::int32_t>(p); }
+void setI32(std::uint8_t* p, std::int32_t v) { store(p, v); }
+std::uint16_t getU16(const std::uint8_t* p) { return load<std::uint16_t>(p); }
+void setU16(std::uint8_t* p, std::uint16_t v) { store(p, v); }
+
+QString getText(const std::uint8_t* p, int capacity) {
+    const int length = std::min<int>(p[0], capacity);
+    return fromCp1252(reinterpret_cast<const char*>(p + 1), length);
+}
+
+void setText(std::uint8_t* p, int capacity, const QString& text) {
+    const QByteArray bytes = toCp1252(text);
+    const int length = std::min<int>(static_cast<int>(bytes.size()), capacity);
+    p[0] = static_cast<std::uint8_t>(length);
+    std::memcpy(p + 1, bytes.constData(), static_cast<size_t>(length));
+}
+
+} // namespace raw
+
+namespace {
+constexpr FieldDesc kHeaderFields[] = {
+    {"Project", 0, FieldType::Text, 40},  {"Descr", 41, FieldType::Text, 40},
+    {"Date", 82, FieldType::Text, 10},    {"Name", 93, FieldType::Text, 40},
+    {"CalcMethod", 140, FieldType::U8, 0}, {"Area", 144, FieldType::F64, 0},
+    {"SystNo", 152, FieldType::I32, 0},   {"AltNo", 156, FieldType::I32, 0},
+};
+constexpr FieldDesc kSystemFields[] = {
+    {"Descr", 0, FieldType::Text, 30},       {"AltName", 31, FieldType::Text, 30},
+    {"SaveFactor", 64, FieldType::F64, 0},   {"EnergyPrice", 72, FieldType::F64, 0},
+    {"BurningTime", 80, FieldType::U16, 0},  {"WriteOff", 82, FieldType::U16, 0},
+    {"Rate", 88, FieldType::F64, 0},         {"AnnuityFactor", 96, FieldType::F64, 0},
+    {"LumType", 104, FieldType::Text, 20},   {"LumNo", 126, FieldType::U16, 0},
+    {"LumPrice", 128, FieldType::F64, 0},    {"LumMont", 136, FieldType::F64, 0},
+    {"LampNo", 144, FieldType::U8, 0},       {"Common", 152, FieldType::F64, 0},
+    {"LampType", 160, FieldType::Text, 20},  {"LampPower", 184, FieldType::F64, 0},
+    {"LampPrice", 192, FieldType::F64, 0},   {"LampLife", 200, FieldType::U16, 0},
+    {"Ballast", 208, FieldType::F64, 0},     {"LampChange", 216, FieldType::F64, 0},
+    {"LumCleaning", 224, FieldType::F64, 0}, {"MaintTermin", 232, FieldType::U16, 0},
+    {"InstPower", 240, FieldType::F64, 0},   {"EnergyUse", 248, FieldType::F64, 0},
+    {"Alternative", 256, FieldType::I32, 0}, {"InstallCost", 264, FieldType::F64, 0},
+    {"CapitalCost", 272, FieldType::F64, 0}, {"EnergyCost", 280, FieldType::F64, 0},
+    {"LampCost", 288, FieldType::F64, 0},    {"MaintCost", 296, FieldType::F64, 0},
+    {"TotalCost", 304, FieldType::F64, 0},
+};
+constexpr FieldDesc kAltFields[] = {
+    {"InstallCost", 0, FieldType::F64, 0},   {"CapitalCost", 8, FieldType::F64, 0},
+    {"EnergyCost", 16, FieldType::F64, 0},   {"LampCost", 24, FieldType::F64, 0},
+    {"MaintCost", 32, FieldType::F64, 0},    {"TotalCost", 40, FieldType::F64, 0},
+    {"PayOff", 48, FieldType::F64, 0},       {"InstPower", 56, FieldType::F64, 0},
+    {"EnergyUse", 64, FieldType::F64, 0},    {"PowerDensity", 72, FieldType::F64, 0},
+    {"Area", 80, FieldType::F64, 0},
+};
+
+void checkIndex(int i) {
+    if (i < 1 || i > 6)
+        throw ERangeError();
+}
+} // namespace
+
+std::span<const FieldDesc> headerFields() { return kHeaderFields; }
+std::span<const FieldDesc> systemFields() { return kSystemFields; }
+std::span<const FieldDesc> alternativeFields() { return kAltFields; }
+
+SystemRecordRef ProjectRecord::syst(int i) {
+    checkIndex(i);
+    return SystemRecordRef(bytes_.data() + kSystemOffset + (i - 1) * kSystemSize);
+}
+const SystemRecordRef ProjectRecord::syst(int i) const {
+    checkIndex(i);
+    return SystemRecordRef(mut() + kSystemOffset + (i - 1) * kSystemSize);
+}
+AlternativeTotalsRef ProjectRecord::alt(int k) {
+    checkIndex(k);
+    return AlternativeTotalsRef(bytes_.data() + kAltOffset + (k - 1) * kAltSize);
+}
+const AlternativeTotalsRef ProjectRecord::alt(int k) const {
+    checkIndex(k);
+    return AlternativeTotalsRef(mut() + kAltOffset + (k - 1) * kAltSize);
+}
+
+ProjectRecord& projectRecord() {
+    static ProjectRecord record;
+    return record;
+}
+
+bool readProjectFile(const QString& path, ProjectRecord& rec) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read into a buffer first so a short or failing read leaves the record as it was.
+    ProjectRecord::Bytes buffer;
+    qint64 got = 0;
+    while (got < kProjectRecordSize) {
+        const qint64 n = file.read(reinterpret_cast<char*>(buffer.data()) + got,
+                                   kProjectRecordSize - got);
+        if (n <= 0)
+            return false;
+        got += n;
+    }
+    rec.bytes() = buffer;
+    return true;
+}
+
+void writeProjectFile(const QString& path, const ProjectRecord& rec) {
+    // Temporary file in the same folder, renamed over the target only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(file.errorString());
+    const auto& bytes = rec.bytes();
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), kProjectRecordSize) !=
+        kProjectRecordSize) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw EInOutError(reason);
+    }
+    if (!file.commit())
+        throw EInOutError(file.errorString());
+}
+
+} // namespace lumora

@@ -1,0 +1,35 @@
+#include "Platform.h"
+
+namespace lumora::platform {
+
+namespace {
+bool gInsert = false;
+}
+
+Services& services() {
+    static Services s;
+    return s;
+}
+
+void showMessage(const QString& text) {
+    if (auto* m = services().messages)
+        m->showMessage(text);
+}
+
+void beep() {
+    if (auto* b = services().beep)
+        b->beep();
+}
+
+void showHelp(int context) {
+    if (auto* h = services().help)
+        h->showContext(context);
+}
+
+bool insertToggle() { return gInsert; }
+void flipInsertToggle() { gInsert = !gInsert; }
+void setInsertToggle(bool on) { gInsert = on; }
+
+void reportError(const std::exception& error) { showMessage(QString::fromUtf8(error.what())); }
+
+} // namespace lumora::platform

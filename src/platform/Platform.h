@@ -1,0 +1,92 @@
+#pragma once
+// Our stand-ins for the desktop toolkit pieces the program relies on: message box, beep,
+// key toggles, help and file dialogs. Code calls them through `services()`; the program
+// installs the Qt implementations at start (installQtServices), tests install doubles
+// (testing/Doubles.h) so that nothing modal ever runs headless.
+
+#include "MessageBox.h"
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace lumora::platform {
+
+class IBeep {
+public:
+    virtual ~IBeep() = default;
+    virtual void beep() = 0;
+};
+
+class IKeyState {
+public:
+    virtual ~IKeyState() = default;
+    // The Caps Lock toggle as the windowing system keeps it; false where it cannot be asked.
+    virtual bool capsLock() = 0;
+};
+
+class IHelp {
+public:
+    virtual ~IHelp() = default;
+    // The help window on its contents list.
+    virtual void showContents() = 0;
+    // The help window on the topic of a numbered help context.
+    virtual void showContext(int context) = 0;
+};
+
+struct FileDialogOptions {
+    QString caption;
+    QString folder;        // initial folder
+    QString filter;        // Qt filter text, e.g. "Lumora ver 1 (*.LM1 *.lm1)"
+    QString defaultSuffix; // added to a typed name without one
+    QString fileName;      // proposed name
+};
+
+class IFileDialogs {
+public:
+    virtual ~IFileDialogs() = default;
+    // The chosen file's full path, or empty when the user cancelled.
+    virtual QString openFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+};
+
+struct Services {
+    IMessageBox* messages = nullptr;
+    IBeep* beep = nullptr;
+    IKeyState* keys = nullptr;
+    IHelp* help = nullptr;
+    IFileDialogs* files = nullptr;
+};
+
+// The services in force. Empty until installQtServices() or a test installs some.
+Services& services();
+
+// Shorthands for the services in force.
+void showMessage(const QString& text);
+void beep();
+void showHelp(int context);
+
+// The program's own Insert toggle (Linux keeps none): starts off, flipped by every Insert key
+// press in any of the program's windows (see installInsertToggle in QtPlatform.h).
+bool insertToggle();
+void flipInsertToggle();
+void setInsertToggle(bool on);
+
+// The general error report: shows an error's text in the message box.
+void reportError(const std::exception& error);
+
+// Runs one command. Any error it throws ends it there and reaches the general error report;
+// the program goes on with the state reached. No exception ever leaves a Qt event handler.
+template <typename F> void runCommand(F&& command) {
+    try {
+        std::forward<F>(command)();
+    } catch (const std::exception& e) {
+        reportError(e);
+    } catch (...) {
+        showMessage(QStringLiteral("Okänt fel"));
+    }
+}
+
+} // namespace lumora::platform

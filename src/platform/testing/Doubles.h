@@ -1,0 +1,84 @@
+#pragma once
+// Test doubles for the platform services; install them with ScopedTestServices.
+
+#include "../Platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace lumora::platform::testing {
+
+class RecordingMessageBox : public IMessageBox {
+public:
+    void showMessage(const QString& text) override { texts.append(text); }
+    QStringList texts;
+};
+
+class CountingBeep : public IBeep {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+class FakeKeyState : public IKeyState {
+public:
+    bool capsLock() override { return caps; }
+    bool caps = false;
+};
+
+class RecordingHelp : public IHelp {
+public:
+    void showContents() override { ++contents; }
+    void showContext(int context) override { contexts.push_back(context); }
+    int contents = 0;
+    std::vector<int> contexts;
+};
+
+// Answers file dialogs from queues; an empty queue answers "cancelled".
+class FakeFileDialogs : public IFileDialogs {
+public:
+    QString openFileName(QWidget*, const FileDialogOptions& o) override {
+        lastOpen = o;
+        return take(openAnswers);
+    }
+    QString saveFileName(QWidget*, const FileDialogOptions& o) override {
+        lastSave = o;
+        return take(saveAnswers);
+    }
+    std::deque<QString> openAnswers, saveAnswers;
+    FileDialogOptions lastOpen, lastSave;
+
+private:
+    static QString take(std::deque<QString>& q) {
+        if (q.empty())
+            return {};
+        QString s = q.front();
+        q.pop_front();
+        return s;
+    }
+};
+
+// Installs a fresh set of doubles for its lifetime and restores what was there before.
+class ScopedTestServices {
+public:
+    ScopedTestServices() : saved_(services()) {
+        services() = Services{&messages, &beeper, &keys, &help, &files};
+        setInsertToggle(false);
+    }
+    ~ScopedTestServices() { services() = saved_; }
+    ScopedTestServices(const ScopedTestServices&) = delete;
+    ScopedTestServices& operator=(const ScopedTestServices&) = delete;
+
+    RecordingMessageBox messages;
+    CountingBeep beeper;
+    FakeKeyState keys;
+    RecordingHelp help;
+    FakeFileDialogs files;
+
+private:
+    Services saved_;
+};
+
+} // namespace lumora::platform::testing
