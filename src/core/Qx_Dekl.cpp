@@ -2,6 +2,7 @@
 
 #include "Qx_Conv.h"
 #include "Qx_Errors.h"
+#include "Qx_Shell.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -110,6 +111,11 @@ const AlternativeTotalsRef ProjectRecord::alt(int k) const {
 ProjectRecord& projectRecord() {
     static ProjectRecord record;
     return record;
+}
+
+ShellState& shellState() {
+    static ShellState state;
+    return state;
 }
 
 bool readProjectFile(const QString& path, ProjectRecord& rec) {
