@@ -4,6 +4,16 @@ namespace lumora::platform {
 
 namespace {
 bool gInsert = false;
+std::function<void(const QString&)>& hintSink() {
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+} // namespace
+
+void setHintSink(std::function<void(const QString&)> sink) { hintSink() = std::move(sink); }
+void showHint(const QString& hint) {
+    if (hintSink())
+        hintSink()(hint);
 }
 
 Services& services() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -73,6 +74,12 @@ void showHelp(int context);
 bool insertToggle();
 void flipInsertToggle();
 void setInsertToggle(bool on);
+
+// Help lines: a control's hint is its statusTip (a menu item's too). The program's hint
+// router (QtPlatform.h) passes the hint of the control under the mouse or of the highlighted
+// menu item, from any of the program's windows, to this sink: the main window's status panel 1.
+void setHintSink(std::function<void(const QString&)> sink);
+void showHint(const QString& hint);
 
 // The general error report: shows an error's text in the message box.
 void reportError(const std::exception& error);
