@@ -1,0 +1,68 @@
+#pragma once
+// A one-line edit field whose typed characters pass a character rule first, as the numeric
+// fields of every input dialog need:
+//   - a typed character the rule refuses is dropped and the platform beep sounds;
+//   - the rule may turn a character into another (a decimal field turns "," into ".");
+//   - backspace and other control keys (Enter, Esc, Tab, shortcuts) always pass;
+//   - pasted or dropped text is taken only when the rule takes every character of it (mapped
+//     the same way); otherwise nothing is inserted and the beep sounds, so a paste cannot
+//     smuggle in what typing would refuse. Drops are not taken at all (as the classic
+//     platform edit field, which has no drop target).
+// The typing limit restricts only what the user types or pastes, never text the program sets
+// with setText: a stored value wider than the field is shown whole and so read back whole.
+//
+// Usage:
+//   auto* e = new FilteredEdit(parent);
+//   e->setRule(digitRule(u'0', u'9'));   // or decimalRule(); no rule takes everything
+//   e->setTypingLimit(6);
+
+#include <QChar>
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lumora {
+
+// What a typed character becomes, or nothing when it is refused.
+using CharRule = std::function<std::optional<QChar>(QChar)>;
+
+// Digits from `lo` to `hi` only.
+CharRule digitRule(QChar lo, QChar hi);
+// Digits, "." and ","; a "," becomes ".".
+CharRule decimalRule();
+// The rule over a whole text: the mapped text, or nothing when any character is refused.
+// An empty rule takes every text unchanged.
+std::optional<QString> applyRule(const CharRule& rule, const QString& text);
+
+class FilteredEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FilteredEdit(QWidget* parent = nullptr);
+
+    void setRule(CharRule rule) { rule_ = std::move(rule); }
+    const CharRule& rule() const { return rule_; }
+
+    // The most characters the user can bring into the field; 0 means no limit.
+    void setTypingLimit(int limit) { limit_ = limit; }
+    int typingLimit() const { return limit_; }
+
+    // Inserts `text` at the cursor as a paste: whole (mapped) when the rule takes every
+    // character, cut to the room the typing limit leaves; otherwise nothing and a beep.
+    void pasteText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Room left for new characters when the selection is replaced.
+    int room() const;
+
+    CharRule rule_;
+    int limit_ = 0;
+};
+
+} // namespace lumora
