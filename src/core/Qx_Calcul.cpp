@@ -1,8 +1,195 @@
-// PLACEHOLDER: the core helper replaces this file with the real calculation.
+// The annuity cost calculation.
+//
+// Floating-point faults are detected before the operation that would produce them and thrown
+// as the error the user sees (EInvalidOp, EZeroDivide); nothing depends on hardware traps.
+// Result fields are built in place, step by step, so a calculation that stops part-way leaves
+// exactly the values reached so far: a failed run is shown to the user with those values.
 #include "Qx_Calcul.h"
-#include <stdexcept>
+
+#include "platform/MessageBox.h"
+
+#include <cmath>
+#include <limits>
+
 namespace lumora {
-double PowerOf(double, double) { throw std::logic_error("not built yet"); }
-bool CalcAnnuity(ProjectRecord&, platform::IMessageBox&) { throw std::logic_error("not built yet"); }
-bool Calculate(ProjectRecord&, platform::IMessageBox&) { throw std::logic_error("not built yet"); }
+
+namespace {
+
+// a / b, raising the fault the platform raises for a division by zero: 0/0 has no value,
+// any other finite number over 0 is a division by zero. Infinity or NaN over zero give their
+// IEEE results without a fault, as they would on the platform.
+double divide(double a, double b) {
+    if (b == 0) {
+        if (std::isnan(a))
+            return a;
+        if (std::isinf(a))
+            return (std::signbit(a) != std::signbit(b)) ? -std::numeric_limits<double>::infinity()
+                                                        : std::numeric_limits<double>::infinity();
+        if (a == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return a / b;
+}
+
+// One system, steps 1 to 10. `c` is the alternative counter of the common equipment step.
+void calcSystem(ProjectRecord& rec, int i, int& c) {
+    auto h = rec.header();
+    SystemRecordRef s = rec.syst(i);
+    const int lumNo = s.LumNo();
+    const int lumLamps = lumNo * s.LampNo(); // formed as an integer first
+
+    // 1. Installation cost.
+    s.setInstallCost(s.LumPrice() + s.LumMont());
+    s.setInstallCost(lumNo * s.InstallCost());
+
+    // 2. Common equipment: once for the project, or once per alternative on its first system.
+    if (h.AltNo() == 1) {
+        if (i == 1)
+            s.setInstallCost(s.InstallCost() + rec.syst(1).Common());
+    } else if (s.Alternative() > c) {
+        ++c;
+        s.setInstallCost(s.InstallCost() + s.Common());
+    }
+
+    // 3. Annuity factor.
+    const double r = s.Rate() / 100;
+    const int n = s.WriteOff();
+    s.setAnnuityFactor(1 + r);
+    s.setAnnuityFactor(PowerOf(s.AnnuityFactor(), n));
+    if (s.AnnuityFactor() == 0)
+        throw Calc_Exeception(QString::fromUtf8("Felaktig ränta angiven."));
+    s.setAnnuityFactor(1 - 1 / s.AnnuityFactor());
+    s.setAnnuityFactor(divide(r, s.AnnuityFactor()));
+
+    // 4. Capital cost.
+    s.setCapitalCost(s.AnnuityFactor() * s.InstallCost());
+
+    // 5. Installed power.
+    s.setInstPower(s.LampPower() + s.Ballast());
+    s.setInstPower(s.InstPower() * lumNo * s.LampNo());
+
+    // 6, 7. Energy.
+    s.setEnergyUse((1 - s.SaveFactor()) * s.BurningTime() * s.InstPower() / 1000);
+    s.setEnergyCost(s.EnergyUse() * s.EnergyPrice());
+
+    // 8. Light sources: changes per year times price plus change cost.
+    s.setLampCost(s.LampPrice() + s.LampChange());
+    if (s.LampLife() == 0)
+        throw Calc_Exeception(QString::fromUtf8("Felaktig lamplivslängd angiven."));
+    s.setLampCost(s.BurningTime() * s.LampCost() / s.LampLife() * lumLamps);
+
+    // 9. Maintenance: cleaning less the lamp changes the cleaning price already covers.
+    if (s.MaintTermin() == 0)
+        throw Calc_Exeception(QString::fromUtf8("Felaktig tid för underhållsintervall."));
+    const double termin = s.MaintTermin();
+    double m = lumNo * s.LumCleaning() * 12 / termin;
+    const double cleaningYears = termin / 12;
+    const double lampYears = divide(s.LampLife(), s.BurningTime());
+    const double changePerLamp = cleaningYears >= lampYears
+                                     ? s.LampChange() * 12 / termin
+                                     : s.BurningTime() * s.LampChange() / s.LampLife();
+    m = m - lumLamps * changePerLamp;
+    if (m < 0)
+        m = 0;
+    if (s.MaintTermin() > 999) // 1000 months or more: no cleaning
+        m = 0;
+    s.setMaintCost(m);
+
+    // 10. Total.
+    s.setTotalCost(s.CapitalCost() + s.EnergyCost() + s.LampCost() + s.MaintCost());
+}
+
+// Sums of each alternative's systems, all six totals rewritten.
+void calcAlternativeTotals(ProjectRecord& rec) {
+    const auto h = rec.header();
+    const double area = h.Area();
+    for (int k = 1; k <= kMaxAlternatives; ++k) {
+        AlternativeTotalsRef t = rec.alt(k);
+        t.setInstallCost(0);
+        t.setCapitalCost(0);
+        t.setEnergyCost(0);
+        t.setLampCost(0);
+        t.setMaintCost(0);
+        t.setTotalCost(0);
+        t.setPayOff(0);
+        t.setInstPower(0);
+        t.setEnergyUse(0);
+        t.setPowerDensity(0);
+        t.setArea(area);
+    }
+    int c = 1;
+    for (int i = 1; i <= h.SystNo(); ++i) {
+        const SystemRecordRef s = rec.syst(i);
+        if (s.Alternative() > c)
+            ++c; // by one only, whatever the step
+        AlternativeTotalsRef t = rec.alt(c);
+        t.setInstallCost(t.InstallCost() + s.InstallCost());
+        t.setCapitalCost(t.CapitalCost() + s.CapitalCost());
+        t.setEnergyCost(t.EnergyCost() + s.EnergyCost());
+        t.setLampCost(t.LampCost() + s.LampCost());
+        t.setMaintCost(t.MaintCost() + s.MaintCost());
+        t.setTotalCost(t.TotalCost() + s.TotalCost());
+        t.setInstPower(t.InstPower() + s.InstPower());
+        t.setEnergyUse(t.EnergyUse() + s.EnergyUse());
+        if (area > 0)
+            t.setPowerDensity(t.PowerDensity() + s.InstPower() / area);
+    }
+}
+
+double runningCost(const AlternativeTotalsRef& t) {
+    return t.EnergyCost() + t.LampCost() + t.MaintCost();
+}
+
+// Years until alternative k's higher installation cost is paid back by its lower running cost.
+void calcPayOff(ProjectRecord& rec) {
+    const int altNo = rec.header().AltNo();
+    for (int k = 2; k <= altNo; ++k) {
+        AlternativeTotalsRef tk = rec.alt(k);
+        const AlternativeTotalsRef t1 = rec.alt(1);
+        if (tk.TotalCost() >= t1.TotalCost())
+            tk.setPayOff(0); // not cheaper per year
+        else if (tk.InstallCost() <= t1.InstallCost())
+            tk.setPayOff(0); // cheaper per year and no dearer to install
+        else
+            tk.setPayOff(
+                divide(tk.InstallCost() - t1.InstallCost(), runningCost(t1) - runningCost(tk)));
+    }
+}
+
+} // namespace
+
+double PowerOf(double x, double y) {
+    if (x <= 0)
+        throw EInvalidOp(); // no logarithm
+    return std::exp(y * std::log(x));
+}
+
+bool CalcAnnuity(ProjectRecord& rec, platform::IMessageBox& messages) {
+    const auto h = rec.header();
+    // A damaged file can hold no systems or no alternatives; nothing can be calculated or
+    // shown from such a record, so it ends like any other index out of range.
+    if (h.SystNo() < 1 || h.AltNo() < 1)
+        throw ERangeError();
+    try {
+        int c = 0;
+        for (int i = 1; i <= h.SystNo(); ++i)
+            calcSystem(rec, i, c); // system 7 and above: ERangeError from the record
+        if (h.AltNo() != 1) {
+            calcAlternativeTotals(rec);
+            calcPayOff(rec);
+        }
+    } catch (const Calc_Exeception& e) {
+        messages.showMessage(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool Calculate(ProjectRecord& rec, platform::IMessageBox& messages) {
+    if (rec.header().CalcMethod() != 1)
+        return false; // the present value method is not calculated
+    return CalcAnnuity(rec, messages);
+}
+
 } // namespace lumora

@@ -8,7 +8,9 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace lumora {
 
@@ -23,15 +25,29 @@ template <typename T> T load(const std::uint8_t* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-template <typename T> void store(std::uint8_t* p, T v) { std::memcpy(p, &v, sizeof v); }
+template <typename T> void store(std::uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
 } // namespace
 
-double getF64(const std::uint8_t* p) { return load<double>(p); }
-void setF64(std::uint8_t* p, double v) { store(p, v); }
-std::int32_t getI32(const std::uint8_t* p) { return load<std::int32_t>(p); }
-void setI32(std::uint8_t* p, std::int32_t v) { store(p, v); }
-std::uint16_t getU16(const std::uint8_t* p) { return load<std::uint16_t>(p); }
-void setU16(std::uint8_t* p, std::uint16_t v) { store(p, v); }
+double getF64(const std::uint8_t* p) {
+    return load<double>(p);
+}
+void setF64(std::uint8_t* p, double v) {
+    store(p, v);
+}
+std::int32_t getI32(const std::uint8_t* p) {
+    return load<std::int32_t>(p);
+}
+void setI32(std::uint8_t* p, std::int32_t v) {
+    store(p, v);
+}
+std::uint16_t getU16(const std::uint8_t* p) {
+    return load<std::uint16_t>(p);
+}
+void setU16(std::uint8_t* p, std::uint16_t v) {
+    store(p, v);
+}
 
 QString getText(const std::uint8_t* p, int capacity) {
     const int length = std::min<int>(p[0], capacity);
@@ -49,10 +65,10 @@ void setText(std::uint8_t* p, int capacity, const QString& text) {
 
 namespace {
 constexpr FieldDesc kHeaderFields[] = {
-    {"Project", 0, FieldType::Text, 40},  {"Descr", 41, FieldType::Text, 40},
-    {"Date", 82, FieldType::Text, 10},    {"Name", 93, FieldType::Text, 40},
+    {"Project", 0, FieldType::Text, 40},   {"Descr", 41, FieldType::Text, 40},
+    {"Date", 82, FieldType::Text, 10},     {"Name", 93, FieldType::Text, 40},
     {"CalcMethod", 140, FieldType::U8, 0}, {"Area", 144, FieldType::F64, 0},
-    {"SystNo", 152, FieldType::I32, 0},   {"AltNo", 156, FieldType::I32, 0},
+    {"SystNo", 152, FieldType::I32, 0},    {"AltNo", 156, FieldType::I32, 0},
 };
 constexpr FieldDesc kSystemFields[] = {
     {"Descr", 0, FieldType::Text, 30},       {"AltName", 31, FieldType::Text, 30},
@@ -73,11 +89,11 @@ constexpr FieldDesc kSystemFields[] = {
     {"TotalCost", 304, FieldType::F64, 0},
 };
 constexpr FieldDesc kAltFields[] = {
-    {"InstallCost", 0, FieldType::F64, 0},   {"CapitalCost", 8, FieldType::F64, 0},
-    {"EnergyCost", 16, FieldType::F64, 0},   {"LampCost", 24, FieldType::F64, 0},
-    {"MaintCost", 32, FieldType::F64, 0},    {"TotalCost", 40, FieldType::F64, 0},
-    {"PayOff", 48, FieldType::F64, 0},       {"InstPower", 56, FieldType::F64, 0},
-    {"EnergyUse", 64, FieldType::F64, 0},    {"PowerDensity", 72, FieldType::F64, 0},
+    {"InstallCost", 0, FieldType::F64, 0}, {"CapitalCost", 8, FieldType::F64, 0},
+    {"EnergyCost", 16, FieldType::F64, 0}, {"LampCost", 24, FieldType::F64, 0},
+    {"MaintCost", 32, FieldType::F64, 0},  {"TotalCost", 40, FieldType::F64, 0},
+    {"PayOff", 48, FieldType::F64, 0},     {"InstPower", 56, FieldType::F64, 0},
+    {"EnergyUse", 64, FieldType::F64, 0},  {"PowerDensity", 72, FieldType::F64, 0},
     {"Area", 80, FieldType::F64, 0},
 };
 
@@ -87,9 +103,15 @@ void checkIndex(int i) {
 }
 } // namespace
 
-std::span<const FieldDesc> headerFields() { return kHeaderFields; }
-std::span<const FieldDesc> systemFields() { return kSystemFields; }
-std::span<const FieldDesc> alternativeFields() { return kAltFields; }
+std::span<const FieldDesc> headerFields() {
+    return kHeaderFields;
+}
+std::span<const FieldDesc> systemFields() {
+    return kSystemFields;
+}
+std::span<const FieldDesc> alternativeFields() {
+    return kAltFields;
+}
 
 SystemRecordRef ProjectRecord::syst(int i) {
     checkIndex(i);
@@ -126,8 +148,8 @@ bool readProjectFile(const QString& path, ProjectRecord& rec) {
     ProjectRecord::Bytes buffer;
     qint64 got = 0;
     while (got < kProjectRecordSize) {
-        const qint64 n = file.read(reinterpret_cast<char*>(buffer.data()) + got,
-                                   kProjectRecordSize - got);
+        const qint64 n =
+            file.read(reinterpret_cast<char*>(buffer.data()) + got, kProjectRecordSize - got);
         if (n <= 0)
             return false;
         got += n;
@@ -138,13 +160,26 @@ bool readProjectFile(const QString& path, ProjectRecord& rec) {
 
 void writeProjectFile(const QString& path, const ProjectRecord& rec) {
     // Temporary file in the same folder, renamed over the target only when complete.
+    // Unbuffered: QSaveFile::commit() does not notice a failure while flushing its own write
+    // buffer and would rename a truncated file over the good one (seen with Qt 6.4 on a full
+    // disk or at the file size limit). Writing straight through, every failure shows here.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EInOutError(file.errorString());
-    const auto& bytes = rec.bytes();
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), kProjectRecordSize) !=
-        kProjectRecordSize) {
-        const QString reason = file.errorString();
+    const char* data = reinterpret_cast<const char*>(rec.bytes().data());
+    qint64 written = 0;
+    while (written < kProjectRecordSize) {
+        // A short write is followed by one more, which then reports the system's reason.
+        const qint64 n = file.write(data + written, kProjectRecordSize - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw EInOutError(reason);
+        }
+        written += n;
+    }
+    if (::fsync(file.handle()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
         throw EInOutError(reason);
     }

@@ -1,0 +1,79 @@
+#pragma once
+// Helpers shared by the core tests.
+
+#include "Qx_Dekl.h"
+#include "platform/MessageBox.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QString output in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace lumora::testutil {
+
+// Records the calculation's messages instead of showing them.
+class MessageRecorder : public platform::IMessageBox {
+public:
+    void showMessage(const QString& text) override { texts.append(text); }
+    QStringList texts;
+};
+
+// The one-system normal calculation used throughout (the worked example).
+inline void setExampleSystem(SystemRecordRef s) {
+    s.setLumNo(10);
+    s.setLumPrice(1000);
+    s.setLumMont(200);
+    s.setCommon(5000);
+    s.setRate(8);
+    s.setWriteOff(20);
+    s.setLampNo(2);
+    s.setLampPower(36);
+    s.setBallast(9);
+    s.setSaveFactor(0);
+    s.setBurningTime(2000);
+    s.setEnergyPrice(0.6);
+    s.setLampPrice(40);
+    s.setLampChange(25);
+    s.setLampLife(10000);
+    s.setLumCleaning(75);
+    s.setMaintTermin(24);
+    s.setAlternative(1);
+}
+
+inline ProjectRecord exampleProject() {
+    ProjectRecord rec;
+    auto h = rec.header();
+    h.setCalcMethod(1);
+    h.setSystNo(1);
+    h.setAltNo(1);
+    setExampleSystem(rec.syst(1));
+    return rec;
+}
+
+// The worked comparative example: alternative 1 is the example system, alternative 2 a dearer
+// system that is cheaper to run.
+inline ProjectRecord comparativeExample() {
+    ProjectRecord rec = exampleProject();
+    rec.header().setSystNo(2);
+    rec.header().setAltNo(2);
+    auto s2 = rec.syst(2);
+    setExampleSystem(s2);
+    s2.setAlternative(2);
+    s2.setLumPrice(1500);
+    s2.setCommon(6000);
+    s2.setLampNo(1);
+    s2.setLampPower(28);
+    s2.setBallast(3);
+    s2.setSaveFactor(0.3);
+    s2.setLampPrice(60);
+    s2.setLampLife(20000);
+    return rec;
+}
+
+} // namespace lumora::testutil
