@@ -167,9 +167,10 @@ void LoadSettings(SettingsRecord& rec) {
 
 void SaveSettings(const SettingsRecord& rec) {
     // Written to a temporary file and renamed over the old one, so a failed write leaves the
-    // previous settings in place. Failures are not reported: the settings are a convenience.
+    // previous settings in place (unbuffered, so that a short write is seen and not
+    // committed). Failures are not reported: the settings are a convenience.
     QSaveFile file(QString::fromLatin1(kSettingsFileName));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     const auto& bytes = rec.bytes();
     if (file.write(reinterpret_cast<const char*>(bytes.data()), kSettingsRecordSize) !=

@@ -4,6 +4,7 @@
 #include "core/Qx_Errors.h"
 #include "platform/Platform.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
 
@@ -82,19 +83,22 @@ void TLampList::LoadFromFile(const QString& path) {
 }
 
 void TLampList::SaveToFile(const QString& path) const {
-    // Written to a temporary file and renamed over the old one: a failure leaves the previous
-    // database intact instead of a truncated file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QByteArray image;
+    image.reserve(Count() * kLampRecordSize);
     for (const TLampItem& item : items_) {
         const LampRecord rec = item.ToRecord();
-        if (file.write(reinterpret_cast<const char*>(rec.bytes.data()), kLampRecordSize) !=
-            kLampRecordSize) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw EInOutError(QStringLiteral("%1: %2").arg(path, reason));
-        }
+        image.append(reinterpret_cast<const char*>(rec.bytes.data()), kLampRecordSize);
+    }
+    // Written to a temporary file and renamed over the old one: a failure leaves the previous
+    // database intact instead of a truncated file. Unbuffered, because a buffered QSaveFile
+    // can lose a short write (a full disk) and still commit.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (file.write(image) != image.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw EInOutError(QStringLiteral("%1: %2").arg(path, reason));
     }
     if (!file.commit())
         throw EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));

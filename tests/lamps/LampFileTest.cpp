@@ -1,0 +1,208 @@
+// The light source file QXLAMPS.DAT and the lamp list that holds it.
+
+#include "core/Qx_Dekl.h"
+#include "core/Qx_Errors.h"
+#include "lamps/Qx_Lamp.h"
+#include "platform/testing/Doubles.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace lumora;
+using lumora::platform::testing::ScopedTestServices;
+
+namespace {
+
+TLampItem lamp(const QString& type, double power, double ballast, double price,
+               std::uint16_t life) {
+    TLampItem item;
+    item.Type = type;
+    item.Power = power;
+    item.Ballast = ballast;
+    item.Price = price;
+    item.Life = life;
+    return item;
+}
+
+// A record as a file might hold it, with junk in every filler byte and after the text.
+QByteArray junkRecord(const QByteArray& type, double power, double ballast, double price,
+                      std::uint16_t life) {
+    QByteArray b(kLampRecordSize, '\xA5');
+    b[0] = static_cast<char>(type.size());
+    std::memcpy(b.data() + 1, type.constData(), static_cast<size_t>(type.size()));
+    auto* p = reinterpret_cast<std::uint8_t*>(b.data());
+    raw::setF64(p + 32, power);
+    raw::setF64(p + 40, ballast);
+    raw::setF64(p + 48, price);
+    raw::setU16(p + 56, life);
+    return b;
+}
+
+// The same record as our writer produces it: filler and unused text bytes 0.
+QByteArray cleanRecord(const QByteArray& type, double power, double ballast, double price,
+                       std::uint16_t life) {
+    QByteArray b = junkRecord(type, power, ballast, price, life);
+    std::memset(b.data() + 1 + type.size(), 0, static_cast<size_t>(30 - type.size() + 1));
+    std::memset(b.data() + 58, 0, 6);
+    return b;
+}
+
+class LampFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        lampList().Clear();
+    }
+    void TearDown() override { lampList().Clear(); }
+    QString path(const char* name = kLampFileName) const { return dir.filePath(name); }
+    void writeFile(const QByteArray& bytes, const char* name = kLampFileName) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray readFile(const char* name = kLampFileName) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    QTemporaryDir dir;
+    ScopedTestServices services;
+};
+
+TEST_F(LampFile, EmptyFileIsAnEmptyDatabaseWithoutMessage) {
+    lampList().Add(lamp("old", 1, 1, 1, 1));
+    writeFile(QByteArray());
+    lampList().LoadFromFile(path());
+    EXPECT_EQ(lampList().Count(), 0);
+    EXPECT_TRUE(services.messages.texts.isEmpty());
+}
+
+TEST_F(LampFile, TrailingPartRecordIsIgnored) {
+    QByteArray bytes = junkRecord("T8 36W", 36, 9, 40, 10000) +
+                       junkRecord("HPS 70W", 70, 12.5, 210.5, 24000) + QByteArray(2, '\x7F');
+    ASSERT_EQ(bytes.size(), 130);
+    writeFile(bytes);
+    lampList().LoadFromFile(path());
+    ASSERT_EQ(lampList().Count(), 2);
+    const TLampItem& second = lampList().Items(1);
+    EXPECT_EQ(second.Type, QString("HPS 70W"));
+    EXPECT_DOUBLE_EQ(second.Power, 70);
+    EXPECT_DOUBLE_EQ(second.Ballast, 12.5);
+    EXPECT_DOUBLE_EQ(second.Price, 210.5);
+    EXPECT_EQ(second.Life, 24000);
+    EXPECT_EQ(lampList().Items(0).Type, QString("T8 36W"));
+    EXPECT_TRUE(services.messages.texts.isEmpty());
+}
+
+TEST_F(LampFile, MissingFileShowsMessageAndKeepsList) {
+    lampList().Add(lamp("kept", 1, 2, 3, 4));
+    lampList().LoadFromFile(path("NOSUCH.DAT"));
+    EXPECT_EQ(services.messages.texts, QStringList{"Fil med lampdata ej hittad!"});
+    ASSERT_EQ(lampList().Count(), 1);
+    EXPECT_EQ(lampList().Items(0).Type, QString("kept"));
+}
+
+TEST_F(LampFile, LoadAndSaveGivesSameRecordsWithFillerZero) {
+    // Life 65535 and a code page 1252 letter check the full width of the fields.
+    const QByteArray lumen = QByteArray("Lysr\xF6r 58W");
+    writeFile(junkRecord(lumen, 58, 12, 55.25, 65535) + junkRecord("A", 0, 0, 0, 0) +
+              junkRecord("LED-panel 600x600", 30, 0, 899, 50000));
+    lampList().LoadFromFile(path());
+    ASSERT_EQ(lampList().Count(), 3);
+    EXPECT_EQ(lampList().Items(0).Type, QString::fromUtf8("Lysrör 58W"));
+    lampList().SaveToFile(path("COPY.DAT"));
+    EXPECT_EQ(readFile("COPY.DAT"), cleanRecord(lumen, 58, 12, 55.25, 65535) +
+                                        cleanRecord("A", 0, 0, 0, 0) +
+                                        cleanRecord("LED-panel 600x600", 30, 0, 899, 50000));
+}
+
+TEST_F(LampFile, SavingEmptyListTruncatesFile) {
+    writeFile(junkRecord("x", 1, 1, 1, 1));
+    lampList().SaveToFile(path());
+    EXPECT_EQ(QFileInfo(path()).size(), 0);
+}
+
+TEST_F(LampFile, TypeKeepsThirtyCharactersAndCutsMore) {
+    const QString thirty = QString("123456789012345678901234567890");
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {{thirty, thirty}, {thirty + "XYZ", thirty}, {QString(), QString()}};
+    for (const auto& c : cases) {
+        const LampRecord rec = lamp(c.typed, 1, 2, 3, 4).ToRecord();
+        EXPECT_EQ(rec.bytes[0], c.kept.size());
+        EXPECT_EQ(rec.bytes[31], 0); // the filler after the text is never overwritten
+        EXPECT_EQ(TLampItem(rec).Type, c.kept);
+    }
+}
+
+TEST_F(LampFile, DamagedLengthByteReadsAsThirty) {
+    QByteArray b = junkRecord("abc", 1, 1, 1, 1);
+    b[0] = char(200);
+    LampRecord rec;
+    std::memcpy(rec.bytes.data(), b.constData(), kLampRecordSize);
+    EXPECT_EQ(TLampItem(rec).Type.size(), 30);
+}
+
+TEST_F(LampFile, SaveThatCannotCreateFileThrows) {
+    writeFile("not a folder", "plain");
+    lampList().Add(lamp("x", 1, 1, 1, 1));
+    EXPECT_THROW(lampList().SaveToFile(path("plain") + "/QXLAMPS.DAT"), EInOutError);
+}
+
+// Limits the size of files this process may write, for one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails (EFBIG)
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
+    const QByteArray old = cleanRecord("old lamp", 18, 4, 30, 8000);
+    writeFile(old);
+    for (int i = 0; i < 5; ++i)
+        lampList().Add(lamp(QString("new %1").arg(i), 1, 1, 1, 1));
+    {
+        FileSizeLimit limit(100); // room for one record, not for five
+        EXPECT_THROW(lampList().SaveToFile(path()), EInOutError);
+    }
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{kLampFileName});
+}
+
+TEST_F(LampFile, PositionsOutsideListThrowRangeError) {
+    TLampList list;
+    list.Add(lamp("a", 1, 1, 1, 1));
+    list.Insert(0, lamp("b", 1, 1, 1, 1));
+    list.Insert(2, lamp("c", 1, 1, 1, 1)); // at the end
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Items(0).Type, QString("b"));
+    EXPECT_EQ(list.Items(2).Type, QString("c"));
+    EXPECT_THROW(list.Items(3), ERangeError);
+    EXPECT_THROW(list.Items(-1), ERangeError);
+    EXPECT_THROW(list.Insert(4, lamp("d", 1, 1, 1, 1)), ERangeError);
+    EXPECT_THROW(list.Delete(3), ERangeError);
+    list.Delete(0);
+    EXPECT_EQ(list.Items(0).Type, QString("a"));
+}
+
+} // namespace
