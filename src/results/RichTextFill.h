@@ -1,0 +1,20 @@
+#pragma once
+// Puts styled lines into a rich text view, one paragraph per line.
+
+#include "StyledLine.h"
+
+#include <QTextCharFormat>
+
+class QTextEdit;
+
+namespace lumora {
+
+// The character format that shows a style: face by name, size, colour, weight.
+QTextCharFormat charFormatOf(const TextStyle& style);
+
+// Replaces the view's text with the lines, each with its own style (an empty line keeps its
+// style too, so its height matches its font), and puts the caret at the start so the top of
+// the text is in view.
+void fillTextView(QTextEdit& view, const StyledLines& lines);
+
+} // namespace lumora
