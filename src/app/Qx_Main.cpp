@@ -1,0 +1,618 @@
+#include "Qx_Main.h"
+
+#include "Qx_Splash.h"
+
+#include "core/Qx_Shell.h"
+#include "dialogs/Qx_Settings.h"
+#include "lamps/Qx_Lamp.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace lumora {
+
+namespace {
+
+// Property names: the help context of a menu item, the kind of a result window.
+constexpr const char* kHelpContext = "helpContext";
+constexpr const char* kChildKind = "lumoraChildKind";
+constexpr const char* kResultTable = "ResultTable";
+constexpr const char* kBarDiagram = "BarDiagram";
+
+int helpContextOf(const QAction* action) {
+    if (!action)
+        return 0;
+    return action->property(kHelpContext).toInt();
+}
+
+} // namespace
+
+HintParts splitHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {hint, hint};
+    return {hint.left(bar), hint.mid(bar + 1)};
+}
+
+QVector<QRect> columnLayout(const QRect& area, int count) {
+    QVector<QRect> rects;
+    if (count <= 0 || area.isEmpty())
+        return rects;
+    const int base = area.width() / count;
+    const int extra = area.width() % count;
+    int x = area.left();
+    for (int i = 0; i < count; ++i) {
+        const int w = base + (i < extra ? 1 : 0);
+        rects.append(QRect(x, area.top(), w, area.height()));
+        x += w;
+    }
+    return rects;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Lumora"));
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(MdiArea);
+
+    BuildToolbar();
+    BuildMenus();
+    BuildStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::CheckVK);
+    Timer1->start();
+
+    // Key presses anywhere in this window refresh the key panels.
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    platform::setHintSink({});
+    lampList().Clear();
+    try {
+        SaveSettings(settingsRecord());
+    } catch (...) {
+        // Nothing can be reported any more while the window goes away.
+    }
+}
+
+void TMainForm::FormCreate() {
+    // A failure while loading ends the steps where it occurs; the window stays as far as it
+    // got and the error goes to the general error report.
+    platform::runCommand([this] {
+        startupSplash_ = new TSplashForm(this);
+        startupSplash_->setAttribute(Qt::WA_DeleteOnClose);
+        startupSplash_->ShowStartup();
+
+        MdiArea->setBackground(QColor(255, 255, 230));
+
+        platform::setHintSink([this](const QString& hint) { ShowHint(hint); });
+
+        QPalette tips = QToolTip::palette();
+        tips.setColor(QPalette::ToolTipBase, QColor(220, 220, 255));
+        QToolTip::setPalette(tips);
+
+        shellState().Unsaved = false;
+        shellState().FileName.clear();
+
+        setWindowTitle(QStringLiteral("Lumora"));
+
+        lampList().Clear();
+        lampList().LoadFromFile();
+
+        LoadSettings(settingsRecord());
+
+        StatusPanel[0]->setText(settingsRecord().CalcMethod() == 1
+                                    ? QStringLiteral(" Annuitetskalkyl")
+                                    : QStringLiteral(" Felaktig kalkylmetod"));
+
+        Omrkningvidredigering1->setChecked(settingsRecord().RecalcOnEdit());
+    });
+}
+
+QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int icon,
+                                  void (TMainForm::*command)()) {
+    auto* button = new QToolButton(ToolPanel);
+    button->setObjectName(QString::fromLatin1(name));
+    const HintParts parts = splitHint(hint);
+    button->setToolTip(parts.shortHint);
+    button->setStatusTip(parts.longHint);
+    // QIcon makes the disabled image from the normal one.
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(28, 28);
+    button->setAutoRaise(true);
+    connect(button, &QToolButton::clicked, this,
+            [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
+    ToolPanel->addWidget(button);
+    return button;
+}
+
+void TMainForm::BuildToolbar() {
+    ToolPanel = new QToolBar(this);
+    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
+    ToolPanel->setMovable(false);
+    ToolPanel->setFloatable(false);
+    ToolPanel->setFixedHeight(32);
+    addToolBar(Qt::TopToolBarArea, ToolPanel);
+
+    auto gap = [this] {
+        auto* spacer = new QWidget(ToolPanel);
+        spacer->setFixedWidth(12);
+        ToolPanel->addWidget(spacer);
+    };
+
+    SBNew = AddButton("SBNew", QStringLiteral("Nytt | Skapa nytt projekt"), QStyle::SP_FileIcon,
+                      &TMainForm::Nytt1Click);
+    SBOpen = AddButton("SBOpen", QStringLiteral("Öppna|Öppna sparat projekt"),
+                       QStyle::SP_DialogOpenButton, &TMainForm::ppna1Click);
+    SBSave = AddButton("SBSave", QStringLiteral("Spara|Spara projektet på hårddisken"),
+                       QStyle::SP_DialogSaveButton, &TMainForm::Spara1Click);
+    SBPrint = AddButton("SBPrint", QStringLiteral("Utskrift|Utskrift av resultat och indata"),
+                        QStyle::SP_FileDialogContentsView, &TMainForm::Utskrift1Click);
+    gap();
+    SBTable = AddButton("SBTable", QStringLiteral("Tabell|Visar resultat som tabell."),
+                        QStyle::SP_FileDialogDetailedView, &TMainForm::ResultatsomText1Click);
+    SBBar = AddButton("SBBar", QStringLiteral("Stapeldiagram|Visar resultat som stapeldiagram."),
+                      QStyle::SP_FileDialogListView, &TMainForm::ResultatsomGrafik1Click);
+    SBLumInfo = AddButton("SBLumInfo",
+                          QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
+                          QStyle::SP_FileDialogInfoView, &TMainForm::VisaArmaturinfo1Click);
+    gap();
+    SBExit = AddButton("SBExit", QStringLiteral("Avsluta | Avsluta programmet"),
+                       QStyle::SP_DialogCloseButton, &TMainForm::Avsluta1Click);
+
+    SBSave->setEnabled(false);
+    SBPrint->setEnabled(false);
+    SBTable->setEnabled(false);
+    SBBar->setEnabled(false);
+    SBLumInfo->setEnabled(false);
+}
+
+QMenu* TMainForm::AddMenu(const char* name, const QString& caption, int helpContext,
+                          const QString& hint) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setStatusTip(hint);
+    menu->menuAction()->setProperty(kHelpContext, helpContext);
+    menu->installEventFilter(this);
+    return menu;
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut, int helpContext, const QString& hint,
+                            void (TMainForm::*command)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setStatusTip(hint);
+    action->setProperty(kHelpContext, helpContext);
+    connect(action, &QAction::triggered, this,
+            [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
+    return action;
+}
+
+void TMainForm::BuildMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar()->installEventFilter(this);
+    const QKeySequence none;
+
+    Arkiv1 = AddMenu("Arkiv1", QStringLiteral("&Arkiv"), 0,
+                     QStringLiteral("Hantering av projekt och filer"));
+    Nytt1 = AddItem(Arkiv1, "Nytt1", QStringLiteral("&Nytt..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+                    11, QStringLiteral("Skapa nytt projekt"), &TMainForm::Nytt1Click);
+    ppna1 =
+        AddItem(Arkiv1, "ppna1", QStringLiteral("&Öppna..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                12, QStringLiteral("Öppnar ett sparat projekt."), &TMainForm::ppna1Click);
+    Stng1 = AddItem(Arkiv1, "Stng1", QStringLiteral("St&äng"), none, 14,
+                    QStringLiteral("Avslutar och stänger projektet"), &TMainForm::Stng1Click);
+    Arkiv1->addSeparator();
+    Spara1 =
+        AddItem(Arkiv1, "Spara1", QStringLiteral("&Spara"), QKeySequence(Qt::CTRL | Qt::Key_S), 15,
+                QStringLiteral("Sparar projektdata på hårddisken."), &TMainForm::Spara1Click);
+    Sparasom1 = AddItem(Arkiv1, "Sparasom1", QStringLiteral("Spara s&om..."), none, 16,
+                        QStringLiteral("Sparar projektets indata med nytt namn."),
+                        &TMainForm::Sparasom1Click);
+    Arkiv1->addSeparator();
+    Utskrift1 = AddItem(Arkiv1, "Utskrift1", QStringLiteral("&Utskrift..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_P), 17,
+                        QStringLiteral("Utskrift av resultat."), &TMainForm::Utskrift1Click);
+    Vljskrivare1 =
+        AddItem(Arkiv1, "Vljskrivare1", QStringLiteral("&Välj skrivare..."), none, 18,
+                QStringLiteral("Val och inställning av skrivare."), &TMainForm::Vljskrivare1Click);
+    Arkiv1->addSeparator();
+    Avsluta1 =
+        AddItem(Arkiv1, "Avsluta1", QStringLiteral("&Avsluta"), QKeySequence(Qt::ALT | Qt::Key_X),
+                19, QStringLiteral("Avsluta programmet"), &TMainForm::Avsluta1Click);
+
+    Redigera1 = AddMenu("Redigera1", QStringLiteral("&Redigera"), 0, QString());
+    const QString systemHint = QStringLiteral("Öppnar armatursystem för redigering");
+    System1 = AddItem(Redigera1, "System1", QStringLiteral("System &1"), none, 24, systemHint,
+                      &TMainForm::System1Click);
+    System2 = AddItem(Redigera1, "System2", QStringLiteral("System &2"), none, 24, systemHint,
+                      &TMainForm::System2Click);
+    System3 = AddItem(Redigera1, "System3", QStringLiteral("System &3"), none, 24, systemHint,
+                      &TMainForm::System3Click);
+    System4 = AddItem(Redigera1, "System4", QStringLiteral("System &4"), none, 24, systemHint,
+                      &TMainForm::System4Click);
+    System5 = AddItem(Redigera1, "System5", QStringLiteral("System &5"), none, 24, systemHint,
+                      &TMainForm::System5Click);
+    System6 = AddItem(Redigera1, "System6", QStringLiteral("System &6"), none, 24, systemHint,
+                      &TMainForm::System6Click);
+    for (QAction* item : {System1, System2, System3, System4, System5, System6})
+        item->setVisible(false);
+    Redigera1->addSeparator();
+    Projektdialog1 = AddItem(Redigera1, "Projektdialog1", QStringLiteral("&Projektdialog"), none,
+                             25, QStringLiteral("Visar projektdialogen för redigering av värden"),
+                             &TMainForm::Projektdialog1Click);
+    Alternativ =
+        AddItem(Redigera1, "Alternativ", QStringLiteral("&Beskrivning av alternativ"), none, 26,
+                QStringLiteral("Redigering av alterntiv"), &TMainForm::AlternativClick);
+    Alternativ->setVisible(false);
+    Redigera1->menuAction()->setVisible(false);
+
+    Instllningar1 = AddMenu("Instllningar1", QStringLiteral("&Inställningar"), 41,
+                            QStringLiteral("Inställningar av programmet"));
+    VisaVerktygsflt1 = AddItem(
+        Instllningar1, "VisaVerktygsflt1", QStringLiteral("Visa &Verktygsfält"), none, 41,
+        QStringLiteral("Visa/dölj panel med tryckknappar"), &TMainForm::VisaVerktygsflt1Click);
+    VisaInformationsflt1 =
+        AddItem(Instllningar1, "VisaInformationsflt1", QStringLiteral("Visa &Informationsfält"),
+                none, 42, QString(), &TMainForm::VisaInformationsflt1Click);
+    Omrkningvidredigering1 = AddItem(
+        Instllningar1, "Omrkningvidredigering1", QStringLiteral("&Omräkning vid redigering"), none,
+        43, QStringLiteral("Räknar automatiskt om när ett system redigerats och visar resultat"),
+        &TMainForm::Omrkningvidredigering1Click);
+    Instllningar1->addSeparator();
+    Standardvrden1 =
+        AddItem(Instllningar1, "Standardvrden1", QStringLiteral("&Standardvärden..."), none, 45,
+                QStringLiteral("Öppnar dialog för att ange standard / default värden"),
+                &TMainForm::Standardvrden1Click);
+    Ljusklledatabas1 =
+        AddItem(Instllningar1, "Ljusklledatabas1", QStringLiteral("&Ljuskälledatabas..."), none, 46,
+                QStringLiteral(
+                    "Öppnar dialog för att redigera / lägga till ljuskällor i ljuskälledatabasen"),
+                &TMainForm::Ljusklledatabas1Click);
+    // The check marks flip on their own when chosen; the commands act on the new state.
+    for (QAction* item : {VisaVerktygsflt1, VisaInformationsflt1, Omrkningvidredigering1})
+        item->setCheckable(true);
+    VisaVerktygsflt1->setChecked(true);
+    VisaInformationsflt1->setChecked(true);
+
+    Fnster1 = AddMenu("Fnster1", QStringLiteral("&Fönster"), 0,
+                      QStringLiteral("Visa, stapla och dela fönster"));
+    Dela1 = AddItem(Fnster1, "Dela1", QStringLiteral("&Dela"), none, 31,
+                    QStringLiteral("Fördela fönster över arbetsytan."), &TMainForm::Dela1Click);
+    Stapla1 = AddItem(Fnster1, "Stapla1", QStringLiteral("&Stapla"), none, 32,
+                      QStringLiteral("Staplar alla öppnade fönster med resultat."),
+                      &TMainForm::Stapla1Click);
+    Fnster1->addSeparator();
+    ResultatsomText1 = AddItem(Fnster1, "ResultatsomText1", QStringLiteral("Resultat som &Text"),
+                               none, 33, QStringLiteral("Visar resultatsidan som text / tabell."),
+                               &TMainForm::ResultatsomText1Click);
+    ResultatsomGrafik1 = AddItem(
+        Fnster1, "ResultatsomGrafik1", QStringLiteral("Resultat som &Grafik"), none, 34,
+        QStringLiteral("Visar resultatet med stapeldiagram."), &TMainForm::ResultatsomGrafik1Click);
+    Fnster1->addSeparator();
+    VisaArmaturinfo1 = AddItem(Fnster1, "VisaArmaturinfo1", QStringLiteral("Visa &Armaturinfo"),
+                               QKeySequence(Qt::Key_F2), 36,
+                               QStringLiteral("Visar fönster med beskrivning av armatursystem"),
+                               &TMainForm::VisaArmaturinfo1Click);
+    Alltidverst1 = AddItem(Fnster1, "Alltidverst1", QStringLiteral("Alltid &Överst"), none, 37,
+                           QStringLiteral("Visar alltid armaturinfomationen överst."),
+                           &TMainForm::Alltidverst1Click);
+    Alltidverst1->setCheckable(true);
+    Alltidverst1->setChecked(true);
+    Fnster1->menuAction()->setVisible(false);
+
+    Hjlp1 = AddMenu("Hjlp1", QStringLiteral("&Hjälp"), 0, QStringLiteral("Olika hjälpalternativ."));
+    Innehllhjlp2 = AddItem(Hjlp1, "Innehllhjlp2", QStringLiteral("&Innehåll hjälp"), none, 51,
+                           QStringLiteral("Visar innehållsförteckning, Index och sökning."),
+                           &TMainForm::Innehllhjlp2Click);
+    BeskrivningLumora1 =
+        AddItem(Hjlp1, "BeskrivningLumora1", QStringLiteral("&Beskrivning Lumora"),
+                QKeySequence(Qt::Key_F1), 52,
+                QStringLiteral("Allmän beskrivning av vad Lumora kan användas till etc."),
+                &TMainForm::BeskrivningLumora1Click);
+    Anvndarhandledning1 =
+        AddItem(Hjlp1, "Anvndarhandledning1", QStringLiteral("&Användarhandledning"), none, 53,
+                QStringLiteral("Kort beskrivning av hur man gör en kalkyl."),
+                &TMainForm::Anvndarhandledning1Click);
+    Snabbtangenter1 =
+        AddItem(Hjlp1, "Snabbtangenter1", QStringLiteral("&Snabbtangenter"), none, 54,
+                QStringLiteral("Tabell med alla kortkomandon"), &TMainForm::Snabbtangenter1Click);
+    Berkningsmodell2 = AddItem(Hjlp1, "Berkningsmodell2", QStringLiteral("Beräknings&modell"), none,
+                               6, QStringLiteral("Beskrivning av beräkningsmodellen"),
+                               &TMainForm::Berkningsmodell2Click);
+    Hjlp1->addSeparator();
+    Om1 = AddItem(Hjlp1, "Om1", QStringLiteral("&Om Lumora..."), none, 55, QString(),
+                  &TMainForm::Om1Click);
+
+    SetProjectState(false);
+}
+
+void TMainForm::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    const int widths[4] = {100, 350, 50, 50};
+    for (int i = 0; i < 4; ++i) {
+        StatusPanel[i] = new QLabel(bar);
+        StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusPanel[i]->setFixedWidth(widths[i]);
+        bar->addWidget(StatusPanel[i]);
+    }
+}
+
+void TMainForm::SetProjectState(bool open) {
+    for (QToolButton* button : {SBSave, SBPrint, SBTable, SBBar, SBLumInfo})
+        button->setEnabled(open);
+    for (QAction* item : {Stng1, Spara1, Sparasom1, Utskrift1})
+        item->setEnabled(open);
+    Redigera1->menuAction()->setVisible(open);
+    Fnster1->menuAction()->setVisible(open);
+}
+
+QString TMainForm::PanelText(int panel) const {
+    if (panel < 0 || panel > 3)
+        return {};
+    return StatusPanel[panel]->text();
+}
+
+void TMainForm::CheckVK() {
+    checkQueued_ = false;
+    platform::IKeyState* keys = platform::services().keys;
+    StatusPanel[2]->setText(keys && keys->capsLock() ? QStringLiteral("VERS.") : QString());
+    StatusPanel[3]->setText(platform::insertToggle() ? QStringLiteral("INS.")
+                                                     : QStringLiteral("ÖVER."));
+}
+
+void TMainForm::ShowHint(const QString& hint) {
+    StatusPanel[1]->setText(hint);
+}
+
+bool TMainForm::event(QEvent* event) {
+    // Help lines go to panel 1, never as a temporary message over the panels.
+    if (event->type() == QEvent::StatusTip) {
+        platform::showHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // F1 on a highlighted menu item opens that item's help context.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            QAction* active = nullptr;
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                active = menu->activeAction();
+            else if (watched == menuBar())
+                active = menuBar()->activeAction();
+            if (active) {
+                if (type == QEvent::KeyPress) {
+                    const int context = helpContextOf(active);
+                    platform::runCommand([context] { platform::showHelp(context); });
+                }
+                event->accept();
+                return true;
+            }
+        }
+        // Any key going down in this window refreshes the key panels, after the key has done
+        // its work (the Insert toggle flips on the same press).
+        if (type == QEvent::KeyPress && !checkQueued_) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == this) {
+                checkQueued_ = true;
+                QMetaObject::invokeMethod(this, &TMainForm::CheckVK, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    platform::runCommand([this, &mayClose] {
+        mayClose = !shellState().Unsaved || !AskSaveChangesHook || AskSaveChangesHook();
+    });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- child windows
+
+QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
+    if (!window)
+        return nullptr;
+    QMdiSubWindow* sub = MdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    return sub;
+}
+
+QMdiSubWindow* TMainForm::FindChildOfKind(const char* kind) const {
+    for (QMdiSubWindow* sub : MdiArea->subWindowList())
+        if (sub->property(kChildKind).toByteArray() == kind)
+            return sub;
+    return nullptr;
+}
+
+QMdiSubWindow* TMainForm::NewChildOfKind(const char* kind,
+                                         const std::function<QWidget*()>& create) {
+    if (!create)
+        return nullptr;
+    QMdiSubWindow* sub = AddChildWindow(create());
+    if (sub)
+        sub->setProperty(kChildKind, QByteArray(kind));
+    return sub;
+}
+
+void TMainForm::ShowChildOfKind(const char* kind, const std::function<QWidget*()>& create) {
+    if (QMdiSubWindow* existing = FindChildOfKind(kind)) {
+        if (existing->isMinimized())
+            existing->showNormal();
+        MdiArea->setActiveSubWindow(existing);
+        existing->raise();
+        return;
+    }
+    NewChildOfKind(kind, create);
+}
+
+QMdiSubWindow* TMainForm::NewResultTable() {
+    return NewChildOfKind(kResultTable, CreateResultTableHook);
+}
+QMdiSubWindow* TMainForm::NewBarDiagram() {
+    return NewChildOfKind(kBarDiagram, CreateBarDiagramHook);
+}
+QMdiSubWindow* TMainForm::FindResultTable() const {
+    return FindChildOfKind(kResultTable);
+}
+QMdiSubWindow* TMainForm::FindBarDiagram() const {
+    return FindChildOfKind(kBarDiagram);
+}
+
+void TMainForm::ResultatsomText1Click() {
+    ShowChildOfKind(kResultTable, CreateResultTableHook);
+}
+void TMainForm::ResultatsomGrafik1Click() {
+    ShowChildOfKind(kBarDiagram, CreateBarDiagramHook);
+}
+
+void TMainForm::Dela1Click() {
+    // Side by side in columns (QMdiArea's own tiling makes a grid).
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : MdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            windows.append(sub);
+    const QVector<QRect> rects = columnLayout(MdiArea->viewport()->rect(), int(windows.size()));
+    for (qsizetype i = 0; i < windows.size() && i < rects.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->setGeometry(rects[i]);
+    }
+}
+
+void TMainForm::Stapla1Click() {
+    MdiArea->cascadeSubWindows();
+}
+
+// ---- toggles
+
+void TMainForm::VisaVerktygsflt1Click() {
+    ToolPanel->setVisible(VisaVerktygsflt1->isChecked());
+}
+
+void TMainForm::VisaInformationsflt1Click() {
+    statusBar()->setVisible(VisaInformationsflt1->isChecked());
+}
+
+// The check mark is the setting: edits read it, Exit stores it.
+void TMainForm::Omrkningvidredigering1Click() {}
+
+void TMainForm::Alltidverst1Click() {
+    QWidget* info = LumInfoForm;
+    if (!info)
+        return;
+    // Switch from the window's current style, which normally follows the check mark.
+    const bool onTop = info->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool visible = info->isVisible();
+    info->setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
+    if (visible)
+        info->show();
+}
+
+// ---- help
+
+void TMainForm::Innehllhjlp2Click() {
+    if (platform::IHelp* help = platform::services().help)
+        help->showContents();
+}
+void TMainForm::BeskrivningLumora1Click() {
+    platform::showHelp(1);
+}
+void TMainForm::Anvndarhandledning1Click() {
+    platform::showHelp(2);
+}
+void TMainForm::Snabbtangenter1Click() {
+    platform::showHelp(5);
+}
+void TMainForm::Berkningsmodell2Click() {
+    platform::showHelp(6);
+}
+
+void TMainForm::Om1Click() {
+    if (aboutForm_) {
+        aboutForm_->ShowAbout();
+        return;
+    }
+    TSplashForm about(this);
+    about.ShowAbout();
+}
+
+// ---- other commands
+
+QPrinter& TMainForm::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TMainForm::Vljskrivare1Click() {
+    if (PrinterSetupHook) {
+        PrinterSetupHook(this);
+        return;
+    }
+    QPrintDialog dialog(&Printer(), this);
+    dialog.setWindowTitle(QStringLiteral("Välj skrivare"));
+    dialog.exec();
+}
+
+void TMainForm::Standardvrden1Click() {
+    if (DefaultValuesHook)
+        DefaultValuesHook();
+}
+
+// The light source database editor comes with its own window; until then the command
+// has nothing to show.
+void TMainForm::Ljusklledatabas1Click() {}
+
+void TMainForm::Avsluta1Click() {
+    settingsRecord().setRecalcOnEdit(Omrkningvidredigering1->isChecked());
+    SaveSettings(settingsRecord());
+    close();
+}
+
+} // namespace lumora
