@@ -120,16 +120,24 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(&changed);
 }
 
-void FilteredEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // Route the menu's paste through the rule as well.
+bool FilteredEdit::routePaste(QMenu* menu) {
+    // Newer Qt names the entry; otherwise it is known by the text Qt gives it.
+    const QString pasteCaption = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(u'\t', 0, 0) == pasteCaption) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this,
                     [this] { pasteText(QGuiApplication::clipboard()->text()); });
+            return true;
         }
     }
+    return false;
+}
+
+void FilteredEdit::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    routePaste(menu.get());
     menu->exec(event->globalPos());
 }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <optional>
 
+class QMenu;
+
 namespace lumora {
 
 // What a typed character becomes, or nothing when it is refused.
@@ -50,6 +52,9 @@ public:
     // Inserts `text` at the cursor as a paste: whole (mapped) when the rule takes every
     // character, cut to the room the typing limit leaves; otherwise nothing and a beep.
     void pasteText(const QString& text);
+    // Points the paste entry of a standard context menu of this field at pasteText; false
+    // when the menu has none.
+    bool routePaste(QMenu* menu);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
