@@ -18,7 +18,7 @@ namespace {
 // a / b, raising the fault the platform raises for a division by zero: 0/0 has no value,
 // any other finite number over 0 is a division by zero. Infinity or NaN over zero give their
 // IEEE results without a fault, as they would on the platform.
-double divide(double a, double b) {
+inline double divide(double a, double b) {
     if (b == 0) {
         if (std::isnan(a))
             return a;
@@ -32,72 +32,103 @@ double divide(double a, double b) {
     return a / b;
 }
 
+inline double powerOf(double x, double y) {
+    if (x <= 0)
+        throw EInvalidOp(); // no logarithm
+    return std::exp(y * std::log(x));
+}
+
 // One system, steps 1 to 10. `c` is the alternative counter of the common equipment step.
-void calcSystem(ProjectRecord& rec, int i, int& c) {
-    auto h = rec.header();
+// Inputs are read once; each step's result (and work value) is stored as soon as it is known,
+// so a step that fails leaves the earlier ones written.
+void calcSystem(ProjectRecord& rec, int i, int altNo, int& c) {
     SystemRecordRef s = rec.syst(i);
     const int lumNo = s.LumNo();
-    const int lumLamps = lumNo * s.LampNo(); // formed as an integer first
+    const int lampNo = s.LampNo();
+    const int lumLamps = lumNo * lampNo; // formed as an integer first
+    const int burningTime = s.BurningTime();
+    const int lampLife = s.LampLife();
+    const int maintTermin = s.MaintTermin();
+    const double lampChange = s.LampChange();
 
     // 1. Installation cost.
-    s.setInstallCost(s.LumPrice() + s.LumMont());
-    s.setInstallCost(lumNo * s.InstallCost());
+    double installCost = s.LumPrice() + s.LumMont();
+    s.setInstallCost(installCost);
+    installCost = lumNo * installCost;
+    s.setInstallCost(installCost);
 
     // 2. Common equipment: once for the project, or once per alternative on its first system.
-    if (h.AltNo() == 1) {
-        if (i == 1)
-            s.setInstallCost(s.InstallCost() + rec.syst(1).Common());
+    if (altNo == 1) {
+        if (i == 1) {
+            installCost = installCost + s.Common();
+            s.setInstallCost(installCost);
+        }
     } else if (s.Alternative() > c) {
         ++c;
-        s.setInstallCost(s.InstallCost() + s.Common());
+        installCost = installCost + s.Common();
+        s.setInstallCost(installCost);
     }
 
     // 3. Annuity factor.
     const double r = s.Rate() / 100;
-    const int n = s.WriteOff();
-    s.setAnnuityFactor(1 + r);
-    s.setAnnuityFactor(PowerOf(s.AnnuityFactor(), n));
-    if (s.AnnuityFactor() == 0)
+    const double x = 1 + r;
+    s.setAnnuityFactor(x);
+    const double a = powerOf(x, s.WriteOff());
+    s.setAnnuityFactor(a);
+    if (a == 0)
         throw Calc_Exeception(QString::fromUtf8("Felaktig ränta angiven."));
-    s.setAnnuityFactor(1 - 1 / s.AnnuityFactor());
-    s.setAnnuityFactor(divide(r, s.AnnuityFactor()));
+    const double d = 1 - 1 / a;
+    s.setAnnuityFactor(d);
+    const double annuityFactor = divide(r, d);
+    s.setAnnuityFactor(annuityFactor);
 
     // 4. Capital cost.
-    s.setCapitalCost(s.AnnuityFactor() * s.InstallCost());
+    const double capitalCost = annuityFactor * installCost;
+    s.setCapitalCost(capitalCost);
 
     // 5. Installed power.
-    s.setInstPower(s.LampPower() + s.Ballast());
-    s.setInstPower(s.InstPower() * lumNo * s.LampNo());
+    double instPower = s.LampPower() + s.Ballast();
+    s.setInstPower(instPower);
+    instPower = instPower * lumNo * lampNo;
+    s.setInstPower(instPower);
 
     // 6, 7. Energy.
-    s.setEnergyUse((1 - s.SaveFactor()) * s.BurningTime() * s.InstPower() / 1000);
-    s.setEnergyCost(s.EnergyUse() * s.EnergyPrice());
+    const double energyUse = (1 - s.SaveFactor()) * burningTime * instPower / 1000;
+    s.setEnergyUse(energyUse);
+    const double energyCost = energyUse * s.EnergyPrice();
+    s.setEnergyCost(energyCost);
 
     // 8. Light sources: changes per year times price plus change cost.
-    s.setLampCost(s.LampPrice() + s.LampChange());
-    if (s.LampLife() == 0)
+    double lampCost = s.LampPrice() + lampChange;
+    s.setLampCost(lampCost);
+    if (lampLife == 0)
         throw Calc_Exeception(QString::fromUtf8("Felaktig lamplivslängd angiven."));
-    s.setLampCost(s.BurningTime() * s.LampCost() / s.LampLife() * lumLamps);
+    lampCost = burningTime * lampCost / lampLife * lumLamps;
+    s.setLampCost(lampCost);
 
     // 9. Maintenance: cleaning less the lamp changes the cleaning price already covers.
-    if (s.MaintTermin() == 0)
+    if (maintTermin == 0)
         throw Calc_Exeception(QString::fromUtf8("Felaktig tid för underhållsintervall."));
-    const double termin = s.MaintTermin();
-    double m = lumNo * s.LumCleaning() * 12 / termin;
-    const double cleaningYears = termin / 12;
-    const double lampYears = divide(s.LampLife(), s.BurningTime());
-    const double changePerLamp = cleaningYears >= lampYears
-                                     ? s.LampChange() * 12 / termin
-                                     : s.BurningTime() * s.LampChange() / s.LampLife();
+    double m = lumNo * s.LumCleaning() * 12 / maintTermin;
+    // Cleaning interval in years against lamp life in years: maintTermin / 12 >= lampLife /
+    // burningTime. Cross-multiplied in whole numbers, which decides exactly as the two rounded
+    // quotients do (distinct fractions with such denominators differ far beyond rounding), but
+    // the division by a burning time of 0 still faults as it would.
+    if (burningTime == 0)
+        divide(lampLife, 0); // lampLife >= 1 here: division by zero
+    const bool lampsWithinInterval =
+        std::int64_t(maintTermin) * burningTime >= std::int64_t(12) * lampLife;
+    const double changePerLamp =
+        lampsWithinInterval ? lampChange * 12 / maintTermin : burningTime * lampChange / lampLife;
     m = m - lumLamps * changePerLamp;
     if (m < 0)
         m = 0;
-    if (s.MaintTermin() > 999) // 1000 months or more: no cleaning
+    if (maintTermin > 999) // 1000 months or more: no cleaning
         m = 0;
     s.setMaintCost(m);
 
     // 10. Total.
-    s.setTotalCost(s.CapitalCost() + s.EnergyCost() + s.LampCost() + s.MaintCost());
+    s.setTotalCost(capitalCost + energyCost + lampCost + m);
 }
 
 // Sums of each alternative's systems, all six totals rewritten.
@@ -160,9 +191,7 @@ void calcPayOff(ProjectRecord& rec) {
 } // namespace
 
 double PowerOf(double x, double y) {
-    if (x <= 0)
-        throw EInvalidOp(); // no logarithm
-    return std::exp(y * std::log(x));
+    return powerOf(x, y);
 }
 
 bool CalcAnnuity(ProjectRecord& rec, platform::IMessageBox& messages) {
@@ -173,8 +202,9 @@ bool CalcAnnuity(ProjectRecord& rec, platform::IMessageBox& messages) {
         throw ERangeError();
     try {
         int c = 0;
+        const int altNo = h.AltNo();
         for (int i = 1; i <= h.SystNo(); ++i)
-            calcSystem(rec, i, c); // system 7 and above: ERangeError from the record
+            calcSystem(rec, i, altNo, c); // system 7 and above: ERangeError from the record
         if (h.AltNo() != 1) {
             calcAlternativeTotals(rec);
             calcPayOff(rec);

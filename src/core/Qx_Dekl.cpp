@@ -16,39 +16,6 @@ namespace lumora {
 
 namespace raw {
 
-namespace {
-template <typename T> T load(const std::uint8_t* p) {
-    // The image is little-endian like every machine we build for; memcpy avoids misaligned
-    // access.
-    static_assert(std::endian::native == std::endian::little);
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T> void store(std::uint8_t* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
-} // namespace
-
-double getF64(const std::uint8_t* p) {
-    return load<double>(p);
-}
-void setF64(std::uint8_t* p, double v) {
-    store(p, v);
-}
-std::int32_t getI32(const std::uint8_t* p) {
-    return load<std::int32_t>(p);
-}
-void setI32(std::uint8_t* p, std::int32_t v) {
-    store(p, v);
-}
-std::uint16_t getU16(const std::uint8_t* p) {
-    return load<std::uint16_t>(p);
-}
-void setU16(std::uint8_t* p, std::uint16_t v) {
-    store(p, v);
-}
-
 QString getText(const std::uint8_t* p, int capacity) {
     const int length = std::min<int>(p[0], capacity);
     return fromCp1252(reinterpret_cast<const char*>(p + 1), length);
@@ -97,10 +64,6 @@ constexpr FieldDesc kAltFields[] = {
     {"Area", 80, FieldType::F64, 0},
 };
 
-void checkIndex(int i) {
-    if (i < 1 || i > 6)
-        throw ERangeError();
-}
 } // namespace
 
 std::span<const FieldDesc> headerFields() {
@@ -113,21 +76,8 @@ std::span<const FieldDesc> alternativeFields() {
     return kAltFields;
 }
 
-SystemRecordRef ProjectRecord::syst(int i) {
-    checkIndex(i);
-    return SystemRecordRef(bytes_.data() + kSystemOffset + (i - 1) * kSystemSize);
-}
-const SystemRecordRef ProjectRecord::syst(int i) const {
-    checkIndex(i);
-    return SystemRecordRef(mut() + kSystemOffset + (i - 1) * kSystemSize);
-}
-AlternativeTotalsRef ProjectRecord::alt(int k) {
-    checkIndex(k);
-    return AlternativeTotalsRef(bytes_.data() + kAltOffset + (k - 1) * kAltSize);
-}
-const AlternativeTotalsRef ProjectRecord::alt(int k) const {
-    checkIndex(k);
-    return AlternativeTotalsRef(mut() + kAltOffset + (k - 1) * kAltSize);
+void ProjectRecord::rangeError() {
+    throw ERangeError();
 }
 
 ProjectRecord& projectRecord() {

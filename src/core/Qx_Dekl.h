@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace lumora {
@@ -19,14 +21,37 @@ inline constexpr int kAltSize = 88;
 inline constexpr int kMaxSystems = 6;
 inline constexpr int kMaxAlternatives = 6;
 
-// Raw little-endian field access on a byte image.
+// Raw little-endian field access on a byte image. Inline: the calculation reads and writes
+// hundreds of fields per run. memcpy avoids misaligned access; the image is little-endian like
+// every machine we build for.
 namespace raw {
-double getF64(const std::uint8_t* p);
-void setF64(std::uint8_t* p, double v);
-std::int32_t getI32(const std::uint8_t* p);
-void setI32(std::uint8_t* p, std::int32_t v);
-std::uint16_t getU16(const std::uint8_t* p);
-void setU16(std::uint8_t* p, std::uint16_t v);
+static_assert(std::endian::native == std::endian::little);
+template <typename T> inline T load(const std::uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <typename T> inline void store(std::uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+inline double getF64(const std::uint8_t* p) {
+    return load<double>(p);
+}
+inline void setF64(std::uint8_t* p, double v) {
+    store(p, v);
+}
+inline std::int32_t getI32(const std::uint8_t* p) {
+    return load<std::int32_t>(p);
+}
+inline void setI32(std::uint8_t* p, std::int32_t v) {
+    store(p, v);
+}
+inline std::uint16_t getU16(const std::uint8_t* p) {
+    return load<std::uint16_t>(p);
+}
+inline void setU16(std::uint8_t* p, std::uint16_t v) {
+    store(p, v);
+}
 // A length-prefixed code page 1252 text of `capacity` characters at p (capacity + 1 bytes).
 // A length byte above the capacity (damaged file) is read as the capacity.
 QString getText(const std::uint8_t* p, int capacity);
@@ -47,20 +72,40 @@ std::span<const FieldDesc> systemFields();
 std::span<const FieldDesc> alternativeFields();
 
 #define LUMORA_TEXT(Name, Off, Cap)                                                                \
-    QString Name() const { return raw::getText(p_ + (Off), Cap); }                                \
-    void set##Name(const QString& v) { raw::setText(p_ + (Off), Cap, v); }
+    QString Name() const {                                                                         \
+        return raw::getText(p_ + (Off), Cap);                                                      \
+    }                                                                                              \
+    void set##Name(const QString& v) {                                                             \
+        raw::setText(p_ + (Off), Cap, v);                                                          \
+    }
 #define LUMORA_F64(Name, Off)                                                                      \
-    double Name() const { return raw::getF64(p_ + (Off)); }                                       \
-    void set##Name(double v) { raw::setF64(p_ + (Off), v); }
+    double Name() const {                                                                          \
+        return raw::getF64(p_ + (Off));                                                            \
+    }                                                                                              \
+    void set##Name(double v) {                                                                     \
+        raw::setF64(p_ + (Off), v);                                                                \
+    }
 #define LUMORA_I32(Name, Off)                                                                      \
-    std::int32_t Name() const { return raw::getI32(p_ + (Off)); }                                 \
-    void set##Name(std::int32_t v) { raw::setI32(p_ + (Off), v); }
+    std::int32_t Name() const {                                                                    \
+        return raw::getI32(p_ + (Off));                                                            \
+    }                                                                                              \
+    void set##Name(std::int32_t v) {                                                               \
+        raw::setI32(p_ + (Off), v);                                                                \
+    }
 #define LUMORA_U16(Name, Off)                                                                      \
-    std::uint16_t Name() const { return raw::getU16(p_ + (Off)); }                                \
-    void set##Name(std::uint16_t v) { raw::setU16(p_ + (Off), v); }
+    std::uint16_t Name() const {                                                                   \
+        return raw::getU16(p_ + (Off));                                                            \
+    }                                                                                              \
+    void set##Name(std::uint16_t v) {                                                              \
+        raw::setU16(p_ + (Off), v);                                                                \
+    }
 #define LUMORA_U8(Name, Off)                                                                       \
-    std::uint8_t Name() const { return p_[Off]; }                                                 \
-    void set##Name(std::uint8_t v) { p_[Off] = v; }
+    std::uint8_t Name() const {                                                                    \
+        return p_[Off];                                                                            \
+    }                                                                                              \
+    void set##Name(std::uint8_t v) {                                                               \
+        p_[Off] = v;                                                                               \
+    }
 
 // A view of the 160-byte header. Setters are non-const: a const view only reads.
 class ProjectHeaderRef {
@@ -152,11 +197,11 @@ public:
     const ProjectHeaderRef header() const { return ProjectHeaderRef(mut()); }
 
     // System i, 1..6; any other index throws ERangeError.
-    SystemRecordRef syst(int i);
-    const SystemRecordRef syst(int i) const;
+    SystemRecordRef syst(int i) { return SystemRecordRef(systemBytes(i)); }
+    const SystemRecordRef syst(int i) const { return SystemRecordRef(systemBytes(i)); }
     // Alternative totals k, 1..6; any other index throws ERangeError.
-    AlternativeTotalsRef alt(int k);
-    const AlternativeTotalsRef alt(int k) const;
+    AlternativeTotalsRef alt(int k) { return AlternativeTotalsRef(altBytes(k)); }
+    const AlternativeTotalsRef alt(int k) const { return AlternativeTotalsRef(altBytes(k)); }
 
     Bytes& bytes() { return bytes_; }
     const Bytes& bytes() const { return bytes_; }
@@ -165,6 +210,17 @@ public:
 
 private:
     std::uint8_t* mut() const { return const_cast<std::uint8_t*>(bytes_.data()); }
+    [[noreturn]] static void rangeError();
+    std::uint8_t* systemBytes(int i) const {
+        if (i < 1 || i > kMaxSystems)
+            rangeError();
+        return mut() + kSystemOffset + (i - 1) * kSystemSize;
+    }
+    std::uint8_t* altBytes(int k) const {
+        if (k < 1 || k > kMaxAlternatives)
+            rangeError();
+        return mut() + kAltOffset + (k - 1) * kAltSize;
+    }
     Bytes bytes_;
 };
 

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (preset `bench`, optimised) and prints the calculation's time, the
+# baseline's and their ratio. Goal: the calculation within 1.5 times the baseline.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$here/scripts/deps.sh"
+cd "$here"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target calc_bench
+csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null)"
+# Median CPU time of each benchmark, in ns.
+median() { printf '%s\n' "$csv" | awk -F, -v n="\"$1_median\"" '$1 == n { print $4 }'; }
+calc="$(median BM_Calculate)"
+base="$(median BM_LogExpBaseline)"
+awk -v c="$calc" -v b="$base" 'BEGIN {
+    printf "Calculate (six systems, comparative): %8.1f ns\n", c
+    printf "ln/exp baseline (same calls):         %8.1f ns\n", b
+    r = c / b
+    printf "ratio: %.2f (goal: at most 1.50) %s\n", r, (r <= 1.5 ? "OK" : "OVER")
+}'
