@@ -1,0 +1,139 @@
+#include "HelpTopics.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+// Resources in a static library must be registered by hand: nothing else references them.
+static void initHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace lumora::platform {
+
+namespace {
+
+struct ContextTopic {
+    int context;
+    const char* file;
+};
+
+// Menu items, dialogs and result windows to their topic. Several contexts share a topic
+// where one page explains them together.
+constexpr ContextTopic kContexts[] = {
+    {1, "beskrivning.html"},      {2, "handledning.html"},
+    {5, "snabbtangenter.html"},   {6, "berakningsmodell.html"},
+    {11, "arkiv.html"},           {12, "arkiv.html"},
+    {14, "arkiv.html"},           {15, "arkiv.html"},
+    {16, "arkiv.html"},           {17, "utskrift.html"},
+    {18, "utskrift.html"},        {19, "arkiv.html"},
+    {24, "redigera.html"},        {25, "redigera.html"},
+    {26, "redigera.html"},        {31, "fonster.html"},
+    {32, "fonster.html"},         {33, "resultattabell.html"},
+    {34, "stapeldiagram.html"},   {36, "armaturinfo.html"},
+    {37, "armaturinfo.html"},     {41, "installningar.html"},
+    {42, "installningar.html"},   {43, "installningar.html"},
+    {45, "standardvarden.html"},  {46, "ljuskalledatabas.html"},
+    {51, "innehall.html"},        {52, "beskrivning.html"},
+    {53, "handledning.html"},     {54, "snabbtangenter.html"},
+    {55, "beskrivning.html"},     {100, "projekt.html"},
+    {200, "system.html"},         {250, "utomhus.html"},
+    {300, "standardvarden.html"}, {400, "ljuskalledatabas.html"},
+    {500, "utskrift.html"},       {600, "alternativ.html"},
+    {700, "ljuskallval.html"},    {901, "resultattabell.html"},
+    {902, "stapeldiagram.html"},  {903, "armaturinfo.html"},
+};
+
+QString decodeEntities(QString text) {
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+} // namespace
+
+const std::vector<HelpTopic>& helpTopics() {
+    static const bool registered = (initHelpResources(), true);
+    (void)registered;
+    static const std::vector<HelpTopic> topics = {
+        {"innehall.html", QString::fromUtf8("Innehåll")},
+        {"beskrivning.html", QString::fromUtf8("Beskrivning av Lumora")},
+        {"handledning.html", QString::fromUtf8("Användarhandledning")},
+        {"snabbtangenter.html", QString::fromUtf8("Snabbtangenter")},
+        {"berakningsmodell.html", QString::fromUtf8("Beräkningsmodell")},
+        {"arkiv.html", QString::fromUtf8("Menyn Arkiv")},
+        {"redigera.html", QString::fromUtf8("Menyn Redigera")},
+        {"installningar.html", QString::fromUtf8("Menyn Inställningar")},
+        {"fonster.html", QString::fromUtf8("Menyn Fönster")},
+        {"projekt.html", QString::fromUtf8("Projektbeskrivning")},
+        {"alternativ.html", QString::fromUtf8("Beskrivning av alternativ")},
+        {"system.html", QString::fromUtf8("Inmatning av kalkylförutsättningar")},
+        {"utomhus.html", QString::fromUtf8("Kalkyl för utomhusbelysning")},
+        {"ljuskallval.html", QString::fromUtf8("Val av ljuskälla")},
+        {"ljuskalledatabas.html", QString::fromUtf8("Ljuskälledatabasen")},
+        {"standardvarden.html", QString::fromUtf8("Standardvärden")},
+        {"resultattabell.html", QString::fromUtf8("Resultat i tabellform")},
+        {"stapeldiagram.html", QString::fromUtf8("Resultat som stapeldiagram")},
+        {"armaturinfo.html", QString::fromUtf8("Armaturinformation")},
+        {"utskrift.html", QString::fromUtf8("Utskrift")},
+    };
+    return topics;
+}
+
+QString helpTopicForContext(int context) {
+    for (const ContextTopic& c : kContexts)
+        if (c.context == context)
+            return QString::fromLatin1(c.file);
+    return helpTopics().front().file;
+}
+
+QUrl helpTopicUrl(const QString& file) {
+    return QUrl(QStringLiteral("qrc:/help/") + file);
+}
+
+QString helpTopicTitle(const QString& file) {
+    for (const HelpTopic& t : helpTopics())
+        if (t.file == file)
+            return t.title;
+    return {};
+}
+
+QString helpTopicText(const QString& file) {
+    static QHash<QString, QString> cache;
+    if (auto it = cache.constFind(file); it != cache.constEnd())
+        return *it;
+    helpTopics(); // registers the resources
+    QFile f(QStringLiteral(":/help/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(f.readAll());
+    static const QRegularExpression head(QStringLiteral("<head>.*</head>"),
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    html.remove(head);
+    html.replace(tag, QStringLiteral(" "));
+    const QString text = decodeEntities(html).simplified();
+    cache.insert(file, text);
+    return text;
+}
+
+QStringList searchHelp(const QString& words) {
+    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList found;
+    if (wanted.isEmpty())
+        return found;
+    for (const HelpTopic& t : helpTopics()) {
+        const QString text = helpTopicText(t.file);
+        bool all = true;
+        for (const QString& w : wanted)
+            all = all && text.contains(w, Qt::CaseInsensitive);
+        if (all)
+            found.append(t.file);
+    }
+    return found;
+}
+
+} // namespace lumora::platform

@@ -1,0 +1,27 @@
+// Caps Lock from the X server. Kept apart: the X11 headers define macros (Bool, Status, None,
+// KeyPress) that clash with Qt names.
+#include "QtPlatform.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/XKBlib.h>
+
+namespace lumora::platform {
+
+bool x11CapsLock() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen plugin answers too, with no display.
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return false;
+    XkbStateRec state{};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+        return false;
+    return (state.locked_mods & LockMask) != 0;
+}
+
+} // namespace lumora::platform

@@ -1,0 +1,194 @@
+#include "QtPlatform.h"
+
+#include "HelpWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStatusTipEvent>
+
+namespace lumora::platform {
+
+namespace {
+
+QPointer<QWidget>& mainWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The window a modal box belongs to: the modal dialog in front, else the active window,
+// else the main window.
+QWidget* ownerWindow() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    return mainWindow().data();
+}
+
+class QtMessageBox : public IMessageBox {
+public:
+    void showMessage(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lumora"), messageBoxText(text),
+                        QMessageBox::Ok, ownerWindow());
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+class QtBeep : public IBeep {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+class QtKeyState : public IKeyState {
+public:
+    bool capsLock() override { return x11CapsLock(); }
+};
+
+class QtHelp : public IHelp {
+public:
+    void showContents() override {
+        present();
+        window_->showContents();
+    }
+    void showContext(int context) override {
+        present();
+        window_->showContext(context);
+    }
+
+private:
+    void present() {
+        if (!window_) {
+            window_ = new HelpWindow; // top-level, so it is not hidden behind its caller
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, window_, &QObject::deleteLater);
+        }
+        window_->setAttribute(Qt::WA_QuitOnClose, false);
+        // Dialogs run modally and block every other window. Help asked for from inside one
+        // is shown modal itself so that it can be read and closed.
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool needModal = modal && modal != window_;
+        const Qt::WindowModality wanted = needModal ? Qt::ApplicationModal : Qt::NonModal;
+        if (window_->windowModality() != wanted) {
+            window_->hide();
+            window_->setWindowModality(wanted);
+        }
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
+
+    QPointer<HelpWindow> window_;
+};
+
+class QtFileDialogs : public IFileDialogs {
+public:
+    QString openFileName(QWidget* parent, const FileDialogOptions& o) override {
+        return run(parent, o, QFileDialog::AcceptOpen);
+    }
+    QString saveFileName(QWidget* parent, const FileDialogOptions& o) override {
+        return run(parent, o, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString run(QWidget* parent, const FileDialogOptions& o, QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(parent ? parent : ownerWindow(), o.caption, o.folder, o.filter);
+        dialog.setAcceptMode(mode);
+        if (mode == QFileDialog::AcceptOpen) {
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        } else {
+            dialog.setFileMode(QFileDialog::AnyFile);
+            // Replacing an existing project file is not asked about.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        }
+        if (!o.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(o.defaultSuffix);
+        if (!o.fileName.isEmpty())
+            dialog.selectFile(o.fileName);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
+    }
+};
+
+// Sees every event of the application. A key press is offered to the focus widget and then
+// to its parents, each time through the application's filters, so one press is counted once
+// by remembering the event until the next key event begins.
+class InsertToggleFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Insert && event != counted_) {
+                counted_ = event;
+                flipInsertToggle();
+            }
+            break;
+        }
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyRelease:
+            counted_ = nullptr;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QEvent* counted_ = nullptr;
+};
+
+class HintRouter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip) {
+            showHint(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QString messageBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void installQtServices(QWidget* window) {
+    static QtMessageBox messages;
+    static QtBeep beeper;
+    static QtKeyState keys;
+    static QtHelp help;
+    static QtFileDialogs files;
+    mainWindow() = window;
+    services() = Services{&messages, &beeper, &keys, &help, &files};
+}
+
+void installInsertToggle(QApplication& app) {
+    static QPointer<InsertToggleFilter> filter;
+    if (filter)
+        return;
+    filter = new InsertToggleFilter(&app);
+    app.installEventFilter(filter);
+}
+
+void installHintRouter(QApplication& app) {
+    static QPointer<HintRouter> router;
+    if (router)
+        return;
+    router = new HintRouter(&app);
+    app.installEventFilter(router);
+}
+
+} // namespace lumora::platform

@@ -1,0 +1,36 @@
+#pragma once
+// The Qt implementations of the platform services, and the two application-wide event
+// filters that stand in for what the desktop toolkit did by itself: the Insert toggle and
+// the routing of hints to the main window's status bar.
+
+#include "Platform.h"
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace lumora::platform {
+
+// Installs the real message box, beep, Caps Lock state, help window and file dialogs.
+// `mainWindow` parents the message boxes and file dialogs when no other window is active.
+// Calling it again replaces the main window only.
+void installQtServices(QWidget* mainWindow);
+
+// Flips the program's Insert toggle on every Insert key press in any of its windows.
+// Installing twice has no further effect.
+void installInsertToggle(QApplication& app);
+
+// Passes every status tip (a control's statusTip under the mouse, a highlighted menu item's
+// statusTip), from any window including dialogs, to showHint(). The tip goes nowhere else:
+// QMainWindow's own handling would cover the status bar panels with a temporary message.
+// Installing twice has no further effect.
+void installHintRouter(QApplication& app);
+
+// The text a message box shows: a carriage return separates lines.
+QString messageBoxText(const QString& text);
+
+// The Caps Lock state as X11 keeps it; false on any other platform (offscreen, Wayland).
+bool x11CapsLock();
+
+} // namespace lumora::platform
