@@ -56,6 +56,10 @@ void LampChoiceDlgTest::linesFollowTheLampList() {
     QCOMPARE(d.LampListBox->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W"));
     QCOMPARE(d.LampListBox->item(2)->text(), QStringLiteral("Provlampa\t12345 W"));
     QCOMPARE(d.LampListBox->visualItemRect(d.LampListBox->item(0)).height(), kLampItemHeight);
+    // The tab-stop lines paint, a selected one and one whose type runs past the first stop.
+    d.LampListBox->addItem(QStringLiteral("En mycket lång typbeteckning för en lampa\t  70 W"));
+    d.LampListBox->setCurrentRow(0);
+    QVERIFY(!d.LampListBox->viewport()->grab().isNull());
     d.close();
 }
 
