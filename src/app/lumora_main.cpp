@@ -1,10 +1,35 @@
+// Program start: the platform services, the main window, the dialogs (each made once, in a
+// fixed order), then the message loop. The program runs in its working folder, where the
+// settings file and the light source database live.
+
+#include "Qx_Main.h"
+#include "Qx_Splash.h"
+
+#include "platform/QtPlatform.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Lumora"));
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+
+    using namespace lumora;
+    // Messages may come while the main window is being made (a missing lamp file).
+    platform::installQtServices(nullptr);
+    platform::installInsertToggle(app);
+    platform::installHintRouter(app);
+    // Help is our own help window behind platform::showHelp, in place of a help file.
+
+    TMainForm mainForm;
+    platform::installQtServices(&mainForm);
+
+    // The dialogs, once each, in this order:
+    //   TProjectDlg, TInputDlg, TGlobalForm, TLampChoiceDlg, TLampForm, TSplashForm,
+    //   TPrnDlg, TYesNoDlg, TQx_TrafikCalc, TEraseLampForm.
+    // A dialog joins this list when its window is built.
+    TSplashForm splashForm(&mainForm); // the About window
+    mainForm.SetAboutForm(&splashForm);
+
+    mainForm.showMaximized();
     return app.exec();
 }

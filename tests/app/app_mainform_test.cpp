@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ private slots:
     void closeBoxSavesWithoutCopyingRecalc();
     void closeAsksTheSavePromptOnlyWhenUnsaved();
     void printerSetupGoesThroughItsSeam();
+    void aboutShowsTheStartInstanceModallyWithoutTimer();
 
 private:
     std::unique_ptr<TMainForm> makeShownForm();
@@ -522,6 +524,23 @@ void MainFormTest::printerSetupGoesThroughItsSeam() {
     w.PrinterSetupHook = [&](QWidget* p) { parent = p; };
     w.Vljskrivare1->trigger();
     QCOMPARE(parent, &w);
+}
+
+void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
+    TMainForm w;
+    TSplashForm about(&w);
+    w.SetAboutForm(&about);
+    bool shownModally = false;
+    bool timerOff = false;
+    QTimer::singleShot(0, &about, [&] {
+        shownModally = QApplication::activeModalWidget() == &about;
+        timerOff = !about.Timer1->isActive();
+        QTest::mouseClick(about.BtnOK, Qt::LeftButton);
+    });
+    w.Om1->trigger();
+    QVERIFY(shownModally);
+    QVERIFY(timerOff);
+    QVERIFY(!about.isVisible());
 }
 
 QTEST_MAIN(MainFormTest)
