@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lumora {
@@ -88,6 +89,8 @@ TProjectDlg::TProjectDlg(QWidget* parent) : QDialog(parent) {
     UpDown1 = new UpDown(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setStatusTip(countHint);
+    UpDown1->upButton()->setStatusTip(countHint);
+    UpDown1->downButton()->setStatusTip(countHint);
     UpDown1->setMin(1);
     UpDown1->setMax(6);
     UpDown1->setPosition(1);
@@ -103,6 +106,13 @@ TProjectDlg::TProjectDlg(QWidget* parent) : QDialog(parent) {
 
     Label5 = makeLabel(this, "Label5", kLabelSystems, EditSystNo);
     Label7 = makeLabel(this, "Label7", QStringLiteral("&Gemensam utrustning:"), EditCommon);
+    // Hiding the common cost for a comparative calculation leaves its room, as the window
+    // keeps its size.
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(EditCommon)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     OKBtn = makeButton(this, "OKBtn", QStringLiteral("&Ok"));
     CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("&Avbryt"));

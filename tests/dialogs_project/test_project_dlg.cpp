@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,9 +151,12 @@ void TestProjectDlg::comparativeSwitchRelabelsRefillsAndFocuses() {
     dlg.SetDefaultValues();
     QVERIFY(showActive(dlg));
     dlg.EditProject->setFocus();
+    const QSize size = dlg.size();
 
     chooseType(dlg, 1);
     QCOMPARE(dlg.RGCalcType->ItemIndex(), 1);
+    dlg.layout()->activate();
+    QCOMPARE(dlg.size(), size); // a fixed border: hiding the common cost keeps the size
     QCOMPARE(dlg.Label5->text(), QString("Antal al&ternativ:"));
     QCOMPARE(dlg.EditSystNo->text(), QString("2"));
     QVERIFY(!dlg.EditCommon->isVisible());
