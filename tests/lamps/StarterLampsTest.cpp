@@ -1,0 +1,53 @@
+// The starter light source database built from data/lamps.csv.
+
+#include "lamps/Qx_Lamp.h"
+#include "platform/testing/Doubles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
+    platform::testing::ScopedTestServices services;
+    EXPECT_EQ(QFileInfo(STARTER_LAMPS).size() % kLampRecordSize, 0);
+    TLampList list;
+    list.LoadFromFile(STARTER_LAMPS);
+    EXPECT_TRUE(services.messages.texts.isEmpty());
+    ASSERT_GE(list.Count(), 25);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TLampItem& lamp = list.Items(i);
+        SCOPED_TRACE(lamp.Type.toStdString());
+        EXPECT_FALSE(lamp.Type.isEmpty());
+        EXPECT_GT(lamp.Power, 0);
+        EXPECT_LT(lamp.Ballast, lamp.Power);
+        EXPECT_GT(lamp.Price, 0);
+        EXPECT_GE(lamp.Life, 5000);
+    }
+    EXPECT_EQ(list.Items(1).Type, QString("T8 36W/840 konv. don"));
+}
+
+TEST(StarterLamps, ToolRefusesWhatTheRecordCannotHold) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* line;
+    } cases[] = {{"1234567890123456789012345678901;10;1;10;1000"}, // 31 characters
+                 {"Lampa;10;1;10;70000"},                          // life beyond 16 bits
+                 {"Lampa;10,5;1;10;1000"},                         // decimal comma
+                 {"Lampa;10;1;10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QFile csv(dir.filePath("in.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        csv.write(QByteArray("typ;effekt;don;pris;liv\n") + c.line + "\n");
+        csv.close();
+        const QString out = dir.filePath("OUT.DAT");
+        const int code = QProcess::execute(MKLAMPDAT, {csv.fileName(), out});
+        EXPECT_NE(code, 0);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
