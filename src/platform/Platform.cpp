@@ -36,6 +36,11 @@ void showHelp(int context) {
         h->showContext(context);
 }
 
+void showHelpContents() {
+    if (auto* h = services().help)
+        h->showContents();
+}
+
 bool insertToggle() { return gInsert; }
 void flipInsertToggle() { gInsert = !gInsert; }
 void setInsertToggle(bool on) { gInsert = on; }

@@ -68,6 +68,7 @@ Services& services();
 void showMessage(const QString& text);
 void beep();
 void showHelp(int context);
+void showHelpContents();
 
 // The program's own Insert toggle (Linux keeps none): starts off, flipped by every Insert key
 // press in any of the program's windows (see installInsertToggle in QtPlatform.h).

@@ -155,7 +155,7 @@ private slots:
         HelpWindow* w = openHelpWindow();
         QVERIFY(w);
         QCOMPARE(w->currentTopic(), QString("standardvarden.html"));
-        services().help->showContents();
+        showHelpContents();
         QCOMPARE(openHelpWindow(), w);
         QCOMPARE(w->currentTopic(), QString("innehall.html"));
         w->close();
