@@ -3,6 +3,7 @@
 #include "Qx_Splash.h"
 
 #include "core/Qx_Shell.h"
+#include "dialogs/Qx_Globals.h"
 #include "dialogs/Qx_Settings.h"
 #include "lamps/Qx_Lamp.h"
 #include "platform/Platform.h"
@@ -427,6 +428,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                 event->accept();
                 return true;
             }
+            // A result window opens its own help context: keep the window's F1 shortcut
+            // from taking the key away from it.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (type == QEvent::ShortcutOverride && widget && MdiArea->isAncestorOf(widget)) {
+                event->accept();
+                return true;
+            }
         }
         // Any key going down in this window refreshes the key panels, after the key has done
         // its work (the Insert toggle flips on the same press).
@@ -600,9 +608,22 @@ void TMainForm::Vljskrivare1Click() {
     dialog.exec();
 }
 
+int TMainForm::ExecDialog(QDialog& dialog) {
+    return ExecDialogHook ? ExecDialogHook(dialog) : dialog.exec();
+}
+
+void TMainForm::SetGlobalForm(TGlobalForm* form) { globalForm_ = form; }
+
+TGlobalForm& TMainForm::GlobalForm() {
+    if (!globalForm_)
+        globalForm_ = new TGlobalForm(this);
+    return *globalForm_;
+}
+
 void TMainForm::Standardvrden1Click() {
-    if (DefaultValuesHook)
-        DefaultValuesHook();
+    TGlobalForm& form = GlobalForm();
+    if (ExecDialog(form) == QDialog::Accepted)
+        form.GetValues();
 }
 
 // The light source database editor comes with its own window; until then the command

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -24,6 +25,8 @@ class QToolBar;
 class QToolButton;
 
 namespace lumora {
+
+class TGlobalForm;
 
 // A hint "short|long": the short part is the tooltip, the long part the status bar line.
 // Both are taken as they stand, blanks included; a hint without "|" is both.
@@ -67,6 +70,10 @@ public:
     // The splash window shown at start, until it closes.
     TSplashForm* StartupSplash() const { return startupSplash_; }
 
+    // The default values dialog made at program start; one of its own is made when none is set.
+    void SetGlobalForm(TGlobalForm* form);
+    TGlobalForm& GlobalForm();
+
     // The printer chosen with "Välj skrivare..."; printing uses it.
     QPrinter& Printer();
 
@@ -80,8 +87,8 @@ public:
     std::function<bool()> AskSaveChangesHook;
     // The printer set-up dialog; the default shows QPrintDialog on Printer().
     std::function<void(QWidget* parent)> PrinterSetupHook;
-    // The default values dialog; the default shows TGlobalForm and stores its values on OK.
-    std::function<void()> DefaultValuesHook;
+    // Runs a modal dialog and returns its result; exec() unless a test answers instead.
+    std::function<int(QDialog&)> ExecDialogHook;
 
     // Controls, named as the program names them.
     QMdiArea* MdiArea;
@@ -197,12 +204,14 @@ private:
                      const QKeySequence& shortcut, int helpContext, const QString& hint,
                      void (TMainForm::*command)());
     QMenu* AddMenu(const char* name, const QString& caption, int helpContext, const QString& hint);
+    int ExecDialog(QDialog& dialog);
     QMdiSubWindow* FindChildOfKind(const char* kind) const;
     QMdiSubWindow* NewChildOfKind(const char* kind, const std::function<QWidget*()>& create);
     void ShowChildOfKind(const char* kind, const std::function<QWidget*()>& create);
 
     QPointer<TSplashForm> startupSplash_;
     QPointer<TSplashForm> aboutForm_;
+    QPointer<TGlobalForm> globalForm_;
     std::unique_ptr<QPrinter> printer_;
     bool checkQueued_ = false;
 };

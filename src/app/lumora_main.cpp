@@ -5,6 +5,7 @@
 #include "Qx_Main.h"
 #include "Qx_Splash.h"
 
+#include "dialogs/Qx_Globals.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     //   TProjectDlg, TInputDlg, TGlobalForm, TLampChoiceDlg, TLampForm, TSplashForm,
     //   TPrnDlg, TYesNoDlg, TQx_TrafikCalc, TEraseLampForm.
     // A dialog joins this list when its window is built.
+    TGlobalForm globalForm(&mainForm);
+    mainForm.SetGlobalForm(&globalForm);
     TSplashForm splashForm(&mainForm); // the About window
     mainForm.SetAboutForm(&splashForm);
 

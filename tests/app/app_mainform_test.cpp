@@ -4,6 +4,7 @@
 
 #include "core/Qx_Errors.h"
 #include "core/Qx_Shell.h"
+#include "dialogs/Qx_Globals.h"
 #include "dialogs/Qx_Settings.h"
 #include "lamps/Qx_Lamp.h"
 #include "platform/testing/Doubles.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -69,10 +71,12 @@ private slots:
     void tileArrangesWindowsInColumns();
     void helpCommandsOpenTheirContexts();
     void f1OnAHighlightedItemOpensItsContext();
+    void f1InAResultWindowIsLeftToThatWindow();
     void exitCopiesRecalcAndSavesSettings();
     void closeBoxSavesWithoutCopyingRecalc();
     void closeAsksTheSavePromptOnlyWhenUnsaved();
     void printerSetupGoesThroughItsSeam();
+    void defaultValuesAreStoredOnOkOnly();
     void aboutShowsTheStartInstanceModallyWithoutTimer();
 
 private:
@@ -447,6 +451,30 @@ void MainFormTest::f1OnAHighlightedItemOpensItsContext() {
     }
 }
 
+namespace {
+// Stands in for a result window that opens its own help context on F1.
+class OwnHelpWindow : public QWidget {
+public:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_F1)
+            platform::showHelp(500);
+        else
+            QWidget::keyPressEvent(e);
+    }
+};
+} // namespace
+
+void MainFormTest::f1InAResultWindowIsLeftToThatWindow() {
+    auto w = makeShownForm();
+    auto* child = new OwnHelpWindow;
+    child->setFocusPolicy(Qt::StrongFocus);
+    w->AddChildWindow(child);
+    child->setFocus();
+    QTRY_VERIFY(child->hasFocus());
+    QTest::keyClick(child, Qt::Key_F1);
+    QCOMPARE(services_->help.contexts, std::vector<int>{500});
+}
+
 void MainFormTest::exitCopiesRecalcAndSavesSettings() {
     const QString file = QString::fromLatin1(kSettingsFileName);
     QVERIFY(!QFile::exists(file));
@@ -541,6 +569,34 @@ void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
     QVERIFY(shownModally);
     QVERIFY(timerOff);
     QVERIFY(!about.isVisible());
+}
+
+void MainFormTest::defaultValuesAreStoredOnOkOnly() {
+    TMainForm w;
+    int answer = QDialog::Rejected;
+    QDialog* shown = nullptr;
+    w.ExecDialogHook = [&](QDialog& d) {
+        shown = &d;
+        d.show(); // fills the fields from the settings
+        auto* price = d.findChild<QLineEdit*>(QStringLiteral("EditEnergyPrice"));
+        auto* hours = d.findChild<QLineEdit*>(QStringLiteral("EditBurningTime"));
+        if (price && hours) {
+            price->setText(QStringLiteral("1.25"));
+            hours->setText(QStringLiteral("3500"));
+        }
+        d.hide();
+        return answer;
+    };
+    w.Standardvrden1->trigger();
+    QVERIFY(shown);
+    QCOMPARE(shown, static_cast<QDialog*>(&w.GlobalForm()));
+    QCOMPARE(settingsRecord().EnergyPrice(), 0.6); // Cancel leaves the record
+    QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(2000));
+
+    answer = QDialog::Accepted;
+    w.Standardvrden1->trigger();
+    QCOMPARE(settingsRecord().EnergyPrice(), 1.25);
+    QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(3500));
 }
 
 QTEST_MAIN(MainFormTest)
