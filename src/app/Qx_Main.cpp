@@ -612,7 +612,9 @@ int TMainForm::ExecDialog(QDialog& dialog) {
     return ExecDialogHook ? ExecDialogHook(dialog) : dialog.exec();
 }
 
-void TMainForm::SetGlobalForm(TGlobalForm* form) { globalForm_ = form; }
+void TMainForm::SetGlobalForm(TGlobalForm* form) {
+    globalForm_ = form;
+}
 
 TGlobalForm& TMainForm::GlobalForm() {
     if (!globalForm_)
