@@ -10,7 +10,9 @@ std::function<void(const QString&)>& hintSink() {
 }
 } // namespace
 
-void setHintSink(std::function<void(const QString&)> sink) { hintSink() = std::move(sink); }
+void setHintSink(std::function<void(const QString&)> sink) {
+    hintSink() = std::move(sink);
+}
 void showHint(const QString& hint) {
     if (hintSink())
         hintSink()(hint);
@@ -41,10 +43,18 @@ void showHelpContents() {
         h->showContents();
 }
 
-bool insertToggle() { return gInsert; }
-void flipInsertToggle() { gInsert = !gInsert; }
-void setInsertToggle(bool on) { gInsert = on; }
+bool insertToggle() {
+    return gInsert;
+}
+void flipInsertToggle() {
+    gInsert = !gInsert;
+}
+void setInsertToggle(bool on) {
+    gInsert = on;
+}
 
-void reportError(const std::exception& error) { showMessage(QString::fromUtf8(error.what())); }
+void reportError(const std::exception& error) {
+    showMessage(QString::fromUtf8(error.what()));
+}
 
 } // namespace lumora::platform
