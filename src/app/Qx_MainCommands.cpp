@@ -3,15 +3,27 @@
 // platform::runCommand (wired in Qx_Main.cpp).
 
 #include "Qx_Main.h"
+#include "Qx_ProjectCommands.h"
 
 namespace lumora {
 
-// Not built yet: each command below does nothing until its project command is filled in.
-void TMainForm::Nytt1Click() {}
-void TMainForm::ppna1Click() {}
-void TMainForm::Stng1Click() {}
-void TMainForm::Spara1Click() {}
-void TMainForm::Sparasom1Click() {}
+void TMainForm::Nytt1Click() {
+    ProjectCommands::of(*this).New();
+}
+void TMainForm::ppna1Click() {
+    ProjectCommands::of(*this).Open();
+}
+void TMainForm::Stng1Click() {
+    ProjectCommands::of(*this).Close();
+}
+void TMainForm::Spara1Click() {
+    ProjectCommands::of(*this).Save();
+}
+void TMainForm::Sparasom1Click() {
+    ProjectCommands::of(*this).SaveAs();
+}
+
+// Not built yet: each command below does nothing until it is filled in.
 void TMainForm::Utskrift1Click() {}
 void TMainForm::System1Click() {}
 void TMainForm::System2Click() {}
