@@ -3,6 +3,7 @@
 // settings file and the light source database live.
 
 #include "Qx_Main.h"
+#include "Qx_ProjectCommands.h"
 #include "Qx_Splash.h"
 
 #include "dialogs/Qx_Globals.h"
@@ -28,6 +29,9 @@ int main(int argc, char* argv[]) {
     //   TProjectDlg, TInputDlg, TGlobalForm, TLampChoiceDlg, TLampForm, TSplashForm,
     //   TPrnDlg, TYesNoDlg, TQx_TrafikCalc, TEraseLampForm.
     // A dialog joins this list when its window is built.
+    // The project commands make the project, input, light source choice, outdoor and save
+    // prompt dialogs and hook the save prompt and the result windows into the main window.
+    ProjectCommands::of(mainForm);
     TGlobalForm globalForm(&mainForm);
     mainForm.SetGlobalForm(&globalForm);
     TSplashForm splashForm(&mainForm); // the About window
