@@ -12,7 +12,10 @@ namespace lumora {
 // whatever the locale. `code` is 0 when the whole text is a valid number, otherwise the
 // 1-based position of the first bad character (an empty text is bad at position 1).
 // For a bad text, `value` is what was read before the bad character as digits only,
-// without sign and without the point's scaling ("12.5x" reads as 125).
+// without sign and without the point's scaling ("12.5x" reads as 125). Digits may stand on
+// either side of the point alone ("12.", ".5"); a text that ends where more was needed is bad
+// at the position after its end ("1e" at 3). A valid number too large for a double reads as
+// infinity, one too small as 0.
 struct ValReal {
     double value = 0;
     int code = 0;
@@ -35,7 +38,8 @@ std::int32_t strToInt(const QString& text);
 
 // Fixed-width number text: `decimals` digits after a point, rounded half away from zero on the
 // exact binary value, leading minus when negative, right-aligned with blanks to `width`,
-// never cut.
+// never cut. A negative value that rounds to zero is written without a minus ("0.0"); values
+// that are not finite are written "INF", "-INF" and "NAN".
 QString fmtFixed(double value, int width, int decimals);
 // A whole number right-aligned to `width` (0: plain digits).
 QString fmtInt(std::int64_t value, int width = 0);
