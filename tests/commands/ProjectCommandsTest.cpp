@@ -173,6 +173,19 @@ private slots:
         QVERIFY(noProject(*f.form));
     }
 
+    void emptySystemCountEndsNewThroughTheErrorReport() {
+        CommandFixture f;
+        f.answerComparative(2);
+        f.answers.push_back([](QDialog& d) {
+            static_cast<TSystemDlg&>(d).EditSystems[0]->clear();
+            return int(QDialog::Accepted);
+        });
+        f.form->Nytt1->trigger(); // as the menu runs it
+        QCOMPARE(f.services.messages.texts, QStringList({"'' is not a valid integer value"}));
+        QCOMPARE(f.shown, QStringList({"project", "alternatives"}));
+        QVERIFY(noProject(*f.form));
+    }
+
     void failedCalculationKeepsProjectUnsaved() {
         CommandFixture f;
         f.answerProject(1);
