@@ -2,15 +2,13 @@
 
 #include "Qx_Conv.h"
 #include "Qx_Errors.h"
+#include "Qx_SafeFile.h"
 #include "Qx_Shell.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace lumora {
 
@@ -109,32 +107,8 @@ bool readProjectFile(const QString& path, ProjectRecord& rec) {
 }
 
 void writeProjectFile(const QString& path, const ProjectRecord& rec) {
-    // Temporary file in the same folder, renamed over the target only when complete.
-    // Unbuffered: QSaveFile::commit() does not notice a failure while flushing its own write
-    // buffer and would rename a truncated file over the good one (seen with Qt 6.4 on a full
-    // disk or at the file size limit). Writing straight through, every failure shows here.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EInOutError(file.errorString());
-    const char* data = reinterpret_cast<const char*>(rec.bytes().data());
-    qint64 written = 0;
-    while (written < kProjectRecordSize) {
-        // A short write is followed by one more, which then reports the system's reason.
-        const qint64 n = file.write(data + written, kProjectRecordSize - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw EInOutError(reason);
-        }
-        written += n;
-    }
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        throw EInOutError(reason);
-    }
-    if (!file.commit())
-        throw EInOutError(file.errorString());
+    writeFileAtomically(path, reinterpret_cast<const char*>(rec.bytes().data()),
+                        kProjectRecordSize);
 }
 
 } // namespace lumora

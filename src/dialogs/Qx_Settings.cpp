@@ -2,9 +2,9 @@
 
 #include "core/Qx_Dekl.h"
 #include "core/Qx_Errors.h"
+#include "core/Qx_SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 namespace lumora {
@@ -166,19 +166,12 @@ void LoadSettings(SettingsRecord& rec) {
 }
 
 void SaveSettings(const SettingsRecord& rec) {
-    // Written to a temporary file and renamed over the old one, so a failed write leaves the
-    // previous settings in place (unbuffered, so that a short write is seen and not
-    // committed). Failures are not reported: the settings are a convenience.
-    QSaveFile file(QString::fromLatin1(kSettingsFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    const auto& bytes = rec.bytes();
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), kSettingsRecordSize) !=
-        kSettingsRecordSize) {
-        file.cancelWriting();
-        return;
+    // Failures are not reported: the settings are a convenience, and the previous file stays.
+    try {
+        writeFileAtomically(QString::fromLatin1(kSettingsFileName),
+                            reinterpret_cast<const char*>(rec.bytes().data()), kSettingsRecordSize);
+    } catch (const EInOutError&) {
     }
-    file.commit();
 }
 
 } // namespace lumora

@@ -2,11 +2,11 @@
 
 #include "core/Qx_Dekl.h"
 #include "core/Qx_Errors.h"
+#include "core/Qx_SafeFile.h"
 #include "platform/Platform.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 namespace lumora {
 
@@ -89,19 +89,11 @@ void TLampList::SaveToFile(const QString& path) const {
         const LampRecord rec = item.ToRecord();
         image.append(reinterpret_cast<const char*>(rec.bytes.data()), kLampRecordSize);
     }
-    // Written to a temporary file and renamed over the old one: a failure leaves the previous
-    // database intact instead of a truncated file. Unbuffered, because a buffered QSaveFile
-    // can lose a short write (a full disk) and still commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    if (file.write(image) != image.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EInOutError(QStringLiteral("%1: %2").arg(path, reason));
+    try {
+        writeFileAtomically(path, image.constData(), image.size());
+    } catch (const EInOutError& e) {
+        throw EInOutError(QStringLiteral("%1: %2").arg(path, e.message()));
     }
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
 TLampList& lampList() {
