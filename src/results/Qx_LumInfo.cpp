@@ -20,12 +20,7 @@ TLumInfoForm::TLumInfoForm(QWidget* parent)
     setObjectName(QStringLiteral("TLumInfoForm"));
     setWindowTitle(QStringLiteral("Beskrivning av armatursystem"));
 
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setUpResultView(*RichEdit1);
     RichEdit1->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

@@ -24,13 +24,7 @@ TTxtScrForm::TTxtScrForm(QWidget* parent) : QWidget(parent), RichEdit1(new QText
     setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    // Keyboard selection and copying still work in the read-only view.
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setUpResultView(*RichEdit1);
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(12);
     RichEdit1->setFont(font);

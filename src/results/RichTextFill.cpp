@@ -41,4 +41,14 @@ void fillTextView(QTextEdit& view, const StyledLines& lines) {
     view.ensureCursorVisible();
 }
 
+void setUpResultView(QTextEdit& view) {
+    view.setObjectName(QStringLiteral("RichEdit1"));
+    view.setReadOnly(true);
+    // Keyboard selection and copying still work in the read-only view.
+    view.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view.setLineWrapMode(QTextEdit::NoWrap);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
 } // namespace lumora
