@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 
 namespace lumora {
 
@@ -467,6 +468,17 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* window) {
         return nullptr;
     QMdiSubWindow* sub = MdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A new document window gets what the desktop gives one: three quarters of the work area,
+    // each a title bar's height further down and right than the one before.
+    const QSize area = MdiArea->viewport()->size();
+    if (!area.isEmpty()) {
+        const int n = static_cast<int>(MdiArea->subWindowList().size()) - 1;
+        const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        const int offset = (n * step) % std::max(1, std::min(area.width(), area.height()) / 4);
+        sub->resize(
+            QSize(area.width() * 3 / 4, area.height() * 3 / 4).expandedTo(sub->minimumSize()));
+        sub->move(offset, offset);
+    }
     sub->show();
     return sub;
 }
