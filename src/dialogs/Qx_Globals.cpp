@@ -3,6 +3,7 @@
 #include "FilteredEdit.h"
 #include "Qx_Settings.h"
 #include "core/Qx_Conv.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QGridLayout>
@@ -99,6 +100,7 @@ TGlobalForm::TGlobalForm(QWidget* parent) : QDialog(parent) {
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnHelp, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kGlobalsHelpContext); }); });
+    platform::installHelpKey(this, kGlobalsHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -173,14 +175,6 @@ void TGlobalForm::accept() {
 void TGlobalForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-}
-
-void TGlobalForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        platform::runCommand([] { platform::showHelp(kGlobalsHelpContext); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace lumora

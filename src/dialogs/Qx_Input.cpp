@@ -10,6 +10,7 @@
 #include "core/Qx_Shell.h"
 #include "lamps/Qx_Lamp.h"
 #include "lamps/Qx_LampChoice.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -215,6 +216,7 @@ TInputDlg::TInputDlg(TLampChoiceDlg& lampChoice, TQx_TrafikCalc& trafic, QWidget
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [] { platform::showHelp(kInputHelpContext); });
+    platform::installHelpKey(this, kInputHelpContext);
     connect(EditBurningTime, &QLineEdit::textChanged, this, [this] { EditBurningTimeChange(); });
     connect(EditLampLife, &QLineEdit::textChanged, this, [this] { EditLampLifeChange(); });
 

@@ -6,6 +6,7 @@
 #include "UpDown.h"
 #include "core/Qx_Conv.h"
 #include "core/Qx_Dekl.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QDate>
@@ -122,6 +123,7 @@ TProjectDlg::TProjectDlg(QWidget* parent) : QDialog(parent) {
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kProjectHelpContext); }); });
+    platform::installHelpKey(this, kProjectHelpContext);
     connect(RGCalcType, &RadioGroup::ItemIndexChanged, this, [this] { RGCalcTypeClick(); });
 
     auto* grid = new QGridLayout;
@@ -271,14 +273,6 @@ void TProjectDlg::EndEdit() {
 void TProjectDlg::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
-}
-
-void TProjectDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        platform::runCommand([] { platform::showHelp(kProjectHelpContext); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace lumora

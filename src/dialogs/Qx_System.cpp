@@ -4,6 +4,7 @@
 #include "core/Qx_Conv.h"
 #include "core/Qx_Dekl.h"
 #include "core/Qx_Errors.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QFocusEvent>
@@ -151,6 +152,7 @@ void TSystemDlg::build() {
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kAlternativesHelpContext); }); });
+    platform::installHelpKey(this, kAlternativesHelpContext);
 
     resize(kWindowWidth, kWindowHeight);
 }
@@ -280,14 +282,6 @@ void TSystemDlg::showEvent(QShowEvent* event) {
             move(s->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
-}
-
-void TSystemDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        platform::runCommand([] { platform::showHelp(kAlternativesHelpContext); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace lumora

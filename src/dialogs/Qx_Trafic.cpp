@@ -6,6 +6,7 @@
 
 #include "core/Qx_Conv.h"
 #include "core/Qx_Errors.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QGridLayout>
@@ -189,6 +190,7 @@ TQx_TrafikCalc::TQx_TrafikCalc(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [] { platform::showHelp(kTraficHelpContext); });
+    platform::installHelpKey(this, kTraficHelpContext);
 
     // Edit1KeyPress: every number here is a whole number, metres and whole kronor.
     for (FilteredEdit* e :

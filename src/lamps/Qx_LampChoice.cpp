@@ -3,6 +3,7 @@
 
 #include "Qx_Lamp.h"
 #include "core/Qx_Conv.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ TLampChoiceDlg::TLampChoiceDlg(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this,
             [] { platform::showHelp(kLampChoiceHelpContext); });
+    platform::installHelpKey(this, kLampChoiceHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,0 +1,37 @@
+#include "HelpKey.h"
+
+#include "Platform.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace lumora::platform {
+
+namespace {
+// Watches the window itself: a control that does not use F1 passes the key on to it.
+class HelpKeyFilter : public QObject {
+public:
+    HelpKeyFilter(QWidget* window, int context) : QObject(window), context_(context) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+                runCommand([this] { showHelp(context_); });
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int context_;
+};
+} // namespace
+
+void installHelpKey(QWidget* window, int context) {
+    window->installEventFilter(new HelpKeyFilter(window, context));
+}
+
+} // namespace lumora::platform
