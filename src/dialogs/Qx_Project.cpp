@@ -176,21 +176,31 @@ void TProjectDlg::SetDefaultValues() {
     EditCommon->setText(QStringLiteral("0"));
 }
 
-void TProjectDlg::GetValues() {
-    ProjectRecord& rec = projectRecord();
-    ProjectHeaderRef h = rec.header();
-    h.setCalcMethod(settingsRecord().CalcMethod());
+// The fields both New and Edit project store: texts and area (an unreadable area is 0).
+void TProjectDlg::StoreTexts(ProjectHeaderRef h) const {
     h.setProject(EditProject->text());
     h.setDescr(EditDescr->text());
     h.setDate(EditDate->text());
     h.setName(EditName->text());
     const ValReal area = valReal(EditArea->text());
     h.setArea(area.ok() ? area.value : 0.0);
+}
+
+// A normal calculation's common equipment cost, kept by system 1 (an unreadable text is 0).
+void TProjectDlg::StoreCommon(ProjectRecord& rec) const {
+    const ValReal common = valReal(EditCommon->text());
+    rec.syst(1).setCommon(common.ok() ? common.value : 0.0);
+}
+
+void TProjectDlg::GetValues() {
+    ProjectRecord& rec = projectRecord();
+    ProjectHeaderRef h = rec.header();
+    h.setCalcMethod(settingsRecord().CalcMethod());
+    StoreTexts(h);
     if (RGCalcType->ItemIndex() == 0) {
         h.setAltNo(1);
         h.setSystNo(strToInt(EditSystNo->text()));
-        const ValReal common = valReal(EditCommon->text());
-        rec.syst(1).setCommon(common.ok() ? common.value : 0.0);
+        StoreCommon(rec);
     } else {
         h.setAltNo(strToInt(EditSystNo->text()));
     }
@@ -249,15 +259,9 @@ void TProjectDlg::SetOldValues() {
 void TProjectDlg::GetEditedValues() {
     ProjectRecord& rec = projectRecord();
     ProjectHeaderRef h = rec.header();
-    h.setProject(EditProject->text());
-    h.setDescr(EditDescr->text());
-    h.setDate(EditDate->text());
-    h.setName(EditName->text());
-    const ValReal area = valReal(EditArea->text());
-    h.setArea(area.ok() ? area.value : 0.0);
+    StoreTexts(h);
     if (h.AltNo() == 1) {
-        const ValReal common = valReal(EditCommon->text());
-        rec.syst(1).setCommon(common.ok() ? common.value : 0.0);
+        StoreCommon(rec);
     }
 }
 

@@ -20,6 +20,8 @@
 //
 // Widgets read and write the globals projectRecord() and settingsRecord().
 
+#include "core/Qx_Dekl.h"
+
 #include <QChar>
 #include <QDialog>
 #include <optional>
@@ -82,6 +84,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void StoreTexts(ProjectHeaderRef h) const;
+    void StoreCommon(ProjectRecord& rec) const;
 };
 
 } // namespace lumora
