@@ -1,13 +1,12 @@
 // Project files: byte-exact image, short and long files, failed reads and failed writes.
 #include "CoreTestUtil.h"
+#include "FileSizeLimit.h"
 #include "Qx_Errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <random>
-#include <sys/resource.h>
 
 using namespace lumora;
 
@@ -108,21 +107,16 @@ TEST_F(ProjectFile, FailedWriteKeepsTheOldFile) {
     const QByteArray old = randomBytes(kProjectRecordSize, 7);
     writeRaw(path("p.LM1"), old);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     bool threw = false;
-    try {
-        writeProjectFile(path("p.LM1"), marked());
-    } catch (const EInOutError& e) {
-        threw = true;
-        EXPECT_FALSE(e.message().isEmpty());
+    {
+        const testutil::FileSizeLimit limit(1000);
+        try {
+            writeProjectFile(path("p.LM1"), marked());
+        } catch (const EInOutError& e) {
+            threw = true;
+            EXPECT_FALSE(e.message().isEmpty());
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(readRaw(path("p.LM1")), old);

@@ -1,5 +1,6 @@
 // The light source file QXLAMPS.DAT and the lamp list that holds it.
 
+#include "FileSizeLimit.h"
 #include "core/Qx_Dekl.h"
 #include "core/Qx_Errors.h"
 #include "lamps/Qx_Lamp.h"
@@ -9,9 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -156,33 +155,13 @@ TEST_F(LampFile, SaveThatCannotCreateFileThrows) {
     EXPECT_THROW(lampList().SaveToFile(path("plain") + "/QXLAMPS.DAT"), EInOutError);
 }
 
-// Limits the size of files this process may write, for one test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails (EFBIG)
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
     const QByteArray old = cleanRecord("old lamp", 18, 4, 30, 8000);
     writeFile(old);
     for (int i = 0; i < 5; ++i)
         lampList().Add(lamp(QString("new %1").arg(i), 1, 1, 1, 1));
     {
-        FileSizeLimit limit(100); // room for one record, not for five
+        testutil::FileSizeLimit limit(100); // room for one record, not for five
         EXPECT_THROW(lampList().SaveToFile(path()), EInOutError);
     }
     EXPECT_EQ(readFile(), old);

@@ -1,4 +1,5 @@
 // lumora-report: arguments, exit status, the JSON object and arbitrary input files.
+#include "CoreTestUtil.h"
 #include "Qx_Calcul.h"
 #include "Qx_Report.h"
 
@@ -41,26 +42,6 @@ Outcome run(const QStringList& args) {
     return {code, out.str(), err.str()};
 }
 
-void setSystem(SystemRecordRef s) {
-    s.setLumNo(10);
-    s.setLumPrice(1000);
-    s.setLumMont(200);
-    s.setCommon(5000);
-    s.setRate(8);
-    s.setWriteOff(20);
-    s.setLampNo(2);
-    s.setLampPower(36);
-    s.setBallast(9);
-    s.setBurningTime(2000);
-    s.setEnergyPrice(0.6);
-    s.setLampPrice(40);
-    s.setLampChange(25);
-    s.setLampLife(10000);
-    s.setLumCleaning(75);
-    s.setMaintTermin(24);
-    s.setAlternative(1);
-}
-
 ProjectRecord example() {
     ProjectRecord rec;
     auto h = rec.header();
@@ -72,7 +53,7 @@ ProjectRecord example() {
     h.setArea(120);
     h.setSystNo(1);
     h.setAltNo(1);
-    setSystem(rec.syst(1));
+    testutil::setExampleSystem(rec.syst(1));
     rec.syst(1).setDescr("Lysrör");
     return rec;
 }
@@ -211,19 +192,7 @@ TEST_F(Report, NormalCalculation) {
 
 TEST_F(Report, ComparativeCalculationListsItsAlternatives) {
     ProjectRecord rec = example();
-    rec.header().setSystNo(2);
-    rec.header().setAltNo(2);
-    auto s2 = rec.syst(2);
-    setSystem(s2);
-    s2.setAlternative(2);
-    s2.setLumPrice(1500);
-    s2.setCommon(6000);
-    s2.setLampNo(1);
-    s2.setLampPower(28);
-    s2.setBallast(3);
-    s2.setSaveFactor(0.3);
-    s2.setLampPrice(60);
-    s2.setLampLife(20000);
+    testutil::addComparativeAlternative(rec);
     const Outcome r = run({"json", file(rec)});
     EXPECT_EQ(r.code, 0);
     const QJsonObject o = r.json();
@@ -257,7 +226,7 @@ TEST_F(Report, FaultIsStatusOneWithItsText) {
         {[](ProjectRecord& r) {
              r.header().setSystNo(7);
              for (int i = 2; i <= 6; ++i)
-                 setSystem(r.syst(i));
+                 testutil::setExampleSystem(r.syst(i));
          },
          "Range check error"},
         {[](ProjectRecord& r) { r.header().setSystNo(0); }, "Range check error"},

@@ -1,5 +1,6 @@
 // The settings record and its file QXGLOBAL.DAT in the working folder.
 
+#include "FileSizeLimit.h"
 #include "core/Qx_Dekl.h"
 #include "core/Qx_Errors.h"
 #include "dialogs/Qx_Settings.h"
@@ -8,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace lumora;
 
@@ -157,33 +156,13 @@ TEST_F(SettingsFile, SaveFailureIsIgnored) {
     EXPECT_EQ(rec.CalcMethod(), 1);
 }
 
-// Limits the size of files this process may write, for one test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails (EFBIG)
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(SettingsFile, FailedSaveKeepsPreviousFile) {
     const QByteArray old(120, '\x33');
     writeFile(old);
     SettingsRecord rec;
     rec.setBuiltInDefaults();
     {
-        FileSizeLimit limit(100);
+        testutil::FileSizeLimit limit(100);
         EXPECT_NO_THROW(SaveSettings(rec));
     }
     EXPECT_EQ(readFile(), old);

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the core tests.
+// Example projects and helpers shared by the tests of the core and the report.
 
 #include "Qx_Dekl.h"
 #include "platform/MessageBox.h"
@@ -56,10 +56,9 @@ inline ProjectRecord exampleProject() {
     return rec;
 }
 
-// The worked comparative example: alternative 1 is the example system, alternative 2 a dearer
-// system that is cheaper to run.
-inline ProjectRecord comparativeExample() {
-    ProjectRecord rec = exampleProject();
+// Turns a one-system example into the worked comparative example: alternative 1 is the example
+// system, alternative 2 (system 2) a dearer system that is cheaper to run.
+inline void addComparativeAlternative(ProjectRecord& rec) {
     rec.header().setSystNo(2);
     rec.header().setAltNo(2);
     auto s2 = rec.syst(2);
@@ -73,6 +72,12 @@ inline ProjectRecord comparativeExample() {
     s2.setSaveFactor(0.3);
     s2.setLampPrice(60);
     s2.setLampLife(20000);
+}
+
+// The worked comparative example.
+inline ProjectRecord comparativeExample() {
+    ProjectRecord rec = exampleProject();
+    addComparativeAlternative(rec);
     return rec;
 }
 
