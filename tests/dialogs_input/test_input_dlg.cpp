@@ -352,25 +352,18 @@ void InputDlgTest::valueTooLargeForItsFieldIsNeverStored() {
 void InputDlgTest::keyFilters() {
     Env env;
     QVERIFY(env.showActive());
-    FilteredEdit* saveFactor = env.dlg.EditSaveFactor;
-    saveFactor->setFocus(Qt::OtherFocusReason);
-    saveFactor->clear();
-    QTest::keyClicks(saveFactor, QStringLiteral("0,75"));
-    QCOMPARE(saveFactor->text(), QStringLiteral("0.75"));
+    // Types into an emptied field and returns what the field then holds.
+    const auto typeInto = [](FilteredEdit* edit, const QString& keys) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->clear();
+        QTest::keyClicks(edit, keys);
+        return edit->text();
+    };
+    QCOMPARE(typeInto(env.dlg.EditSaveFactor, QStringLiteral("0,75")), QStringLiteral("0.75"));
     QCOMPARE(env.services.beeper.count, 0);
-
-    FilteredEdit* burningTime = env.dlg.EditBurningTime;
-    burningTime->setFocus(Qt::OtherFocusReason);
-    burningTime->clear();
-    QTest::keyClicks(burningTime, QStringLiteral("12.5"));
-    QCOMPARE(burningTime->text(), QStringLiteral("125"));
+    QCOMPARE(typeInto(env.dlg.EditBurningTime, QStringLiteral("12.5")), QStringLiteral("125"));
     QCOMPARE(env.services.beeper.count, 1);
-
-    FilteredEdit* writeOff = env.dlg.EditWriteOff;
-    writeOff->setFocus(Qt::OtherFocusReason);
-    writeOff->clear();
-    QTest::keyClicks(writeOff, QStringLiteral("123"));
-    QCOMPARE(writeOff->text(), QStringLiteral("12"));
+    QCOMPARE(typeInto(env.dlg.EditWriteOff, QStringLiteral("123")), QStringLiteral("12"));
 }
 
 void InputDlgTest::f6TakesOverOutdoorCosts() {
