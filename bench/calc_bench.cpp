@@ -1,7 +1,7 @@
 // The cost calculation of a six-system comparative project against a loop that makes only
 // the calculation's own logarithm and exponential calls: the rest of the calculation (field
 // access, checks, totals) should cost little next to them.
-#include "Qx_Calcul.h"
+#include "core/CostCalculation.h"
 #include "platform/MessageBox.h"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ void BM_Calculate(benchmark::State& state) {
     ProjectRecord rec = sixSystems();
     NoMessages box;
     for (auto _ : state) {
-        bool ok = Calculate(rec, box);
+        bool ok = calculateCosts(rec, box);
         benchmark::DoNotOptimize(ok);
         benchmark::ClobberMemory();
     }

@@ -21,25 +21,28 @@ function(lumora_add_qtest name)
         TIMEOUT 120)
 endfunction()
 
-# lumora_folder_library(NAME DEPS...)
+# lumora_folder_library(NAME ALIAS DEPS...)
 # One static library of every .h/.cpp/.qrc in the calling folder and its subfolders except
-# files named *_main.cpp (program entry points); a header-only folder gives an interface
-# library. Folders share no file lists, so
-# adding a unit never means editing a list someone else edits.
-function(lumora_folder_library name)
+# files named *_main.cpp (program entry points) and the test doubles under testing/; a
+# header-only folder gives an interface library. ALIAS names it Lumora::ALIAS. Includes are
+# written from src/ ("core/ProjectRecord.h"), so that is the only include path. Folders share
+# no file lists, so adding a unit never means editing a list someone else edits.
+function(lumora_folder_library name alias)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/testing/")
     set(compiled ${sources})
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
         add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARGN})
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${ARGN})
     endif()
+    add_library(Lumora::${alias} ALIAS ${name})
 endfunction()

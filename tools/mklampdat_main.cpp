@@ -3,8 +3,8 @@
 //
 //   mklampdat lamps.csv QXLAMPS.DAT
 
-#include "core/Qx_Errors.h"
-#include "lamps/Qx_Lamp.h"
+#include "core/Errors.h"
+#include "lamps/LampList.h"
 
 #include <QFile>
 #include <QStringList>
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(QStringLiteral("%1: %2").arg(source, in.errorString()));
 
-    TLampList list;
+    LampList list;
     bool header = true;
     int lineNo = 0;
     while (!in.atEnd()) {
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         const QStringList f = line.split(QLatin1Char(';'));
         if (f.size() != 5)
             return fail(where + QStringLiteral(": 5 fields expected"));
-        TLampItem item;
+        LampItem item;
         item.Type = f[0].trimmed();
         // The record holds 30 characters; a longer name would be cut silently in the program.
         if (item.Type.isEmpty() || item.Type.size() > 30)
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     }
     try {
         list.SaveToFile(QString::fromLocal8Bit(argv[2]));
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         return fail(e.message());
     }
     return 0;

@@ -2,11 +2,11 @@
 // fixed order), then the message loop. The program runs in its working folder, where the
 // settings file and the light source database live.
 
-#include "Qx_Main.h"
-#include "Qx_ProjectCommands.h"
-#include "Qx_Splash.h"
+#include "app/MainWindow.h"
+#include "app/ProjectCommands.h"
+#include "app/SplashWindow.h"
 
-#include "dialogs/Qx_Globals.h"
+#include "dialogs/DefaultValuesDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -28,19 +28,19 @@ int main(int argc, char* argv[]) {
     platform::installHintRouter(app);
     // Help is our own help window behind platform::showHelp, in place of a help file.
 
-    TMainForm mainForm;
+    MainWindow mainForm;
     platform::installQtServices(&mainForm);
 
     // The dialogs, once each, in this order:
-    //   TProjectDlg, TInputDlg, TGlobalForm, TLampChoiceDlg, TLampForm, TSplashForm,
-    //   TPrnDlg, TYesNoDlg, TQx_TrafikCalc, TEraseLampForm.
+    //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
+    //   SplashWindow, TPrnDlg, SaveChangesDialog, OutdoorDialog, TEraseLampForm.
     // A dialog joins this list when its window is built.
     // The project commands make the project, input, light source choice, outdoor and save
     // prompt dialogs and hook the save prompt and the result windows into the main window.
     ProjectCommands::of(mainForm);
-    TGlobalForm globalForm(&mainForm);
+    DefaultValuesDialog globalForm(&mainForm);
     mainForm.SetGlobalForm(&globalForm);
-    TSplashForm splashForm(&mainForm); // the About window
+    SplashWindow splashForm(&mainForm); // the About window
     mainForm.SetAboutForm(&splashForm);
 
     mainForm.showMaximized();

@@ -1,4 +1,4 @@
-#include "FilteredEdit.h"
+#include "dialogs/FilteredEdit.h"
 
 #include "platform/Platform.h"
 

@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "dialogs/UpDown.h"
 
-#include "core/Qx_Conv.h"
+#include "core/NumberFormat.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ void UpDown::Associate(QLineEdit* buddy) {
 void UpDown::stepBy(int delta) {
     int pos = position_;
     if (buddy_) {
-        const ValInt read = valInt(buddy_->text());
+        const IntReading read = readInt(buddy_->text());
         if (read.ok())
             pos = int(std::clamp<std::int64_t>(read.value, INT32_MIN, INT32_MAX));
     }

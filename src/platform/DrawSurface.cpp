@@ -1,4 +1,4 @@
-#include "DrawSurface.h"
+#include "platform/DrawSurface.h"
 
 namespace lumora::platform {
 

@@ -1,6 +1,6 @@
-#include "HelpKey.h"
+#include "platform/HelpKey.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "HelpWindow.h"
+#include "platform/HelpWindow.h"
 
-#include "HelpTopics.h"
+#include "platform/HelpTopics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // installs the Qt implementations at start (installQtServices), tests install doubles
 // (testing/Doubles.h) so that nothing modal ever runs headless.
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QString>
 #include <exception>

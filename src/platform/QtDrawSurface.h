@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface over a QPainter, for windows and for paper.
 
-#include "DrawSurface.h"
+#include "platform/DrawSurface.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 // Caps Lock from the X server. Kept apart: the X11 headers define macros (Bool, Status, None,
 // KeyPress) that clash with Qt names.
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

@@ -1,6 +1,6 @@
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
-#include "HelpWindow.h"
+#include "platform/HelpWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // filters that stand in for what the desktop toolkit did by itself: the Insert toggle and
 // the routing of hints to the main window's status bar.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QString>
 

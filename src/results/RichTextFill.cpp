@@ -1,4 +1,4 @@
-#include "RichTextFill.h"
+#include "results/RichTextFill.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>

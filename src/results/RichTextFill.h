@@ -1,7 +1,7 @@
 #pragma once
 // Puts styled lines into a rich text view, one paragraph per line.
 
-#include "StyledLine.h"
+#include "results/StyledLine.h"
 
 #include <QTextCharFormat>
 

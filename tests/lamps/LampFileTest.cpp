@@ -1,9 +1,9 @@
 // The light source file QXLAMPS.DAT and the lamp list that holds it.
 
 #include "FileSizeLimit.h"
-#include "core/Qx_Dekl.h"
-#include "core/Qx_Errors.h"
-#include "lamps/Qx_Lamp.h"
+#include "core/Errors.h"
+#include "core/ProjectRecord.h"
+#include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
 #include <QByteArray>
@@ -17,9 +17,8 @@ using lumora::platform::testing::ScopedTestServices;
 
 namespace {
 
-TLampItem lamp(const QString& type, double power, double ballast, double price,
-               std::uint16_t life) {
-    TLampItem item;
+LampItem lamp(const QString& type, double power, double ballast, double price, std::uint16_t life) {
+    LampItem item;
     item.Type = type;
     item.Power = power;
     item.Ballast = ballast;
@@ -89,7 +88,7 @@ TEST_F(LampFile, TrailingPartRecordIsIgnored) {
     writeFile(bytes);
     lampList().LoadFromFile(path());
     ASSERT_EQ(lampList().Count(), 2);
-    const TLampItem& second = lampList().Items(1);
+    const LampItem& second = lampList().Items(1);
     EXPECT_EQ(second.Type, QString("HPS 70W"));
     EXPECT_DOUBLE_EQ(second.Power, 70);
     EXPECT_DOUBLE_EQ(second.Ballast, 12.5);
@@ -137,7 +136,7 @@ TEST_F(LampFile, TypeKeepsThirtyCharactersAndCutsMore) {
         const LampRecord rec = lamp(c.typed, 1, 2, 3, 4).ToRecord();
         EXPECT_EQ(rec.bytes[0], c.kept.size());
         EXPECT_EQ(rec.bytes[31], 0); // the filler after the text is never overwritten
-        EXPECT_EQ(TLampItem(rec).Type, c.kept);
+        EXPECT_EQ(LampItem(rec).Type, c.kept);
     }
 }
 
@@ -146,13 +145,13 @@ TEST_F(LampFile, DamagedLengthByteReadsAsThirty) {
     b[0] = char(200);
     LampRecord rec;
     std::memcpy(rec.bytes.data(), b.constData(), kLampRecordSize);
-    EXPECT_EQ(TLampItem(rec).Type.size(), 30);
+    EXPECT_EQ(LampItem(rec).Type.size(), 30);
 }
 
 TEST_F(LampFile, SaveThatCannotCreateFileThrows) {
     writeFile("not a folder", "plain");
     lampList().Add(lamp("x", 1, 1, 1, 1));
-    EXPECT_THROW(lampList().SaveToFile(path("plain") + "/QXLAMPS.DAT"), EInOutError);
+    EXPECT_THROW(lampList().SaveToFile(path("plain") + "/QXLAMPS.DAT"), IoError);
 }
 
 TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
@@ -162,24 +161,24 @@ TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
         lampList().Add(lamp(QString("new %1").arg(i), 1, 1, 1, 1));
     {
         testutil::FileSizeLimit limit(100); // room for one record, not for five
-        EXPECT_THROW(lampList().SaveToFile(path()), EInOutError);
+        EXPECT_THROW(lampList().SaveToFile(path()), IoError);
     }
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{kLampFileName});
 }
 
 TEST_F(LampFile, PositionsOutsideListThrowRangeError) {
-    TLampList list;
+    LampList list;
     list.Add(lamp("a", 1, 1, 1, 1));
     list.Insert(0, lamp("b", 1, 1, 1, 1));
     list.Insert(2, lamp("c", 1, 1, 1, 1)); // at the end
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Items(0).Type, QString("b"));
     EXPECT_EQ(list.Items(2).Type, QString("c"));
-    EXPECT_THROW(list.Items(3), ERangeError);
-    EXPECT_THROW(list.Items(-1), ERangeError);
-    EXPECT_THROW(list.Insert(4, lamp("d", 1, 1, 1, 1)), ERangeError);
-    EXPECT_THROW(list.Delete(3), ERangeError);
+    EXPECT_THROW(list.Items(3), RangeError);
+    EXPECT_THROW(list.Items(-1), RangeError);
+    EXPECT_THROW(list.Insert(4, lamp("d", 1, 1, 1, 1)), RangeError);
+    EXPECT_THROW(list.Delete(3), RangeError);
     list.Delete(0);
     EXPECT_EQ(list.Items(0).Type, QString("a"));
 }

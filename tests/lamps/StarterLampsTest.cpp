@@ -1,6 +1,6 @@
 // The starter light source database built from data/lamps.csv.
 
-#include "lamps/Qx_Lamp.h"
+#include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
 #include <QFile>
@@ -14,12 +14,12 @@ using namespace lumora;
 TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
     platform::testing::ScopedTestServices services;
     EXPECT_EQ(QFileInfo(STARTER_LAMPS).size() % kLampRecordSize, 0);
-    TLampList list;
+    LampList list;
     list.LoadFromFile(STARTER_LAMPS);
     EXPECT_TRUE(services.messages.texts.isEmpty());
     ASSERT_GE(list.Count(), 25);
     for (int i = 0; i < list.Count(); ++i) {
-        const TLampItem& lamp = list.Items(i);
+        const LampItem& lamp = list.Items(i);
         SCOPED_TRACE(lamp.Type.toStdString());
         EXPECT_FALSE(lamp.Type.isEmpty());
         EXPECT_GT(lamp.Power, 0);

@@ -1,6 +1,6 @@
 // The Insert toggle, the hint router, the message text and the command wrapper.
 
-#include "core/Qx_Errors.h"
+#include "core/Errors.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 #include "platform/testing/Doubles.h"
@@ -139,11 +139,11 @@ private slots:
         int steps = 0;
         runCommand([&] {
             ++steps;
-            throw EInOutError(QString::fromUtf8("QXLAMPS.DAT: Filen är full"));
+            throw IoError(QString::fromUtf8("QXLAMPS.DAT: Filen är full"));
         });
         runCommand([&] {
             ++steps;
-            throw ERangeError();
+            throw RangeError();
         });
         runCommand([&] { throw 42; });
         runCommand([&] { ++steps; });

@@ -1,7 +1,7 @@
 #pragma once
 // Example projects and helpers shared by the tests of the core and the report.
 
-#include "Qx_Dekl.h"
+#include "core/ProjectRecord.h"
 #include "platform/MessageBox.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles for the platform services; install them with ScopedTestServices.
 
-#include "../Platform.h"
+#include "platform/Platform.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // rule (each character `charWidth` of a point, the height one point per point), so layouts
 // that measure text give the same numbers everywhere.
 
-#include "../DrawSurface.h"
+#include "platform/DrawSurface.h"
 
 #include <cmath>
 

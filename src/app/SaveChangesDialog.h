@@ -1,0 +1,30 @@
+#pragma once
+// The save prompt: "Kalkylen är inte sparad !" with Ja, Nej and Avbryt. It has no close box;
+// Esc and every other way of closing it count as Avbryt.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace lumora {
+
+class SaveChangesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The dialog's results: exec() returns one of these.
+    enum Answer { Cancel = QDialog::Rejected, Yes = 100, No = 101 };
+
+    explicit SaveChangesDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* BtnYes;
+    QPushButton* BtnNo;
+    QPushButton* BtnCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace lumora

@@ -1,0 +1,246 @@
+// Number reading and number text, shared by every dialog, window and printed page.
+#include "core/NumberFormat.h"
+
+#include "core/Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace lumora {
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Skips leading blanks; returns the index of the first other character.
+qsizetype skipBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    return i;
+}
+
+// A bad text's value: the digits read so far as one whole number (no sign, no point scaling).
+struct DigitRun {
+    double value = 0;
+    void add(QChar c) { value = value * 10 + (c.unicode() - u'0'); }
+};
+
+// For a number that does not fit a double: the power of ten of its first non-zero digit
+// (positive: too large, reads as infinity; otherwise too small, reads as zero).
+long long decimalExponent(const std::string& ascii) {
+    const size_t e = ascii.find('e');
+    const std::string mantissa = ascii.substr(0, e);
+    long long exp10 = 0;
+    if (e != std::string::npos) {
+        size_t k = e + 1;
+        const bool neg = k < ascii.size() && ascii[k] == '-';
+        if (k < ascii.size() && (ascii[k] == '-' || ascii[k] == '+'))
+            ++k;
+        for (; k < ascii.size(); ++k)
+            exp10 = std::min<long long>(exp10 * 10 + (ascii[k] - '0'), 1'000'000'000);
+        if (neg)
+            exp10 = -exp10;
+    }
+    const size_t point = mantissa.find('.');
+    const size_t intLen = point == std::string::npos ? mantissa.size() : point;
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return -1; // zero
+    const long long pos = first < intLen ? static_cast<long long>(intLen - first - 1)
+                                         : -static_cast<long long>(first - intLen);
+    return pos + exp10;
+}
+
+} // namespace
+
+RealReading readReal(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype i = skipBlanks(text);
+    DigitRun run;
+    const auto bad = [&](qsizetype at) { return RealReading{run.value, static_cast<int>(at + 1)}; };
+
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // The number is rebuilt as plain ASCII for an exactly rounded conversion.
+    std::string ascii;
+    int mantissaDigits = 0;
+    while (i < n && isDigit(text[i])) {
+        ascii += static_cast<char>(text[i].unicode());
+        run.add(text[i]);
+        ++mantissaDigits;
+        ++i;
+    }
+    if (i < n && text[i] == u'.') {
+        ascii += '.';
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ascii += static_cast<char>(text[i].unicode());
+            run.add(text[i]);
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        return bad(i);
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            ascii += static_cast<char>(text[i].unicode());
+            ++i;
+        }
+        int expDigits = 0;
+        while (i < n && isDigit(text[i])) {
+            ascii += static_cast<char>(text[i].unicode());
+            ++expDigits;
+            ++i;
+        }
+        if (expDigits == 0)
+            return bad(i);
+    }
+    if (i < n)
+        return bad(i);
+
+    double value = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
+                                           std::chars_format::general);
+    (void)end;
+    if (ec == std::errc::result_out_of_range)
+        value = decimalExponent(ascii) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return RealReading{negative ? -value : value, 0};
+}
+
+IntReading readInt(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype i = skipBlanks(text);
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // Magnitude as unsigned so that the most negative 64-bit number is reachable.
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit = negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
+    int digits = 0;
+    const auto bad = [&](qsizetype at) {
+        return IntReading{static_cast<std::int64_t>(magnitude), static_cast<int>(at + 1)};
+    };
+    while (i < n && isDigit(text[i])) {
+        const std::uint64_t d = text[i].unicode() - u'0';
+        if (magnitude > (limit - d) / 10)
+            return bad(i);
+        magnitude = magnitude * 10 + d;
+        ++digits;
+        ++i;
+    }
+    if (digits == 0 || i < n)
+        return bad(i);
+    if (negative)
+        return IntReading{static_cast<std::int64_t>(0 - magnitude), 0};
+    return IntReading{static_cast<std::int64_t>(magnitude), 0};
+}
+
+std::int32_t toIntStrict(const QString& text) {
+    const IntReading v = readInt(text);
+    if (!v.ok() || v.value < std::numeric_limits<std::int32_t>::min() ||
+        v.value > std::numeric_limits<std::int32_t>::max())
+        throw ConversionError(QStringLiteral("'") + text +
+                              QStringLiteral("' is not a valid integer value"));
+    return static_cast<std::int32_t>(v.value);
+}
+
+namespace {
+
+QString padLeft(const std::string& s, int width) {
+    QString out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    if (out.size() < width)
+        out = QString(width - out.size(), u' ') + out;
+    return out;
+}
+
+// Digits after the point that the exact decimal form of |value| needs (0 for whole numbers).
+int exactFractionDigits(double value) {
+    int exp2 = 0;
+    std::frexp(value, &exp2); // value = f * 2^exp2, 0.5 <= |f| < 1, 53 significant bits
+    const int digits = 53 - exp2;
+    return digits > 0 ? digits : 0;
+}
+
+} // namespace
+
+QString formatFixed(double value, int width, int decimals) {
+    if (decimals < 0)
+        decimals = 0;
+    if (std::isnan(value))
+        return padLeft("NAN", width);
+    if (std::isinf(value))
+        return padLeft(value < 0 ? "-INF" : "INF", width);
+
+    const double magnitude = std::fabs(value);
+    // The exact decimal expansion, cut (not rounded) after decimals + 1 digits; the digit after
+    // the last one kept decides: 5 or more rounds away from zero. printf would round ties to
+    // even, which is why it is not used for the last step.
+    const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
+    std::string exact(static_cast<size_t>(precision) + 320, '\0');
+    const auto res = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                                   std::chars_format::fixed, precision);
+    exact.resize(static_cast<size_t>(res.ptr - exact.data()));
+
+    const size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    const int intDigits = static_cast<int>(point);
+    const bool roundUp = exact[point + 1 + static_cast<size_t>(decimals)] >= '5';
+    if (roundUp) {
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') {
+            digits[static_cast<size_t>(k)] = '0';
+            --k;
+        }
+        if (k >= 0)
+            ++digits[static_cast<size_t>(k)];
+        else
+            digits.insert(digits.begin(), '1');
+    }
+    const int newIntDigits = intDigits + static_cast<int>(digits.size()) -
+                             (intDigits + decimals); // one more when a carry added a digit
+    std::string out = digits.substr(0, static_cast<size_t>(newIntDigits));
+    if (decimals > 0)
+        out += '.' + digits.substr(static_cast<size_t>(newIntDigits));
+    // A value that rounds to zero gets no minus sign.
+    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
+        out.insert(out.begin(), '-');
+    return padLeft(out, width);
+}
+
+QString formatInt(std::int64_t value, int width) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return padLeft(std::string(buf, res.ptr), width);
+}
+
+int roundCoord(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double lower = std::floor(value);
+    const double diff = value - lower; // exact for doubles
+    double r = lower;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0))
+        r = lower + 1;
+    // Clamp before converting: a double outside the int range is undefined to convert.
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
+
+} // namespace lumora

@@ -1,0 +1,55 @@
+#pragma once
+// Conversions shared by every dialog, window and printed page.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace lumora {
+
+// Lenient number reading: leading blanks skipped, optional sign, digits, and for reals an
+// optional point with digits and an optional exponent. The point is the decimal separator
+// whatever the locale. `code` is 0 when the whole text is a valid number, otherwise the
+// 1-based position of the first bad character (an empty text is bad at position 1).
+// For a bad text, `value` is what was read before the bad character as digits only,
+// without sign and without the point's scaling ("12.5x" reads as 125). Digits may stand on
+// either side of the point alone ("12.", ".5"); a text that ends where more was needed is bad
+// at the position after its end ("1e" at 3). A valid number too large for a double reads as
+// infinity, one too small as 0.
+struct RealReading {
+    double value = 0;
+    int code = 0;
+    bool ok() const { return code == 0; }
+};
+RealReading readReal(const QString& text);
+
+// The same for whole numbers (no point, no exponent). A number too large for 64 bits is bad
+// at the digit where it overflows.
+struct IntReading {
+    std::int64_t value = 0;
+    int code = 0;
+    bool ok() const { return code == 0; }
+};
+IntReading readInt(const QString& text);
+
+// Strict whole-number conversion: the text (leading blanks allowed) must be a whole number
+// that fits in 32 bits; otherwise throws ConversionError "'<text>' is not a valid integer value".
+std::int32_t toIntStrict(const QString& text);
+
+// Fixed-width number text: `decimals` digits after a point, rounded half away from zero on the
+// exact binary value, leading minus when negative, right-aligned with blanks to `width`,
+// never cut. A negative value that rounds to zero is written without a minus ("0.0"); values
+// that are not finite are written "INF", "-INF" and "NAN".
+QString formatFixed(double value, int width, int decimals);
+// A whole number right-aligned to `width` (0: plain digits).
+QString formatInt(std::int64_t value, int width = 0);
+
+// A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
+// Values outside the int range are clamped.
+int roundCoord(double value);
+
+// Windows code page 1252 <-> Unicode. Characters with no code page 1252 byte become '?'.
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(const char* bytes, int length);
+
+} // namespace lumora

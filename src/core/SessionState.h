@@ -1,0 +1,19 @@
+#pragma once
+// The shell state of the running program: kept by the project commands, read by the dialogs
+// and windows that change their wording for an outdoor installation.
+
+#include <QString>
+
+namespace lumora {
+
+struct SessionState {
+    QString FileName;          // full path of the project file; empty when none
+    bool Unsaved = false;      // the project has changes not yet saved
+    bool Outdoor = false;      // systems were entered as an outdoor installation (not saved)
+    bool OutdoorReset = false; // the outdoor dialog clears its fields the next time it opens
+};
+
+// The one shell state of the running program.
+SessionState& sessionState();
+
+} // namespace lumora

@@ -1,0 +1,144 @@
+#pragma once
+// The outdoor installation dialog: pole geometry, pole, foundation and cable prices and their
+// labour, turned into a material and a labour cost per pole that the system input dialog takes
+// over as luminaire price and mounting. The arithmetic is in plain functions over the field
+// texts so that it can be checked without widgets.
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+
+namespace lumora {
+
+class FilteredEdit;
+class RadioGroup;
+
+inline constexpr int kGeometryCount = 6;
+inline constexpr int kOutdoorHelpContext = 250;
+
+// Pole geometries by index (the items of RadioGroup1).
+enum Geometry : int {
+    SinglePole = 0,
+    SingleSided = 1,
+    Staggered = 2,
+    DoubleSided = 3,
+    CentralReserve = 4,
+    SpanWire = 5,
+};
+
+// The item text in the dialog ("Enkelsidig placering"); RangeError outside 0..5.
+QString geometryText(int geometry);
+// Print code and legend for the printed outdoor page ("EP  Enkelsidig stolpplacering").
+QString geometryLegend(int geometry);
+// Road length divisor: 2000 where poles stand on both sides (2, 3), else 1000.
+int roadLengthDivisor(int geometry);
+// Lamps per pole: the luminaires per pole for a single mast and a span wire, 2 for a central
+// reserve, 1 otherwise.
+std::int32_t lampsPerPole(int geometry, std::int32_t lumPerPole);
+
+// Outdoor inputs of one system; only the printed outdoor page reads them.
+struct OutdoorRecord {
+    std::int32_t Geometry = 0;
+    std::int32_t Poles = 0;
+    std::int32_t LumPerPole = 0;
+    double Spacing = 0;
+    double RoadKm = 0;
+    double LumCost = 0;
+    double PoleCost = 0;
+    double FoundationCost = 0;
+    double CablePerM = 0;
+    double MountCost = 0;
+    double ErectCost = 0;
+    double FoundationSetCost = 0;
+    double CableLayPerM = 0;
+};
+
+// The outdoor record of system n, 1..6 (RangeError otherwise). Kept for the whole run,
+// never saved.
+OutdoorRecord& outdoorRecord(int n);
+
+// The result of one use of the outdoor dialog, overwritten at every close.
+struct OutdoorResult {
+    QString Description;
+    std::int32_t Poles = 0;
+    double MaterialCost = 0;
+    double LabourCost = 0;
+    std::int32_t LampsPerPole = 0;
+};
+OutdoorResult& outdoorResult();
+
+// The dialog's field texts and selected geometry, as the dialog holds them.
+struct OutdoorFields {
+    int Geometry = SingleSided;
+    QString Edit1 = QStringLiteral("0");  // poles (spans)
+    QString Edit2 = QStringLiteral("1");  // luminaires per pole
+    QString Edit3 = QStringLiteral("0");  // spacing, m
+    QString Edit4 = QStringLiteral("0");  // luminaire price
+    QString Edit5 = QStringLiteral("0");  // pole price
+    QString Edit6 = QStringLiteral("0");  // foundation price
+    QString Edit7 = QStringLiteral("0");  // cable per metre
+    QString Edit8 = QStringLiteral("0");  // mounting
+    QString Edit9 = QStringLiteral("0");  // erection
+    QString Edit10 = QStringLiteral("0"); // foundation setting
+    QString Edit11 = QStringLiteral("0"); // cable laying per metre
+    QString Edit12;                       // description
+};
+
+// The costs per pole from the fields. `Description` is written first; a pole or luminaire
+// count that is not a whole number then throws ConversionError and leaves the rest of `out` as
+// it was.
+void computeOutdoorCosts(const OutdoorFields& fields, OutdoorResult& out);
+// Copies the fields into an outdoor record. The geometry is written first; the strict
+// conversions of the two counts may then throw ConversionError.
+void fillOutdoorRecord(const OutdoorFields& fields, OutdoorRecord& rec);
+
+class OutdoorDialog : public QDialog {
+public:
+    explicit OutdoorDialog(QWidget* parent = nullptr);
+
+    // Clears the reset request and resets the fields when it is set, shows the dialog
+    // modally, then computes outdoorResult() from the fields (FormClose), whichever way the dialog
+    // was closed. Returns the modal result; a failed conversion in FormClose throws.
+    int MyShowModal(bool& resetRequest);
+    // The reset values: "Enkelsidig placering", 0 poles, 1 luminaire, the rest 0, no text.
+    void ResetFields();
+    void FormClose();
+    // Fills outdoorRecord(n) from the current fields.
+    void FillOutdoorRecord(int n);
+
+    OutdoorFields Fields() const;
+    void SetFields(const OutdoorFields& fields);
+    int ItemIndex() const;
+    void SetItemIndex(int geometry);
+
+    // Runs the modal loop; tests replace it to answer without one.
+    std::function<int()> RunModal;
+
+    FilteredEdit* Edit1;
+    FilteredEdit* Edit2;
+    FilteredEdit* Edit3;
+    FilteredEdit* Edit4;
+    FilteredEdit* Edit5;
+    FilteredEdit* Edit6;
+    FilteredEdit* Edit7;
+    FilteredEdit* Edit8;
+    FilteredEdit* Edit9;
+    FilteredEdit* Edit10;
+    FilteredEdit* Edit11;
+    FilteredEdit* Edit12;
+    RadioGroup* RadioGroup1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormActivate();
+};
+
+} // namespace lumora

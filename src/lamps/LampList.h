@@ -1,0 +1,58 @@
+#pragma once
+// The light source database: QXLAMPS.DAT in the working folder, a sequence of 64-byte
+// records, and the lamp list that holds it in memory, addressed by position from 0.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lumora {
+
+inline constexpr int kLampRecordSize = 64;
+inline constexpr const char* kLampFileName = "QXLAMPS.DAT";
+
+// One 64-byte file record.
+struct LampRecord {
+    std::array<std::uint8_t, kLampRecordSize> bytes{};
+};
+
+class LampItem {
+public:
+    LampItem() = default;
+    explicit LampItem(const LampRecord& rec); // Create
+    LampRecord ToRecord() const;              // filler bytes 0
+
+    QString Type; // at most 30 characters
+    double Power = 0;
+    double Ballast = 0;
+    double Price = 0;
+    std::uint16_t Life = 0;
+};
+
+class LampList {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Position 0..Count()-1; any other throws RangeError.
+    LampItem& Items(int index);
+    const LampItem& Items(int index) const;
+    void Add(const LampItem& item);
+    void Insert(int index, const LampItem& item);
+    void Delete(int index);
+    void Clear() { items_.clear(); }
+
+    // Replaces the content with the file's entries. A missing file shows
+    // "Fil med lampdata ej hittad!" and keeps the content. `path` defaults to the file name
+    // in the working folder.
+    void LoadFromFile(const QString& path = QString::fromLatin1(kLampFileName));
+    // Writes every entry, atomically. Throws IoError on failure (the old file stays).
+    void SaveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
+
+private:
+    std::vector<LampItem> items_;
+};
+
+// The one lamp list of the running program.
+LampList& lampList();
+
+} // namespace lumora

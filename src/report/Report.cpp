@@ -1,0 +1,120 @@
+#include "report/Report.h"
+
+#include "core/CostCalculation.h"
+#include "core/Errors.h"
+
+#include <exception>
+#include <span>
+
+namespace lumora::report {
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    const char* arguments; // shown in the usage text
+    const char* summary;
+    int (*run)(CommandContext&);
+};
+
+// The subcommands, in the order the usage text lists them. Adding one is one line here (see
+// Report.h): name, its arguments, a one-line summary, its handler.
+constexpr Subcommand kSubcommands[] = {
+    {"json", "FILE.LM1", "calculates the project and prints it as one JSON object", &reportJson},
+    {"text", "FILE.LM1 [--outdoor]",
+     "calculates the project and prints the result table as text (--outdoor: pole wording)",
+     &reportText},
+    {"info", "FILE.LM1", "prints the luminaire information as text", &reportInfo},
+};
+
+void write(std::ostream& s, const QString& text) {
+    s << text.toStdString();
+}
+
+void printUsage(std::ostream& s) {
+    s << "Usage: lumora-report COMMAND FILE.LM1\n"
+         "       lumora-report --help\n"
+         "\nReads a Lumora project file, runs the cost calculation and reports on it.\n"
+         "\nCommands:\n";
+    for (const auto& c : kSubcommands)
+        s << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
+    s << "\njson prints an object with \"header\", \"systems\" (systems 1..SystNo), "
+         "\"alternatives\"\n(only when AltNo >= 2), \"calculated\" and \"message\" (the "
+         "calculation's message\nor error text, or null). Numbers read back to the same double; "
+         "a value that is not\nfinite is written as the string \"NaN\", \"Infinity\" or "
+         "\"-Infinity\".\n"
+         "\nExit status: 0 calculated; 1 the calculation failed or ended with an error (its text\n"
+         "also on standard error); 2 the file could not be read; 64 wrong arguments.\n";
+}
+
+} // namespace
+
+void StreamMessageBox::showMessage(const QString& text) {
+    last_ = text;
+    shown_ = true;
+    write(err_, text);
+    err_ << '\n';
+}
+
+bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
+    if (readProjectFile(path, rec))
+        return true;
+    write(err,
+          QString::fromUtf8("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
+    err << '\n';
+    return false;
+}
+
+CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
+    StreamMessageBox box(err);
+    CalcOutcome outcome;
+    try {
+        outcome.calculated = calculateCosts(rec, box);
+        if (box.shown()) {
+            outcome.hasMessage = true;
+            outcome.message = box.lastMessage();
+        }
+    } catch (const std::exception& e) {
+        // Arithmetic and range faults end the calculation like any other error.
+        outcome.calculated = false;
+        outcome.hasMessage = true;
+        outcome.message = QString::fromUtf8(e.what());
+        write(err, outcome.message);
+        err << '\n';
+    }
+    if (!outcome.calculated && !outcome.hasMessage)
+        // Not calculated without a message of its own (another calculation method).
+        write(err, QString::fromUtf8("Beräkningen har misslyckats\n"));
+    return outcome;
+}
+
+int exitCodeFor(const CalcOutcome& outcome) {
+    return outcome.calculated ? kExitOk : kExitFailed;
+}
+
+int usageError(CommandContext& ctx, const QString& why) {
+    ctx.err << "lumora-report: " << why.toStdString() << "\n\n";
+    printUsage(ctx.err);
+    return kExitUsage;
+}
+
+int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
+    if (!args.isEmpty() && (args[0] == "--help" || args[0] == "-h")) {
+        printUsage(out);
+        return kExitOk;
+    }
+    if (args.isEmpty()) {
+        printUsage(err);
+        return kExitUsage;
+    }
+    for (const auto& c : kSubcommands) {
+        if (args[0] == QLatin1String(c.name)) {
+            CommandContext ctx{args.mid(1), out, err};
+            return c.run(ctx);
+        }
+    }
+    CommandContext ctx{args, out, err};
+    return usageError(ctx, "unknown command '" + args[0] + "'");
+}
+
+} // namespace lumora::report

@@ -1,0 +1,73 @@
+#pragma once
+// lumora-report: the command-line report for scripts and for checking results without the
+// program's windows. runReport() is the whole tool; the entry point only passes it the
+// arguments and the standard streams, so tests run it in-process.
+
+#include "core/ProjectRecord.h"
+#include "platform/MessageBox.h"
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+namespace lumora::report {
+
+// Exit status of the tool.
+enum ExitCode : int {
+    kExitOk = 0,         // calculated
+    kExitFailed = 1,     // the calculation failed or ended with an error
+    kExitUnreadable = 2, // the project file could not be read
+    kExitUsage = 64,     // wrong arguments
+};
+
+// Runs the tool. `args` are the command-line arguments without the program name.
+int runReport(const QStringList& args, std::ostream& out, std::ostream& err);
+
+// What a subcommand gets: its arguments (after its own name) and the two streams.
+struct CommandContext {
+    QStringList args;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// The calculation's message box in a console tool: one line on the error stream.
+class StreamMessageBox : public platform::IMessageBox {
+public:
+    explicit StreamMessageBox(std::ostream& err) : err_(err) {}
+    void showMessage(const QString& text) override;
+    QString lastMessage() const { return last_; }
+    bool shown() const { return shown_; }
+
+private:
+    std::ostream& err_;
+    QString last_;
+    bool shown_ = false;
+};
+
+// Shared steps for subcommands that report on one project file.
+// Reads the file into `rec`; false (with the program's read error on `err`) when it cannot.
+bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err);
+struct CalcOutcome {
+    bool calculated = false;
+    bool hasMessage = false; // the calculation showed a message or ended with an error
+    QString message;
+};
+// Runs the calculation on `rec`; its message or error text also goes to `err`.
+CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
+// kExitOk or kExitFailed for an outcome.
+int exitCodeFor(const CalcOutcome& outcome);
+// Wrong arguments to a subcommand: `why` and the usage text on the error stream; kExitUsage.
+int usageError(CommandContext& ctx, const QString& why);
+
+// Subcommand handlers, each in its own file and listed in the table in Report.cpp.
+// A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
+// its one line to kSubcommands in Report.cpp.
+int reportJson(CommandContext& ctx); // ReportJson.cpp
+int reportText(CommandContext& ctx); // ReportText.cpp
+int reportInfo(CommandContext& ctx); // ReportText.cpp
+
+// The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
+// cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
+QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
+
+} // namespace lumora::report

@@ -1,0 +1,56 @@
+// lumora-report text and info: the result table and the luminaire information as plain text,
+// exactly the lines the windows show, one line per paragraph, UTF-8.
+#include "report/Report.h"
+
+#include "results/LuminaireInfoBuilder.h"
+#include "results/ResultTableBuilder.h"
+
+namespace lumora::report {
+
+namespace {
+
+void writeLines(std::ostream& out, const StyledLines& lines) {
+    for (const StyledLine& line : lines)
+        out << line.text.toStdString() << '\n';
+    out.flush();
+}
+
+} // namespace
+
+int reportText(CommandContext& ctx) {
+    // The outdoor flag is not kept in the file; the option stands in for it.
+    QString path;
+    bool outdoor = false;
+    for (const QString& arg : ctx.args) {
+        if (arg == QLatin1String("--outdoor"))
+            outdoor = true;
+        else if (arg.startsWith(u'-') || !path.isEmpty())
+            return usageError(ctx, QStringLiteral("text takes one project file and --outdoor"));
+        else
+            path = arg;
+    }
+    if (path.isEmpty())
+        return usageError(ctx, QStringLiteral("text takes one project file and --outdoor"));
+    ProjectRecord rec;
+    if (!loadProject(path, rec, ctx.err))
+        return kExitUnreadable;
+    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    // Stored results are never shown: without a calculation there is no table.
+    if (!outcome.calculated)
+        return exitCodeFor(outcome);
+    writeLines(ctx.out, buildResultTable(rec, outdoor));
+    return kExitOk;
+}
+
+int reportInfo(CommandContext& ctx) {
+    if (ctx.args.size() != 1 || ctx.args[0].startsWith(u'-'))
+        return usageError(ctx, QStringLiteral("info takes one project file"));
+    ProjectRecord rec;
+    if (!loadProject(ctx.args[0], rec, ctx.err))
+        return kExitUnreadable;
+    // Descriptions, types and fittings are inputs: no calculation is needed for them.
+    writeLines(ctx.out, buildLuminaireInfo(rec));
+    return kExitOk;
+}
+
+} // namespace lumora::report

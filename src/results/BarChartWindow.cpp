@@ -1,0 +1,55 @@
+#include "results/BarChartWindow.h"
+
+#include "platform/Platform.h"
+#include "platform/QtDrawSurface.h"
+#include "results/BarChartLayout.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace lumora {
+
+namespace {
+
+class BarChartArea : public QWidget {
+public:
+    explicit BarChartArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor face = palette().color(QPalette::Button);
+        painter.fillRect(rect(), face);
+        const platform::Rgb bf{static_cast<std::uint8_t>(face.red()),
+                               static_cast<std::uint8_t>(face.green()),
+                               static_cast<std::uint8_t>(face.blue())};
+        platform::QtDrawSurface surface(painter);
+        platform::replay(barDiagramLayout(projectRecord(), width(), height(), bf), surface);
+    }
+    // Every coordinate depends on the size, so the whole area is drawn again.
+    void resizeEvent(QResizeEvent*) override { update(); }
+};
+
+} // namespace
+
+BarChartWindow::BarChartWindow(QWidget* parent) : QMdiSubWindow(parent) {
+    setObjectName(QStringLiteral("BarDiagramForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Stapeldiagram"));
+    setMinimumSize(380, 270);
+    chart_ = new BarChartArea(this);
+    chart_->setObjectName(QStringLiteral("BarChart"));
+    setWidget(chart_);
+    setFocusProxy(chart_);
+}
+
+void BarChartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        platform::showHelp(kBarDiagramHelpContext);
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
+}
+
+} // namespace lumora

@@ -1,0 +1,31 @@
+#pragma once
+// The result table as text: a calculated project turned into fixed-pitch report lines.
+// Pure: reads only its arguments, so the window, printing and lumora-report share it.
+
+#include "results/StyledLine.h"
+
+namespace lumora {
+
+class ProjectRecord;
+
+namespace report {
+
+// The four looks the result table uses.
+TextStyle titleStyle(); // Arial 14, centred
+TextStyle bodyBlack();  // Courier New 12, left
+TextStyle bodyRed();    // Courier New 12, pure red
+TextStyle bodyBlue();   // Courier New 12, pure blue
+
+// Every row of figures starts with a label of this many characters; each value takes a cell
+// of this many (a longer value widens its row, it is never cut).
+inline constexpr int kLabelWidth = 22;
+inline constexpr int kCellWidth = 8;
+
+} // namespace report
+
+// The result table of a calculated project. `outdoor` switches the luminaire wording to poles
+// and leaves out the density and area lines. Only systems and alternatives 1..6 are ever read,
+// whatever counts a damaged record holds.
+StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor);
+
+} // namespace lumora

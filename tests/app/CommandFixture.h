@@ -1,0 +1,141 @@
+#pragma once
+// A main window with its project commands in a scratch working folder, the platform doubles
+// installed, and the dialogs answered from a script. Restores every global it changes.
+
+#include "app/MainWindow.h"
+#include "app/ProjectCommands.h"
+#include "app/SaveChangesDialog.h"
+
+#include "core/ProjectRecord.h"
+#include "core/SessionState.h"
+#include "dialogs/AlternativesDialog.h"
+#include "dialogs/FilteredEdit.h"
+#include "dialogs/ProjectDialog.h"
+#include "dialogs/RadioGroup.h"
+#include "dialogs/SettingsRecord.h"
+#include "dialogs/SystemInputDialog.h"
+#include "platform/testing/Doubles.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace lumora::testing {
+
+// Which of the program's dialogs this is, for the log of shown dialogs.
+inline QString dialogKind(QDialog& d) {
+    if (dynamic_cast<ProjectDialog*>(&d))
+        return QStringLiteral("project");
+    if (dynamic_cast<AlternativesDialog*>(&d))
+        return QStringLiteral("alternatives");
+    if (dynamic_cast<SystemInputDialog*>(&d))
+        return QStringLiteral("input");
+    if (dynamic_cast<SaveChangesDialog*>(&d))
+        return QStringLiteral("yesno");
+    return QStringLiteral("other");
+}
+
+class CommandFixture {
+public:
+    using Answer = std::function<int(QDialog&)>;
+
+    CommandFixture()
+        : oldCwd_(QDir::currentPath()), savedRecord_(projectRecord()), savedShell_(sessionState()),
+          savedSettings_(settingsRecord()) {
+        QDir::setCurrent(dir.path());
+        projectRecord() = ProjectRecord();
+        sessionState() = SessionState();
+        form = std::make_unique<MainWindow>();
+        commands = &ProjectCommands::of(*form);
+        commands->execDialog = [this](QDialog& d) {
+            shown << dialogKind(d);
+            if (answers.empty())
+                return int(QDialog::Rejected);
+            Answer a = std::move(answers.front());
+            answers.pop_front();
+            return a(d);
+        };
+        services.messages.texts.clear(); // the missing light source file at start
+    }
+    ~CommandFixture() {
+        form.reset();
+        projectRecord() = savedRecord_;
+        sessionState() = savedShell_;
+        settingsRecord() = savedSettings_;
+        QDir::setCurrent(oldCwd_);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // The project dialog for a normal calculation of `systems` systems, confirmed.
+    void answerProject(int systems, const QString& project = QStringLiteral("Kontor")) {
+        answers.push_back([=](QDialog& d) {
+            auto& p = static_cast<ProjectDialog&>(d);
+            p.RGCalcType->setItemIndex(0);
+            p.EditProject->setText(project);
+            p.EditSystNo->setText(QString::number(systems));
+            return int(QDialog::Accepted);
+        });
+    }
+    void answerComparative(int alternatives) {
+        answers.push_back([=](QDialog& d) {
+            auto& p = static_cast<ProjectDialog&>(d);
+            p.RGCalcType->setItemIndex(1);
+            p.EditSystNo->setText(QString::number(alternatives));
+            return int(QDialog::Accepted);
+        });
+    }
+    // One system with data the calculation accepts; `edit` changes fields before OK.
+    void answerSystem(
+        const QString& descr,
+        std::function<void(SystemInputDialog&)> edit = [](SystemInputDialog&) {}) {
+        answers.push_back([=](QDialog& d) {
+            auto& in = static_cast<SystemInputDialog&>(d);
+            fillSystem(in, descr);
+            edit(in);
+            return int(QDialog::Accepted);
+        });
+    }
+    static void fillSystem(SystemInputDialog& in, const QString& descr) {
+        in.EditDescr->setText(descr);
+        in.EditLumType->setText(QStringLiteral("Armatur"));
+        in.EditLumNo->setText(QStringLiteral("10"));
+        in.EditLumPrice->setText(QStringLiteral("500"));
+        in.EditLumMont->setText(QStringLiteral("100"));
+        in.EditLampNo->setText(QStringLiteral("2"));
+        in.EditLampType->setText(QStringLiteral("T8"));
+        in.EditLampPower->setText(QStringLiteral("36"));
+        in.EditLampPrice->setText(QStringLiteral("20"));
+        in.EditLampLife->setText(QStringLiteral("10000"));
+        in.EditBallast->setText(QStringLiteral("8"));
+    }
+    void answer(int result) {
+        answers.push_back([=](QDialog&) { return result; });
+    }
+
+    // A normal project of `systems` systems through New, calculated and open.
+    void newProject(int systems) {
+        answerProject(systems);
+        for (int i = 1; i <= systems; ++i)
+            answerSystem(QStringLiteral("System %1").arg(i));
+        commands->New();
+    }
+
+    QTemporaryDir dir;
+    platform::testing::ScopedTestServices services;
+    std::unique_ptr<MainWindow> form;
+    ProjectCommands* commands = nullptr;
+    std::deque<Answer> answers;
+    QStringList shown;
+
+private:
+    QString oldCwd_;
+    ProjectRecord savedRecord_;
+    SessionState savedShell_;
+    SettingsRecord savedSettings_;
+};
+
+} // namespace lumora::testing

@@ -1,0 +1,115 @@
+// A whole normal project typed through the real dialogs with key presses, saved, closed,
+// opened again; the result table must read the same.
+#include "CommandFixture.h"
+
+#include "results/ResultTableWindow.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+#include <utility>
+#include <vector>
+
+using namespace lumora;
+using lumora::testing::CommandFixture;
+
+namespace {
+
+using Typing = std::vector<std::pair<QWidget*, QString>>;
+
+// Clicks each field (a real focus change, so its exit check runs) and types into the widget
+// that has the focus.
+void type(const Typing& typing) {
+    for (const auto& [field, text] : typing) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+}
+
+QString resultTableText(MainWindow& form) {
+    for (QMdiSubWindow* sub : form.MdiArea->subWindowList())
+        if (auto* table = qobject_cast<ResultTableWindow*>(sub->widget()))
+            return table->RichEdit1->toPlainText();
+    return {};
+}
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typeSaveCloseOpen() {
+        CommandFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        bool typedAll = true;
+        f.commands->execDialog = [&](QDialog& d) {
+            f.shown << lumora::testing::dialogKind(d);
+            d.setResult(QDialog::Rejected);
+            d.show();
+            // The headless platform does not activate a dialog over its owner by itself.
+            d.activateWindow();
+            if (!QTest::qWaitFor([&] { return d.isActiveWindow(); }, 2000)) {
+                typedAll = false;
+                d.hide();
+                return int(QDialog::Rejected);
+            }
+            if (auto* p = dynamic_cast<ProjectDialog*>(&d)) {
+                type({{p->EditProject, "Kontor"}, {p->EditDescr, "Plan 2"}});
+            } else if (auto* in = dynamic_cast<SystemInputDialog*>(&d)) {
+                type({{in->EditDescr, "Korridor"},
+                      {in->EditLumType, "Downlight"},
+                      {in->EditLumNo, "12"},
+                      {in->EditLumPrice, "850"},
+                      {in->EditLumMont, "150"},
+                      {in->EditLampNo, "2"},
+                      {in->EditLampType, "TC-D 18W"},
+                      {in->EditLampPower, "18"},
+                      {in->EditLampPrice, "35,50"}, // the comma becomes a point
+                      {in->EditLampLife, "10000"},
+                      {in->EditBallast, "4"}});
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 2000)) {
+                typedAll = false;
+                d.hide();
+            }
+            return d.result();
+        };
+
+        f.form->Nytt1->trigger();
+        QVERIFY(typedAll);
+        QCOMPARE(f.shown, QStringList({"project", "input"}));
+        QCOMPARE(f.services.messages.texts, QStringList());
+        const ProjectRecord& rec = projectRecord();
+        QCOMPARE(rec.header().Project(), QString("Kontor"));
+        QCOMPARE(rec.syst(1).LumNo(), 12);
+        QCOMPARE(rec.syst(1).LampPrice(), 35.5);
+        QCOMPARE(f.form->System1->text(), QString("Korridor"));
+        const QString table = resultTableText(*f.form);
+        QVERIFY(table.contains("Kontor"));
+        QVERIFY(table.contains("Installationskostnad:    12000 kr")); // 12 x (850 + 150)
+
+        const QString file = f.path("kontor.LM1");
+        f.services.files.saveAnswers.push_back(file);
+        f.form->Spara1->trigger();
+        QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
+        f.form->Stng1->trigger();
+        QVERIFY(f.form->MdiArea->subWindowList().isEmpty());
+        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
+
+        f.services.files.openAnswers.push_back(file);
+        f.form->ppna1->trigger();
+        QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
+        QCOMPARE(resultTableText(*f.form), table);
+        QCOMPARE(f.form->System1->text(), QString("Korridor"));
+        QCOMPARE(f.services.messages.texts, QStringList());
+        QCOMPARE(f.shown, QStringList({"project", "input"}));
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"

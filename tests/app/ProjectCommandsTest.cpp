@@ -1,0 +1,278 @@
+// New: the order of the dialogs, what lands in the record, the no-project and project-open
+// states, and the checks before a system is accepted.
+#include "CommandFixture.h"
+
+#include "results/BarChartWindow.h"
+#include "results/ResultTableWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumora;
+using lumora::testing::CommandFixture;
+
+namespace {
+
+bool projectOpen(const MainWindow& f) {
+    return f.Spara1->isEnabled() && f.Sparasom1->isEnabled() && f.Stng1->isEnabled() &&
+           f.Utskrift1->isEnabled() && f.SBSave->isEnabled() && f.SBBar->isEnabled() &&
+           f.SBTable->isEnabled() && f.Redigera1->menuAction()->isVisible() &&
+           f.Fnster1->menuAction()->isVisible();
+}
+bool noProject(const MainWindow& f) {
+    bool systemsHidden = true;
+    for (QAction* a : {f.System1, f.System2, f.System3, f.System4, f.System5, f.System6})
+        systemsHidden = systemsHidden && !a->isVisible();
+    return !f.Spara1->isEnabled() && !f.Sparasom1->isEnabled() && !f.Stng1->isEnabled() &&
+           !f.Utskrift1->isEnabled() && !f.SBSave->isEnabled() && !f.SBBar->isEnabled() &&
+           !f.Redigera1->menuAction()->isVisible() && !f.Fnster1->menuAction()->isVisible() &&
+           !f.Alternativ->isVisible() && systemsHidden &&
+           f.windowTitle() == QStringLiteral("Lumora - [Utan Namn]") &&
+           f.MdiArea->subWindowList().isEmpty();
+}
+
+} // namespace
+
+class ProjectCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void systemInputMessages_data() {
+        QTest::addColumn<QString>("lumNo");
+        QTest::addColumn<QString>("lampNo");
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("message");
+        const QString lum = "Antal armaturer måste anges!";
+        const QString lamps = "Antal ljuskällor per armatur måste anges!";
+        const QString data = "Data för ljuskällor saknas och måste anges!";
+        QTest::newRow("all given") << "10"
+                                   << "2"
+                                   << "36" << QString();
+        QTest::newRow("empty count") << ""
+                                     << ""
+                                     << "" << lum;
+        QTest::newRow("zero lamps") << "3"
+                                    << "0"
+                                    << "36" << lamps;
+        QTest::newRow("power 0.5 reads 0") << "3"
+                                           << "1"
+                                           << "0.5" << data;
+        QTest::newRow("36.5 reads 36") << "3"
+                                       << "1"
+                                       << "36.5" << QString();
+        QTest::newRow("leading blanks") << "  4"
+                                        << " 1"
+                                        << " 18" << QString();
+    }
+    void systemInputMessages() {
+        QFETCH(QString, lumNo);
+        QFETCH(QString, lampNo);
+        QFETCH(QString, power);
+        QFETCH(QString, message);
+        QCOMPARE(systemInputMessage(lumNo, lampNo, power), message);
+    }
+
+    void newNormalOpensBarDiagramThenTable() {
+        CommandFixture f;
+        f.newProject(2);
+        QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
+        QCOMPARE(f.services.messages.texts, QStringList());
+        const auto windows = f.form->MdiArea->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(qobject_cast<BarChartWindow*>(windows[0]));
+        QVERIFY(qobject_cast<ResultTableWindow*>(windows[1]->widget()));
+        QVERIFY(projectOpen(*f.form));
+        QVERIFY(sessionState().Unsaved);
+        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
+        QCOMPARE(f.form->System2->text(), QString("System 2"));
+        QVERIFY(f.form->System2->isVisible() && !f.form->System3->isVisible());
+        QVERIFY(projectRecord().syst(1).TotalCost() > 0);
+    }
+
+    void newCancelAtSystemTwoLeavesNoProject() {
+        CommandFixture f;
+        f.answerProject(3);
+        f.answerSystem("Första");
+        f.answer(QDialog::Rejected);
+        f.commands->New();
+        QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
+        QVERIFY(noProject(*f.form));
+        QVERIFY(!sessionState().Unsaved);
+        // System 1 was stored, but nothing reaches it.
+        QCOMPARE(projectRecord().syst(1).Descr(), QString("Första"));
+        QCOMPARE(projectRecord().syst(1).LumNo(), 10);
+    }
+
+    void emptyLuminaireCountShowsTheSameDialogAgain() {
+        CommandFixture f;
+        f.answerProject(1);
+        f.answerSystem("Hall", [](SystemInputDialog& in) { in.EditLumNo->clear(); });
+        QString powerSeenAgain;
+        f.answers.push_back([&](QDialog& d) {
+            auto& in = static_cast<SystemInputDialog&>(d);
+            powerSeenAgain = in.EditLampPower->text();
+            in.EditLumNo->setText("4");
+            return int(QDialog::Accepted);
+        });
+        f.commands->New();
+        QCOMPARE(f.services.messages.texts, QStringList({"Antal armaturer måste anges!"}));
+        QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
+        QCOMPARE(powerSeenAgain, QString("36"));
+        QCOMPARE(projectRecord().syst(1).LumNo(), 4);
+        QVERIFY(projectOpen(*f.form));
+    }
+
+    void comparativeTwoPlusOne() {
+        CommandFixture f;
+        f.answerComparative(2);
+        f.answers.push_back([](QDialog& d) {
+            auto& alt = static_cast<AlternativesDialog&>(d);
+            alt.EditNames[0]->setText("A");
+            alt.EditSystems[0]->setText("2");
+            alt.EditCommons[0]->setText("1000");
+            alt.EditNames[1]->setText("B");
+            alt.EditSystems[1]->setText("1");
+            alt.EditCommons[1]->setText("500");
+            return int(QDialog::Accepted);
+        });
+        f.answerSystem("Lampa 1");
+        f.answerSystem("Lampa 2");
+        f.answerSystem("Lampa 3");
+        f.commands->New();
+        QCOMPARE(f.shown, QStringList({"project", "alternatives", "input", "input", "input"}));
+        const ProjectRecord& rec = projectRecord();
+        QCOMPARE(rec.header().AltNo(), 2);
+        QCOMPARE(rec.header().SystNo(), 3);
+        QCOMPARE(rec.syst(1).AltName(), QString("A"));
+        QCOMPARE(rec.syst(2).AltName(), QString("A"));
+        QCOMPARE(rec.syst(3).AltName(), QString("B"));
+        QCOMPARE(rec.syst(1).Alternative(), 1);
+        QCOMPARE(rec.syst(2).Alternative(), 1);
+        QCOMPARE(rec.syst(3).Alternative(), 2);
+        QCOMPARE(rec.syst(1).Common(), 1000.0);
+        QCOMPARE(rec.syst(2).Common(), 0.0);
+        QCOMPARE(rec.syst(3).Common(), 500.0);
+        QCOMPARE(f.form->System1->text(), QString("A - Lampa 1"));
+        QCOMPARE(f.form->System2->text(), QString("A - Lampa 2"));
+        QCOMPARE(f.form->System3->text(), QString("B - Lampa 3"));
+        QVERIFY(f.form->Alternativ->isVisible());
+        QVERIFY(projectOpen(*f.form));
+    }
+
+    void cancelledAlternativesShowNoSystemDialog() {
+        CommandFixture f;
+        f.answerComparative(2);
+        f.answer(QDialog::Rejected);
+        f.commands->New();
+        QCOMPARE(f.shown, QStringList({"project", "alternatives"}));
+        QVERIFY(noProject(*f.form));
+    }
+
+    void emptySystemCountEndsNewThroughTheErrorReport() {
+        CommandFixture f;
+        f.answerComparative(2);
+        f.answers.push_back([](QDialog& d) {
+            static_cast<AlternativesDialog&>(d).EditSystems[0]->clear();
+            return int(QDialog::Accepted);
+        });
+        f.form->Nytt1->trigger(); // as the menu runs it
+        QCOMPARE(f.services.messages.texts, QStringList({"'' is not a valid integer value"}));
+        QCOMPARE(f.shown, QStringList({"project", "alternatives"}));
+        QVERIFY(noProject(*f.form));
+    }
+
+    void failedCalculationKeepsProjectUnsaved() {
+        CommandFixture f;
+        f.answerProject(1);
+        f.answerSystem("Utan livslängd", [](SystemInputDialog& in) { in.EditLampLife->clear(); });
+        f.commands->New();
+        QCOMPARE(f.services.messages.texts,
+                 QStringList({"Felaktig lamplivslängd angiven.", "Beräkningen har misslyckats"}));
+        QVERIFY(sessionState().Unsaved);
+        QVERIFY(!f.form->Spara1->isEnabled());
+        QVERIFY(f.form->MdiArea->subWindowList().isEmpty());
+
+        // The next New asks first; cancelling the prompt stops it, after the outdoor flags.
+        sessionState().Outdoor = true;
+        sessionState().OutdoorReset = false;
+        f.shown.clear();
+        f.answer(SaveChangesDialog::Cancel);
+        f.commands->New();
+        QCOMPARE(f.shown, QStringList({"yesno"}));
+        QVERIFY(!sessionState().Outdoor);
+        QVERIFY(sessionState().OutdoorReset);
+        QVERIFY(sessionState().Unsaved);
+    }
+
+    void noAnswerToThePromptGoesOnWithoutSaving() {
+        CommandFixture f;
+        f.newProject(1);
+        f.shown.clear();
+        f.answer(SaveChangesDialog::No);
+        f.answer(QDialog::Rejected); // the project dialog
+        f.commands->New();
+        QCOMPARE(f.shown, QStringList({"yesno", "project"}));
+        QVERIFY(noProject(*f.form));
+        QVERIFY(f.services.files.saveAnswers.empty());
+    }
+
+    void yesOnANeverSavedProjectAsksForAFileAndItsCancelStops() {
+        CommandFixture f;
+        f.newProject(1);
+        f.shown.clear();
+        f.answer(SaveChangesDialog::Yes);
+        f.commands->New(); // the save dialog answers "cancelled"
+        QCOMPARE(f.shown, QStringList({"yesno"}));
+        QCOMPARE(f.services.files.lastSave.defaultSuffix, QString("LM1"));
+        QCOMPARE(f.services.files.lastSave.filter, QString("Lumora ver 1 (*.LM1 *.lm1)"));
+        QCOMPARE(f.services.files.lastSave.folder, projectFolder());
+        QVERIFY(sessionState().Unsaved);
+        QVERIFY(projectOpen(*f.form)); // the project and its windows stay
+        QCOMPARE(f.form->MdiArea->subWindowList().size(), 2);
+    }
+
+    void closeBoxAsksAndCancelKeepsTheWindow() {
+        CommandFixture f;
+        f.newProject(1);
+        f.form->show();
+        f.shown.clear();
+        f.answer(SaveChangesDialog::Cancel);
+        QVERIFY(!f.form->close());
+        QCOMPARE(f.shown, QStringList({"yesno"}));
+        QVERIFY(f.form->isVisible());
+        sessionState().Unsaved = false;
+        QVERIFY(f.form->close());
+    }
+
+    void promptHasItsOwnLook() {
+        QWidget owner;
+        SaveChangesDialog dlg(&owner);
+        QCOMPARE(dlg.windowTitle(), QString("Spara kalkyl"));
+        QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(dlg.BtnYes->text(), QString("&Ja"));
+        QCOMPARE(dlg.BtnNo->text(), QString("&Nej"));
+        QCOMPARE(dlg.BtnCancel->text(), QString("&Avbryt"));
+        QCOMPARE(dlg.Label1->text(), QString("Kalkylen är inte sparad !"));
+        QCOMPARE(dlg.Label2->text(), QString("Skall den sparas ?"));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(dlg.result(), int(SaveChangesDialog::Cancel));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "&Ja" is the default
+        QCOMPARE(dlg.result(), int(SaveChangesDialog::Yes));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::mouseClick(dlg.BtnNo, Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(SaveChangesDialog::No));
+    }
+};
+
+QTEST_MAIN(ProjectCommandsTest)
+#include "ProjectCommandsTest.moc"

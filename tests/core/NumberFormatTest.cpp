@@ -1,0 +1,200 @@
+// Number reading, whole-number conversion, fixed-width number text, coordinate rounding.
+#include "core/NumberFormat.h"
+#include "CoreTestUtil.h"
+#include "core/Errors.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace lumora;
+
+namespace {
+
+struct RealCase {
+    const char* text;
+    double value;
+    int code;
+};
+
+TEST(RealReading, ReadsValidAndBadTexts) {
+    const RealCase cases[] = {
+        {"0", 0, 0},
+        {"12", 12, 0},
+        {"12.5", 12.5, 0},
+        {"  3.25", 3.25, 0},
+        {"-0.6", -0.6, 0},
+        {"+7", 7, 0},
+        {"1e3", 1000, 0},
+        {"2.5E-2", 0.025, 0},
+        {"1e+2", 100, 0},
+        {"12.", 12, 0},
+        {".5", 0.5, 0},
+        {"0.1", 0.1, 0}, // exactly rounded, not accumulated
+        {"1e400", std::numeric_limits<double>::infinity(), 0},
+        {"1e-400", 0, 0},
+        // Bad texts: position of the first bad character, value = digits read, unscaled.
+        {"", 0, 1},
+        {"   ", 0, 4},
+        {"abc", 0, 1},
+        {"12.5x", 125, 5},
+        {"12,5", 12, 3},
+        {"-12a", 12, 4},
+        {"1.5e3x", 15, 6},
+        {"1e", 1, 3},
+        {"1e+", 1, 4},
+        {"-", 0, 2},
+        {".", 0, 2},
+        {"1.2.3", 12, 4},
+        {"12 ", 12, 3},
+        {"1 2", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RealReading v = readReal(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.code, c.code);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_EQ(v.ok(), c.code == 0);
+    }
+}
+
+TEST(RealReading, IgnoresLocale) {
+    // The point is the separator whatever the locale; a comma is a bad character.
+    EXPECT_EQ(readReal(QStringLiteral("0.75")).value, 0.75);
+    EXPECT_EQ(readReal(QStringLiteral("0,75")).code, 2);
+}
+
+struct IntCase {
+    const char* text;
+    std::int64_t value;
+    int code;
+};
+
+TEST(IntReading, ReadsValidAndBadTexts) {
+    const IntCase cases[] = {
+        {"0", 0, 0},
+        {"2000", 2000, 0},
+        {"  -15", -15, 0},
+        {"+8", 8, 0},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max(), 0},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min(), 0},
+        {"", 0, 1},
+        {"12.5", 12, 3},
+        {"-12x", 12, 4},
+        {"1e3", 1, 2},
+        {"9223372036854775808", 922337203685477580, 19},
+        {"x", 0, 1},
+        {"-", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const IntReading v = readInt(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.code, c.code);
+        EXPECT_EQ(v.value, c.value);
+    }
+}
+
+TEST(StrToInt, ConvertsWholeNumbersThatFit32Bits) {
+    EXPECT_EQ(toIntStrict(QStringLiteral("42")), 42);
+    EXPECT_EQ(toIntStrict(QStringLiteral("  -7")), -7);
+    EXPECT_EQ(toIntStrict(QStringLiteral("2147483647")), 2147483647);
+    EXPECT_EQ(toIntStrict(QStringLiteral("-2147483648")), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(StrToInt, FailsWithTheTextInTheMessage) {
+    const char* bad[] = {"", "2147483648", "-2147483649", "12.5", "abc", "1 ", "%1"};
+    for (const char* t : bad) {
+        SCOPED_TRACE(t);
+        const QString text = QString::fromUtf8(t);
+        try {
+            toIntStrict(text);
+            ADD_FAILURE() << "no error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.message(), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
+
+struct FixedCase {
+    double value;
+    int width;
+    int decimals;
+    const char* text;
+};
+
+TEST(FmtFixed, RoundsHalfAwayFromZeroOnTheExactValue) {
+    const FixedCase cases[] = {
+        {2.25, 0, 1, "2.3"},   // exact tie: away from zero (printf gives 2.2)
+        {0.125, 0, 2, "0.13"}, // exact tie
+        {-2.25, 0, 1, "-2.3"}, // away from zero for negatives too
+        {2.5, 0, 0, "3"},
+        {3.5, 0, 0, "4"},
+        {-0.5, 0, 0, "-1"},
+        {0.15, 0, 1, "0.1"},   // 0.1499999999999999944... is below the tie
+        {1.005, 0, 2, "1.00"}, // 1.00499999999999989...
+        {0.35, 0, 1, "0.3"},   // 0.34999999999999997...
+        {2.675, 0, 2, "2.67"}, // 2.67499999999999982...
+        {1.45, 0, 1, "1.4"},   // 1.4499999999999999555...
+        {9.96, 0, 1, "10.0"},
+        {99.5, 0, 0, "100"},
+        {1731.4869, 10, 2, "   1731.49"},
+        {17000, 8, 0, "   17000"},
+        {-3.14159, 8, 3, "  -3.142"},
+        {123456.789, 4, 1, "123456.8"}, // never cut
+        {0, 5, 2, " 0.00"},
+        {-0.0, 0, 1, "0.0"},
+        {-0.04, 0, 1, "0.0"}, // rounds to zero: no minus
+        {1e20, 0, 0, "100000000000000000000"},
+        {5e-324, 0, 3, "0.000"},
+        {0.6, 0, 20, "0.59999999999999997780"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " w" << c.width << " d" << c.decimals);
+        EXPECT_EQ(formatFixed(c.value, c.width, c.decimals), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(FmtFixed, NonFiniteValuesGiveWords) {
+    EXPECT_EQ(formatFixed(std::numeric_limits<double>::infinity(), 6, 2), "   INF");
+    EXPECT_EQ(formatFixed(-std::numeric_limits<double>::infinity(), 0, 2), "-INF");
+    EXPECT_EQ(formatFixed(std::nan(""), 0, 2), "NAN");
+}
+
+TEST(FmtFixed, LargestDoubleIsWrittenInFull) {
+    const QString s = formatFixed(std::numeric_limits<double>::max(), 0, 2);
+    EXPECT_EQ(s.size(), 309 + 3);
+    EXPECT_TRUE(s.startsWith("17976931348623157"));
+    EXPECT_TRUE(s.endsWith(".00"));
+}
+
+TEST(FmtInt, RightAlignsPlainDigits) {
+    EXPECT_EQ(formatInt(42), "42");
+    EXPECT_EQ(formatInt(42, 5), "   42");
+    EXPECT_EQ(formatInt(-42, 5), "  -42");
+    EXPECT_EQ(formatInt(123456, 3), "123456");
+    EXPECT_EQ(formatInt(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+}
+
+TEST(RoundCoord, NearestWithHalvesToEven) {
+    const std::pair<double, int> cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        {0.49999999999999994, 0},
+        {1e12, std::numeric_limits<int>::max()},
+        {-1e12, std::numeric_limits<int>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+        {std::nan(""), 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(roundCoord(value), expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The alternatives dialog: rows and shrinking per AltNo, the key filters, the count check when
+// a count field is left, the refusal of more than six systems on OK, and the edit use.
+#include "dialogs/AlternativesDialog.h"
+#include "WidgetTestSupport.h"
+#include "core/Errors.h"
+#include "dialogs/FilteredEdit.h"
+#include "platform/testing/Doubles.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumora;
+using lumora::platform::testing::ScopedTestServices;
+using lumora::testing::child;
+using lumora::testing::GlobalsGuard;
+
+namespace {
+
+bool showActive(AlternativesDialog& dlg) {
+    dlg.show();
+    return QTest::qWaitForWindowActive(&dlg);
+}
+
+// Types `count` into count field k and leaves it with Tab, letting the check run.
+void enterCount(AlternativesDialog& dlg, int k, const QString& count) {
+    FilteredEdit* e = child<FilteredEdit>(&dlg, QString("EditSystem%1").arg(k));
+    e->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), count);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestSystemDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAndShrinkFollowAltNo_data();
+    void rowsAndShrinkFollowAltNo();
+    void rowCountComesFromTheHeader();
+    void keyFilters_data();
+    void keyFilters();
+    void countCheckOnLeaving_data();
+    void countCheckOnLeaving();
+    void tabbingThroughKeepsTheLimits();
+    void okRefusesMoreThanSixSystems();
+    void okReadsBackForNew();
+    void emptyCountFailsStrictReading();
+    void editUseHidesCountsAndWritesNamesAndCosts();
+    void helpOpensContext600();
+};
+
+void TestSystemDlg::rowsAndShrinkFollowAltNo_data() {
+    QTest::addColumn<int>("altNo");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("two") << 2 << 2;
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("six") << 6 << 6;
+}
+
+void TestSystemDlg::rowsAndShrinkFollowAltNo() {
+    QFETCH(int, altNo);
+    QFETCH(int, rows);
+    AlternativesDialog full(6);
+    AlternativesDialog dlg(altNo);
+    QCOMPARE(dlg.windowTitle(), QString("Beskrivning av alternativ"));
+    for (int k = 1; k <= 6; ++k) {
+        const bool shown = k <= rows;
+        for (const char* name : {"Label%1", "EditName%1", "EditSystem%1", "EditCommon%1"})
+            QCOMPARE(!child<QWidget>(&dlg, QString(name).arg(k))->isHidden(), shown);
+    }
+    QCOMPARE(child<QLabel>(&dlg, "Label3")->text(), QString("3"));
+    const int d = (6 - altNo) * 32;
+    QCOMPARE(dlg.Frame->height(), full.Frame->height() - d);
+    QCOMPARE(dlg.height(), full.height() - d);
+    for (const char* name : {"OKBtn", "CancelBtn", "HelpBtn"})
+        QCOMPARE(child<QPushButton>(&dlg, name)->y(), child<QPushButton>(&full, name)->y() - d);
+    QCOMPARE(child<FilteredEdit>(&dlg, "EditSystem1")->text(), QString("1"));
+    QCOMPARE(child<FilteredEdit>(&dlg, "EditCommon1")->text(), QString());
+}
+
+void TestSystemDlg::rowCountComesFromTheHeader() {
+    GlobalsGuard guard;
+    projectRecord().header().setAltNo(4);
+    AlternativesDialog dlg;
+    QCOMPARE(dlg.ShownRows(), 4);
+    QVERIFY(dlg.EditNames[3]->isVisibleTo(&dlg));
+    QVERIFY(!dlg.EditNames[4]->isVisibleTo(&dlg));
+}
+
+void TestSystemDlg::keyFilters_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("count refuses 6, 0 and letters") << "EditSystem2"
+                                                    << "60x"
+                                                    << "1" << 3;
+    QTest::newRow("count takes 1 to 5, one digit") << "EditSystem2"
+                                                   << "\b54"
+                                                   << "5" << 0;
+    QTest::newRow("common refuses a point") << "EditCommon1"
+                                            << "12.5"
+                                            << "125" << 1;
+}
+
+void TestSystemDlg::keyFilters() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+    ScopedTestServices services;
+    AlternativesDialog dlg(2);
+    QVERIFY(showActive(dlg));
+    child<FilteredEdit>(&dlg, field)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (QChar c : typed) {
+        if (c == u'\b')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    QCOMPARE(child<FilteredEdit>(&dlg, field)->text(), result);
+    QCOMPARE(services.beeper.count, beeps);
+}
+
+void TestSystemDlg::countCheckOnLeaving_data() {
+    QTest::addColumn<int>("altNo");
+    QTest::addColumn<QStringList>("counts"); // entered in row order, each left with Tab
+    QTest::addColumn<int>("refusedRow");     // 0: none
+    QTest::addColumn<int>("limit");
+    QTest::newRow("2 alts, 5 then 1") << 2 << QStringList{"5", "1"} << 0 << 0;
+    QTest::newRow("2 alts, 5 then 2") << 2 << QStringList{"5", "2"} << 2 << 1;
+    QTest::newRow("3 alts, 3 2 2") << 3 << QStringList{"3", "2", "2"} << 3 << 1;
+    QTest::newRow("6 alts, row 4 at 2") << 6 << QStringList{"1", "1", "1", "2"} << 4 << 1;
+    QTest::newRow("6 alts, row 1 at 2") << 6 << QStringList{"2"} << 1 << 1;
+}
+
+void TestSystemDlg::countCheckOnLeaving() {
+    QFETCH(int, altNo);
+    QFETCH(QStringList, counts);
+    QFETCH(int, refusedRow);
+    QFETCH(int, limit);
+    ScopedTestServices services;
+    AlternativesDialog dlg(altNo);
+    QVERIFY(showActive(dlg));
+    for (int k = 1; k <= counts.size(); ++k)
+        enterCount(dlg, k, counts[k - 1]);
+    if (refusedRow == 0) {
+        QCOMPARE(services.messages.texts, QStringList());
+        QCOMPARE(services.beeper.count, 0);
+        return;
+    }
+    QCOMPARE(services.messages.texts,
+             QStringList{QString("Max %1 system kan användas").arg(limit)});
+    QCOMPARE(services.beeper.count, 1);
+    FilteredEdit* refused = child<FilteredEdit>(&dlg, QString("EditSystem%1").arg(refusedRow));
+    QTRY_COMPARE(QApplication::focusWidget(), refused);
+    QCOMPARE(refused->text(), counts[refusedRow - 1]);
+}
+
+void TestSystemDlg::tabbingThroughKeepsTheLimits() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(3);
+    QVERIFY(showActive(dlg));
+    enterCount(dlg, 1, "3");
+    for (int i = 0; i < 3; ++i) { // in and out of row 1 again and again
+        dlg.EditSystems[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    enterCount(dlg, 2, "2"); // 6 - 3 - 1 = 2 is still allowed
+    QCOMPARE(services.messages.texts, QStringList());
+    enterCount(dlg, 2, "3");
+    QCOMPARE(services.messages.texts, QStringList{"Max 2 system kan användas"});
+}
+
+void TestSystemDlg::okRefusesMoreThanSixSystems() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(3);
+    QVERIFY(showActive(dlg));
+    // Counts typed without leaving their fields escape the exit check; Enter then tries OK.
+    dlg.EditSystems[0]->setText("4");
+    dlg.EditSystems[1]->setText("4");
+    dlg.EditSystems[2]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(services.messages.texts, QStringList{"Max 6 system kan användas"});
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystems[1]);
+}
+
+void TestSystemDlg::okReadsBackForNew() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(2);
+    QVERIFY(showActive(dlg));
+    dlg.EditNames[0]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "A");
+    enterCount(dlg, 1, "2");
+    QTest::keyClicks(QApplication::focusWidget(), "1500"); // Tab led to row 1's common cost
+    dlg.EditNames[1]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "B");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(services.messages.texts, QStringList());
+    QCOMPARE(dlg.SystemCount(1), 2);
+    QCOMPARE(dlg.SystemCount(2), 1);
+    QCOMPARE(dlg.AltName(1), QString("A"));
+    QCOMPARE(dlg.AltName(2), QString("B"));
+    QCOMPARE(dlg.AltCommon(1), 1500.0);
+    QCOMPARE(dlg.AltCommon(2), 0.0);
+    QVERIFY_THROWS_EXCEPTION(RangeError, dlg.SystemCount(7));
+}
+
+void TestSystemDlg::emptyCountFailsStrictReading() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(2);
+    QVERIFY(showActive(dlg));
+    enterCount(dlg, 2, ""); // an empty count passes the row check
+    QCOMPARE(services.messages.texts, QStringList());
+    try {
+        (void)dlg.SystemCount(2);
+        QFAIL("an empty count must not convert");
+    } catch (const ConversionError& e) {
+        QCOMPARE(e.message(), QString("'' is not a valid integer value"));
+    }
+}
+
+void TestSystemDlg::editUseHidesCountsAndWritesNamesAndCosts() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    ProjectRecord& rec = projectRecord();
+    rec.header().setAltNo(2);
+    rec.syst(1).setAltName("A");
+    rec.syst(1).setCommon(1500.4);
+    rec.syst(2).setAltName("B");
+    rec.syst(2).setCommon(0);
+    rec.syst(3).setAltName("B");
+    AlternativesDialog dlg;
+    dlg.SetOldValues();
+    QVERIFY(showActive(dlg));
+    QVERIFY(!dlg.LabelSystem->isVisible());
+    for (FilteredEdit* e : dlg.EditSystems)
+        QVERIFY(!e->isVisible());
+    QCOMPARE(dlg.EditNames[0]->text(), QString("A"));
+    QCOMPARE(dlg.EditCommons[0]->text(), QString("    1500"));
+    QCOMPARE(dlg.EditCommons[1]->text(), QString("       0"));
+
+    dlg.EditNames[1]->setFocus();
+    dlg.EditNames[1]->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "C");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    dlg.GetEditedValues();
+    QCOMPARE(rec.syst(1).AltName(), QString("A"));
+    QCOMPARE(rec.syst(1).Common(), 1500.0);
+    QCOMPARE(rec.syst(2).AltName(), QString("C"));
+    QCOMPARE(rec.syst(3).AltName(), QString("B"));
+    QCOMPARE(services.messages.texts, QStringList());
+}
+
+void TestSystemDlg::helpOpensContext600() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(2);
+    QVERIFY(showActive(dlg));
+    QTest::mouseClick(dlg.HelpBtn, Qt::LeftButton);
+    QCOMPARE(services.help.contexts, std::vector<int>{600});
+    dlg.EditNames[0]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!dlg.isVisible());
+}
+
+QTEST_MAIN(TestSystemDlg)
+#include "AlternativesDialogTest.moc"

@@ -1,0 +1,181 @@
+// The settings record and its file QXGLOBAL.DAT in the working folder.
+
+#include "FileSizeLimit.h"
+#include "core/Errors.h"
+#include "core/ProjectRecord.h"
+#include "dialogs/SettingsRecord.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+namespace {
+
+// Runs each test in a fresh, empty working folder.
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        saved = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(saved); }
+    static void writeFile(const QByteArray& bytes) {
+        QFile f(kSettingsFileName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static QByteArray readFile() {
+        QFile f(kSettingsFileName);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    static QByteArray image(const SettingsRecord& r) {
+        return QByteArray(reinterpret_cast<const char*>(r.bytes().data()), kSettingsRecordSize);
+    }
+
+    QTemporaryDir dir;
+    QString saved;
+};
+
+TEST_F(SettingsFile, MissingFileGivesBuiltInDefaultsAndCreatesNothing) {
+    SettingsRecord rec;
+    rec.bytes().fill(0xEE);
+    loadSettings(rec);
+    EXPECT_EQ(rec.CalcMethod(), 1);
+    EXPECT_FALSE(rec.RecalcOnEdit());
+    EXPECT_DOUBLE_EQ(rec.EnergyPrice(), 0.6);
+    EXPECT_DOUBLE_EQ(rec.EnergyPriceRise(), 0);
+    EXPECT_EQ(rec.BurningTime(), 2000);
+    EXPECT_EQ(rec.WriteOff(), 20);
+    EXPECT_DOUBLE_EQ(rec.Rate(), 8.0);
+    EXPECT_DOUBLE_EQ(rec.LampChange(), 25.0);
+    EXPECT_DOUBLE_EQ(rec.LumCleaning(), 75.0);
+    EXPECT_EQ(rec.MaintTermin(), 24);
+    EXPECT_TRUE(rec.PrintSummary() && rec.PrintTables() && rec.PrintInputs() && rec.PrintChart());
+    EXPECT_EQ(rec.Designer(), QString());
+    EXPECT_FALSE(QFile::exists(kSettingsFileName));
+}
+
+TEST_F(SettingsFile, DefaultsSavedAsExactByteImage) {
+    SettingsRecord rec;
+    loadSettings(rec);
+    saveSettings(rec);
+    const QByteArray bytes = readFile();
+    ASSERT_EQ(bytes.size(), 120);
+    QByteArray expected(120, '\0');
+    auto* p = reinterpret_cast<std::uint8_t*>(expected.data());
+    p[0] = 1;
+    raw::setF64(p + 8, 0.6);
+    raw::setU16(p + 32, 2000);
+    raw::setU16(p + 34, 20);
+    raw::setF64(p + 40, 8.0);
+    raw::setF64(p + 48, 25.0);
+    raw::setF64(p + 56, 75.0);
+    raw::setU16(p + 64, 24);
+    p[66] = p[67] = p[68] = p[69] = 1;
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(SettingsFile, FieldsSitAtTheirOffsets) {
+    SettingsRecord rec;
+    rec.setRecalcOnEdit(true);
+    rec.setEnergyPriceRise(2.5);
+    rec.setPrintTables(false);
+    rec.setPrintChart(true);
+    rec.setDesigner(QString::fromUtf8("Åsa Öberg"));
+    const auto* p = rec.bytes().data();
+    EXPECT_EQ(p[1], 1);
+    EXPECT_DOUBLE_EQ(raw::getF64(p + 16), 2.5);
+    EXPECT_EQ(p[67], 0);
+    EXPECT_EQ(p[69], 1);
+    EXPECT_EQ(p[73], 9);
+    EXPECT_EQ(p[74], 0xC5); // Å in code page 1252
+}
+
+TEST_F(SettingsFile, DesignerKeepsAtMostFortyCharacters) {
+    SettingsRecord rec;
+    rec.setDesigner(QString(45, QChar('x')));
+    EXPECT_EQ(rec.Designer(), QString(40, QChar('x')));
+    EXPECT_EQ(rec.bytes()[73], 40);
+    EXPECT_EQ(rec.bytes()[114], 0); // the reserved tail is not touched
+}
+
+TEST_F(SettingsFile, ReadRecordIsUsedUncheckedAndReservedBytesSurvive) {
+    QByteArray file(120, '\x5A'); // junk everywhere, reserved bytes included
+    auto* p = reinterpret_cast<std::uint8_t*>(file.data());
+    p[0] = 2;
+    raw::setU16(p + 32, 65535);
+    file += QByteArray("tail past the first record");
+    writeFile(file);
+    SettingsRecord rec;
+    loadSettings(rec);
+    EXPECT_EQ(rec.CalcMethod(), 2);
+    EXPECT_EQ(rec.BurningTime(), 65535);
+    saveSettings(rec);
+    EXPECT_EQ(readFile(), file.left(120));
+}
+
+TEST_F(SettingsFile, ShortFileCopiesWhatWasReadAndReportsError) {
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    QByteArray part(10, '\0');
+    part[0] = 7;
+    part[8] = '\x11';
+    writeFile(part);
+    EXPECT_THROW(loadSettings(rec), IoError);
+    EXPECT_EQ(rec.CalcMethod(), 7);
+    EXPECT_EQ(rec.bytes()[8], 0x11);
+    EXPECT_EQ(rec.bytes()[9], 0);       // read from the file
+    EXPECT_EQ(rec.BurningTime(), 2000); // beyond the bytes read: the previous value
+    EXPECT_DOUBLE_EQ(rec.LumCleaning(), 75.0);
+}
+
+TEST_F(SettingsFile, EmptyFileReportsErrorAndLeavesRecord) {
+    SettingsRecord rec;
+    writeFile(QByteArray());
+    try {
+        loadSettings(rec);
+        FAIL() << "no error for an empty settings file";
+    } catch (const IoError& e) {
+        EXPECT_TRUE(e.message().contains("QXGLOBAL.DAT")) << e.what();
+    }
+    EXPECT_EQ(image(rec), QByteArray(120, '\0'));
+}
+
+TEST_F(SettingsFile, SaveFailureIsIgnored) {
+    ASSERT_TRUE(QDir().mkdir(kSettingsFileName)); // a folder where the file should go
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    EXPECT_NO_THROW(saveSettings(rec));
+    EXPECT_TRUE(QFileInfo(kSettingsFileName).isDir());
+    EXPECT_EQ(rec.CalcMethod(), 1);
+}
+
+TEST_F(SettingsFile, FailedSaveKeepsPreviousFile) {
+    const QByteArray old(120, '\x33');
+    writeFile(old);
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    {
+        testutil::FileSizeLimit limit(100);
+        EXPECT_NO_THROW(saveSettings(rec));
+    }
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kSettingsFileName});
+}
+
+TEST_F(SettingsFile, SaveReplacesOlderFile) {
+    writeFile(QByteArray(300, '\x01'));
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    rec.setWriteOff(30);
+    saveSettings(rec);
+    EXPECT_EQ(readFile(), image(rec));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+// The choice dialog's list line and tab stop.
+#include "lamps/LampChoiceDialog.h"
+#include "lamps/LampList.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+namespace {
+
+TEST(LampLine, PowerInFourCharactersWiderWhenNeeded) {
+    const struct {
+        double power;
+        const char* tail;
+    } cases[] = {{36, "  36 W"}, {1500, "1500 W"}, {12345, "12345 W"}, {57.5, "  58 W"}};
+    for (const auto& c : cases) {
+        LampItem item;
+        item.Type = QStringLiteral("TL-D 36W/840");
+        item.Power = c.power;
+        EXPECT_EQ(lampLine(item), QStringLiteral("TL-D 36W/840\t") + QLatin1String(c.tail));
+    }
+}
+
+TEST(LampLine, TabStopRepeatsAtEveryMultiple) {
+    EXPECT_EQ(nextTabStop(0, 132), 132);
+    EXPECT_EQ(nextTabStop(131, 132), 132);
+    EXPECT_EQ(nextTabStop(132, 132), 264);
+    EXPECT_EQ(nextTabStop(300, 132), 396);
+}
+
+} // namespace

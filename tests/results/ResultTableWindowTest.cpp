@@ -1,0 +1,152 @@
+// The result table window: shows the report of the record as it is, help, print hook, closing.
+#include "results/ResultTableWindow.h"
+#include "ReportFixtures.h"
+#include "TextViewCheck.h"
+#include "core/ProjectRecord.h"
+#include "core/SessionState.h"
+#include "platform/testing/Doubles.h"
+#include "results/ResultTableBuilder.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace lumora;
+
+class TestTxtScrForm : public QObject {
+    Q_OBJECT
+
+    ProjectRecord savedRecord_;
+    SessionState savedShell_;
+
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init() {
+        savedRecord_ = projectRecord();
+        savedShell_ = sessionState();
+        projectRecord() = testfix::normalProject();
+        sessionState().Outdoor = false;
+    }
+    void cleanup() {
+        projectRecord() = savedRecord_;
+        sessionState() = savedShell_;
+        ResultTableWindow::setPrintTextHandler({});
+    }
+
+    void showsTheReportWithItsStylesAndCaretAtStart() {
+        QPointer<ResultTableWindow> form = new ResultTableWindow;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
+        auto* view = form->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        QVERIFY(view);
+        QCOMPARE(view, form->RichEdit1);
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(view->statusTip(), QStringLiteral("33"));
+        QVERIFY(testfix::sameText(*view, buildResultTable(projectRecord(), false)));
+        QCOMPARE(view->textCursor().position(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        form->close();
+        flushDeletes();
+        QVERIFY(form.isNull());
+    }
+
+    void readsTheOutdoorFlagAndComparativeRecord() {
+        projectRecord() = testfix::comparativeProject();
+        sessionState().Outdoor = true;
+        ResultTableWindow form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.FormShow();
+        const StyledLines want = buildResultTable(projectRecord(), true);
+        QVERIFY(testfix::sameText(*form.RichEdit1, want));
+        QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Stolpar,linspänn ant: ")));
+        // A second fill replaces the text rather than adding to it.
+        form.FormShow();
+        QVERIFY(testfix::sameText(*form.RichEdit1, want));
+    }
+
+    void keysScrollAndSelectButNeverEdit() {
+        ResultTableWindow form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QString before = form.RichEdit1->toPlainText();
+        QTest::keyClicks(form.RichEdit1, QStringLiteral("abc"));
+        QTest::keyClick(form.RichEdit1, Qt::Key_Delete);
+        QCOMPARE(form.RichEdit1->toPlainText(), before);
+        QTest::keyClick(form.RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.RichEdit1->textCursor().position(), before.size());
+        QTest::keyClick(form.RichEdit1, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form.RichEdit1->textCursor().selectedText().size(), before.size());
+    }
+
+    void f1OpensItsHelpAndF5HandsTheTextToPrinting() {
+        platform::testing::ScopedTestServices services;
+        QString title;
+        QString printed;
+        int prints = 0;
+        ResultTableWindow::setPrintTextHandler([&](QTextDocument& doc, const QString& t) {
+            ++prints;
+            title = t;
+            printed = doc.toPlainText();
+        });
+        ResultTableWindow form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.RichEdit1);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(services.help.contexts, std::vector<int>{901});
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(prints, 1);
+        QCOMPARE(title, QStringLiteral("Utskrift från Lumora"));
+        QCOMPARE(printed, plainTexts(buildResultTable(projectRecord(), false)).join(u'\n'));
+
+        // Without printing installed F5 does nothing at all.
+        ResultTableWindow::setPrintTextHandler({});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(prints, 1);
+        QVERIFY(services.messages.texts.isEmpty());
+    }
+
+    void aPrintFailureReachesTheErrorReport() {
+        platform::testing::ScopedTestServices services;
+        ResultTableWindow::setPrintTextHandler(
+            [](QTextDocument&, const QString&) { throw std::runtime_error("printer gone"); });
+        ResultTableWindow form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.RichEdit1, Qt::Key_F5);
+        QCOMPARE(services.messages.texts, QStringList{QStringLiteral("printer gone")});
+    }
+
+    void asADocumentChildItGoesWithItsSubWindow() {
+        QMdiArea area;
+        QPointer<ResultTableWindow> form = new ResultTableWindow;
+        QPointer<QMdiSubWindow> sub = area.addSubWindow(form);
+        area.show();
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(sub->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
+        QVERIFY(testfix::sameText(*form->RichEdit1, buildResultTable(projectRecord(), false)));
+        sub->close();
+        flushDeletes();
+        QVERIFY(form.isNull());
+        QVERIFY(sub.isNull());
+    }
+};
+
+QTEST_MAIN(TestTxtScrForm)
+#include "ResultTableWindowTest.moc"
