@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <QDialog>
+
 namespace lumora::platform {
 
 namespace {
@@ -41,6 +43,13 @@ void showHelp(int context) {
 void showHelpContents() {
     if (auto* h = services().help)
         h->showContents();
+}
+
+int execDialog(QDialog& dialog) {
+    // Without a runner nothing modal may run: the dialog counts as cancelled.
+    if (auto* d = services().dialogs)
+        return d->exec(dialog);
+    return QDialog::Rejected;
 }
 
 bool insertToggle() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+class QDialog;
 class QWidget;
 
 namespace lumora::platform {
@@ -53,12 +54,22 @@ public:
     virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
 };
 
+// Runs a modal dialog. Every modal dialog of the program (its own and the toolkit's printer
+// dialogs) goes through here, so that tests answer them without a modal loop.
+class IDialogRunner {
+public:
+    virtual ~IDialogRunner() = default;
+    // The dialog's result: QDialog::Accepted, QDialog::Rejected or a dialog's own answer code.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
 struct Services {
     IMessageBox* messages = nullptr;
     IBeep* beep = nullptr;
     IKeyState* keys = nullptr;
     IHelp* help = nullptr;
     IFileDialogs* files = nullptr;
+    IDialogRunner* dialogs = nullptr;
 };
 
 // The services in force. Empty until installQtServices() or a test installs some.
@@ -69,6 +80,8 @@ void showMessage(const QString& text);
 void beep();
 void showHelp(int context);
 void showHelpContents();
+// Runs `dialog` modally through the dialog runner in force.
+int execDialog(QDialog& dialog);
 
 // The program's own Insert toggle (Linux keeps none): starts off, flipped by every Insert key
 // press in any of the program's windows (see installInsertToggle in QtPlatform.h).

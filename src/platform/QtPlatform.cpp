@@ -165,14 +165,20 @@ QString messageBoxText(const QString& text) {
     return shown;
 }
 
+class QtDialogRunner : public IDialogRunner {
+public:
+    int exec(QDialog& dialog) override { return dialog.exec(); }
+};
+
 void installQtServices(QWidget* window) {
     static QtMessageBox messages;
     static QtBeep beeper;
     static QtKeyState keys;
     static QtHelp help;
     static QtFileDialogs files;
+    static QtDialogRunner dialogs;
     mainWindow() = window;
-    services() = Services{&messages, &beeper, &keys, &help, &files};
+    services() = Services{&messages, &beeper, &keys, &help, &files, &dialogs};
 }
 
 void installInsertToggle(QApplication& app) {

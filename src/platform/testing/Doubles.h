@@ -3,9 +3,11 @@
 
 #include "platform/Platform.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace lumora::platform::testing {
@@ -60,11 +62,33 @@ private:
     }
 };
 
+// Answers modal dialogs without a modal loop. Each shown dialog takes the next script from
+// the queue, which may fill the dialog's fields and returns its result; an empty queue answers
+// QDialog::Rejected. `shown` records each dialog's objectName.
+class ScriptedDialogs : public IDialogRunner {
+public:
+    using Script = std::function<int(QDialog&)>;
+    int exec(QDialog& dialog) override {
+        shown.append(dialog.objectName());
+        if (scripts.empty())
+            return QDialog::Rejected;
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        return script(dialog);
+    }
+    // Queues an answer that leaves the dialog as it is.
+    void answer(int result) {
+        scripts.push_back([result](QDialog&) { return result; });
+    }
+    std::deque<Script> scripts;
+    QStringList shown;
+};
+
 // Installs a fresh set of doubles for its lifetime and restores what was there before.
 class ScopedTestServices {
 public:
     ScopedTestServices() : saved_(services()) {
-        services() = Services{&messages, &beeper, &keys, &help, &files};
+        services() = Services{&messages, &beeper, &keys, &help, &files, &dialogs};
         setInsertToggle(false);
     }
     ~ScopedTestServices() { services() = saved_; }
@@ -76,6 +100,7 @@ public:
     FakeKeyState keys;
     RecordingHelp help;
     FakeFileDialogs files;
+    ScriptedDialogs dialogs;
 
 private:
     Services saved_;
