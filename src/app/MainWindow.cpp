@@ -47,7 +47,7 @@ int helpContextOf(const QAction* action) {
 } // namespace
 
 HintParts splitHint(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    const qsizetype bar = hint.indexOf(u'|');
     if (bar < 0)
         return {hint, hint};
     return {hint.left(bar), hint.mid(bar + 1)};
@@ -69,29 +69,29 @@ QVector<QRect> columnLayout(const QRect& area, int count) {
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lumora"));
 
-    MdiArea = new QMdiArea(this);
-    MdiArea->setObjectName(QStringLiteral("MdiArea"));
-    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(MdiArea);
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
 
-    BuildToolbar();
-    BuildMenus();
-    BuildStatusBar();
+    buildToolBar();
+    buildMenus();
+    buildStatusBar();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::CheckVK);
-    Timer1->start();
+    keyStateTimer = new QTimer(this);
+    keyStateTimer->setObjectName(QStringLiteral("keyStateTimer"));
+    keyStateTimer->setInterval(1000);
+    connect(keyStateTimer, &QTimer::timeout, this, &MainWindow::updateKeyPanels);
+    keyStateTimer->start();
 
     // Key presses anywhere in this window refresh the key panels.
     qApp->installEventFilter(this);
 
-    FormCreate();
+    loadStartState();
 }
 
 MainWindow::~MainWindow() {
@@ -105,17 +105,17 @@ MainWindow::~MainWindow() {
     }
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::loadStartState() {
     // A failure while loading ends the steps where it occurs; the window stays as far as it
     // got and the error goes to the general error report.
     platform::runCommand([this] {
         startupSplash_ = new SplashWindow(this);
         startupSplash_->setAttribute(Qt::WA_DeleteOnClose);
-        startupSplash_->ShowStartup();
+        startupSplash_->showStartup();
 
-        MdiArea->setBackground(QColor(255, 255, 230));
+        mdiArea->setBackground(QColor(255, 255, 230));
 
-        platform::setHintSink([this](const QString& hint) { ShowHint(hint); });
+        platform::setHintSink([this](const QString& hint) { showHint(hint); });
 
         QPalette tips = QToolTip::palette();
         tips.setColor(QPalette::ToolTipBase, QColor(220, 220, 255));
@@ -131,17 +131,17 @@ void MainWindow::FormCreate() {
 
         loadSettings(settingsRecord());
 
-        StatusPanel[0]->setText(settingsRecord().CalcMethod() == 1
-                                    ? QStringLiteral(" Annuitetskalkyl")
-                                    : QStringLiteral(" Felaktig kalkylmetod"));
+        statusPanels[0]->setText(settingsRecord().CalcMethod() == 1
+                                     ? QStringLiteral(" Annuitetskalkyl")
+                                     : QStringLiteral(" Felaktig kalkylmetod"));
 
-        Omrkningvidredigering1->setChecked(settingsRecord().RecalcOnEdit());
+        recalcOnEditAction->setChecked(settingsRecord().RecalcOnEdit());
     });
 }
 
-QToolButton* MainWindow::AddButton(const char* name, const QString& hint, int icon,
+QToolButton* MainWindow::addButton(const char* name, const QString& hint, int icon,
                                    void (MainWindow::*command)()) {
-    auto* button = new QToolButton(ToolPanel);
+    auto* button = new QToolButton(toolBar);
     button->setObjectName(QString::fromLatin1(name));
     const HintParts parts = splitHint(hint);
     button->setToolTip(parts.shortHint);
@@ -153,52 +153,55 @@ QToolButton* MainWindow::AddButton(const char* name, const QString& hint, int ic
     button->setAutoRaise(true);
     connect(button, &QToolButton::clicked, this,
             [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
-    ToolPanel->addWidget(button);
+    toolBar->addWidget(button);
     return button;
 }
 
-void MainWindow::BuildToolbar() {
-    ToolPanel = new QToolBar(this);
-    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
-    ToolPanel->setMovable(false);
-    ToolPanel->setFloatable(false);
-    ToolPanel->setFixedHeight(32);
-    addToolBar(Qt::TopToolBarArea, ToolPanel);
+void MainWindow::buildToolBar() {
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setFixedHeight(32);
+    addToolBar(Qt::TopToolBarArea, toolBar);
 
     auto gap = [this] {
-        auto* spacer = new QWidget(ToolPanel);
+        auto* spacer = new QWidget(toolBar);
         spacer->setFixedWidth(12);
-        ToolPanel->addWidget(spacer);
+        toolBar->addWidget(spacer);
     };
 
-    SBNew = AddButton("SBNew", QStringLiteral("Nytt | Skapa nytt projekt"), QStyle::SP_FileIcon,
-                      &MainWindow::Nytt1Click);
-    SBOpen = AddButton("SBOpen", QStringLiteral("Öppna|Öppna sparat projekt"),
-                       QStyle::SP_DialogOpenButton, &MainWindow::ppna1Click);
-    SBSave = AddButton("SBSave", QStringLiteral("Spara|Spara projektet på hårddisken"),
-                       QStyle::SP_DialogSaveButton, &MainWindow::Spara1Click);
-    SBPrint = AddButton("SBPrint", QStringLiteral("Utskrift|Utskrift av resultat och indata"),
-                        QStyle::SP_FileDialogContentsView, &MainWindow::Utskrift1Click);
+    newButton = addButton("newButton", QStringLiteral("Nytt | Skapa nytt projekt"),
+                          QStyle::SP_FileIcon, &MainWindow::Nytt1Click);
+    openButton = addButton("openButton", QStringLiteral("Öppna|Öppna sparat projekt"),
+                           QStyle::SP_DialogOpenButton, &MainWindow::ppna1Click);
+    saveButton = addButton("saveButton", QStringLiteral("Spara|Spara projektet på hårddisken"),
+                           QStyle::SP_DialogSaveButton, &MainWindow::Spara1Click);
+    printButton =
+        addButton("printButton", QStringLiteral("Utskrift|Utskrift av resultat och indata"),
+                  QStyle::SP_FileDialogContentsView, &MainWindow::Utskrift1Click);
     gap();
-    SBTable = AddButton("SBTable", QStringLiteral("Tabell|Visar resultat som tabell."),
-                        QStyle::SP_FileDialogDetailedView, &MainWindow::ResultatsomText1Click);
-    SBBar = AddButton("SBBar", QStringLiteral("Stapeldiagram|Visar resultat som stapeldiagram."),
-                      QStyle::SP_FileDialogListView, &MainWindow::ResultatsomGrafik1Click);
-    SBLumInfo = AddButton("SBLumInfo",
-                          QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
-                          QStyle::SP_FileDialogInfoView, &MainWindow::VisaArmaturinfo1Click);
+    tableButton = addButton("tableButton", QStringLiteral("Tabell|Visar resultat som tabell."),
+                            QStyle::SP_FileDialogDetailedView, &MainWindow::ResultatsomText1Click);
+    barChartButton = addButton("barChartButton",
+                               QStringLiteral("Stapeldiagram|Visar resultat som stapeldiagram."),
+                               QStyle::SP_FileDialogListView, &MainWindow::ResultatsomGrafik1Click);
+    luminaireInfoButton =
+        addButton("luminaireInfoButton",
+                  QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
+                  QStyle::SP_FileDialogInfoView, &MainWindow::VisaArmaturinfo1Click);
     gap();
-    SBExit = AddButton("SBExit", QStringLiteral("Avsluta | Avsluta programmet"),
-                       QStyle::SP_DialogCloseButton, &MainWindow::Avsluta1Click);
+    exitButton = addButton("exitButton", QStringLiteral("Avsluta | Avsluta programmet"),
+                           QStyle::SP_DialogCloseButton, &MainWindow::Avsluta1Click);
 
-    SBSave->setEnabled(false);
-    SBPrint->setEnabled(false);
-    SBTable->setEnabled(false);
-    SBBar->setEnabled(false);
-    SBLumInfo->setEnabled(false);
+    saveButton->setEnabled(false);
+    printButton->setEnabled(false);
+    tableButton->setEnabled(false);
+    barChartButton->setEnabled(false);
+    luminaireInfoButton->setEnabled(false);
 }
 
-QMenu* MainWindow::AddMenu(const char* name, const QString& caption, int helpContext,
+QMenu* MainWindow::addMenu(const char* name, const QString& caption, int helpContext,
                            const QString& hint) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
@@ -209,7 +212,7 @@ QMenu* MainWindow::AddMenu(const char* name, const QString& caption, int helpCon
     return menu;
 }
 
-QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                              const QKeySequence& shortcut, int helpContext, const QString& hint,
                              void (MainWindow::*command)()) {
     QAction* action = menu->addAction(caption);
@@ -222,184 +225,191 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& capti
     return action;
 }
 
-void MainWindow::BuildMenus() {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+void MainWindow::buildMenus() {
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
     menuBar()->installEventFilter(this);
     const QKeySequence none;
 
-    Arkiv1 = AddMenu("Arkiv1", QStringLiteral("&Arkiv"), 0,
-                     QStringLiteral("Hantering av projekt och filer"));
-    Nytt1 = AddItem(Arkiv1, "Nytt1", QStringLiteral("&Nytt..."), QKeySequence(Qt::CTRL | Qt::Key_N),
-                    11, QStringLiteral("Skapa nytt projekt"), &MainWindow::Nytt1Click);
-    ppna1 =
-        AddItem(Arkiv1, "ppna1", QStringLiteral("&Öppna..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                12, QStringLiteral("Öppnar ett sparat projekt."), &MainWindow::ppna1Click);
-    Stng1 = AddItem(Arkiv1, "Stng1", QStringLiteral("St&äng"), none, 14,
-                    QStringLiteral("Avslutar och stänger projektet"), &MainWindow::Stng1Click);
-    Arkiv1->addSeparator();
-    Spara1 =
-        AddItem(Arkiv1, "Spara1", QStringLiteral("&Spara"), QKeySequence(Qt::CTRL | Qt::Key_S), 15,
-                QStringLiteral("Sparar projektdata på hårddisken."), &MainWindow::Spara1Click);
-    Sparasom1 = AddItem(Arkiv1, "Sparasom1", QStringLiteral("Spara s&om..."), none, 16,
-                        QStringLiteral("Sparar projektets indata med nytt namn."),
-                        &MainWindow::Sparasom1Click);
-    Arkiv1->addSeparator();
-    Utskrift1 = AddItem(Arkiv1, "Utskrift1", QStringLiteral("&Utskrift..."),
-                        QKeySequence(Qt::CTRL | Qt::Key_P), 17,
-                        QStringLiteral("Utskrift av resultat."), &MainWindow::Utskrift1Click);
-    Vljskrivare1 =
-        AddItem(Arkiv1, "Vljskrivare1", QStringLiteral("&Välj skrivare..."), none, 18,
+    fileMenu = addMenu("fileMenu", QStringLiteral("&Arkiv"), 0,
+                       QStringLiteral("Hantering av projekt och filer"));
+    newAction = addItem(fileMenu, "newAction", QStringLiteral("&Nytt..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_N), 11,
+                        QStringLiteral("Skapa nytt projekt"), &MainWindow::Nytt1Click);
+    openAction = addItem(fileMenu, "openAction", QStringLiteral("&Öppna..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_O), 12,
+                         QStringLiteral("Öppnar ett sparat projekt."), &MainWindow::ppna1Click);
+    closeAction =
+        addItem(fileMenu, "closeAction", QStringLiteral("St&äng"), none, 14,
+                QStringLiteral("Avslutar och stänger projektet"), &MainWindow::Stng1Click);
+    fileMenu->addSeparator();
+    saveAction = addItem(
+        fileMenu, "saveAction", QStringLiteral("&Spara"), QKeySequence(Qt::CTRL | Qt::Key_S), 15,
+        QStringLiteral("Sparar projektdata på hårddisken."), &MainWindow::Spara1Click);
+    saveAsAction = addItem(fileMenu, "saveAsAction", QStringLiteral("Spara s&om..."), none, 16,
+                           QStringLiteral("Sparar projektets indata med nytt namn."),
+                           &MainWindow::Sparasom1Click);
+    fileMenu->addSeparator();
+    printAction = addItem(fileMenu, "printAction", QStringLiteral("&Utskrift..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_P), 17,
+                          QStringLiteral("Utskrift av resultat."), &MainWindow::Utskrift1Click);
+    printerSetupAction =
+        addItem(fileMenu, "printerSetupAction", QStringLiteral("&Välj skrivare..."), none, 18,
                 QStringLiteral("Val och inställning av skrivare."), &MainWindow::Vljskrivare1Click);
-    Arkiv1->addSeparator();
-    Avsluta1 =
-        AddItem(Arkiv1, "Avsluta1", QStringLiteral("&Avsluta"), QKeySequence(Qt::ALT | Qt::Key_X),
-                19, QStringLiteral("Avsluta programmet"), &MainWindow::Avsluta1Click);
+    fileMenu->addSeparator();
+    exitAction = addItem(fileMenu, "exitAction", QStringLiteral("&Avsluta"),
+                         QKeySequence(Qt::ALT | Qt::Key_X), 19,
+                         QStringLiteral("Avsluta programmet"), &MainWindow::Avsluta1Click);
 
-    Redigera1 = AddMenu("Redigera1", QStringLiteral("&Redigera"), 0, QString());
+    editMenu = addMenu("editMenu", QStringLiteral("&Redigera"), 0, QString());
     const QString systemHint = QStringLiteral("Öppnar armatursystem för redigering");
-    System1 = AddItem(Redigera1, "System1", QStringLiteral("System &1"), none, 24, systemHint,
-                      &MainWindow::System1Click);
-    System2 = AddItem(Redigera1, "System2", QStringLiteral("System &2"), none, 24, systemHint,
-                      &MainWindow::System2Click);
-    System3 = AddItem(Redigera1, "System3", QStringLiteral("System &3"), none, 24, systemHint,
-                      &MainWindow::System3Click);
-    System4 = AddItem(Redigera1, "System4", QStringLiteral("System &4"), none, 24, systemHint,
-                      &MainWindow::System4Click);
-    System5 = AddItem(Redigera1, "System5", QStringLiteral("System &5"), none, 24, systemHint,
-                      &MainWindow::System5Click);
-    System6 = AddItem(Redigera1, "System6", QStringLiteral("System &6"), none, 24, systemHint,
-                      &MainWindow::System6Click);
-    for (QAction* item : {System1, System2, System3, System4, System5, System6})
+    system1Action = addItem(editMenu, "system1Action", QStringLiteral("System &1"), none, 24,
+                            systemHint, &MainWindow::System1Click);
+    system2Action = addItem(editMenu, "system2Action", QStringLiteral("System &2"), none, 24,
+                            systemHint, &MainWindow::System2Click);
+    system3Action = addItem(editMenu, "system3Action", QStringLiteral("System &3"), none, 24,
+                            systemHint, &MainWindow::System3Click);
+    system4Action = addItem(editMenu, "system4Action", QStringLiteral("System &4"), none, 24,
+                            systemHint, &MainWindow::System4Click);
+    system5Action = addItem(editMenu, "system5Action", QStringLiteral("System &5"), none, 24,
+                            systemHint, &MainWindow::System5Click);
+    system6Action = addItem(editMenu, "system6Action", QStringLiteral("System &6"), none, 24,
+                            systemHint, &MainWindow::System6Click);
+    for (QAction* item :
+         {system1Action, system2Action, system3Action, system4Action, system5Action, system6Action})
         item->setVisible(false);
-    Redigera1->addSeparator();
-    Projektdialog1 = AddItem(Redigera1, "Projektdialog1", QStringLiteral("&Projektdialog"), none,
-                             25, QStringLiteral("Visar projektdialogen för redigering av värden"),
-                             &MainWindow::Projektdialog1Click);
-    Alternativ =
-        AddItem(Redigera1, "Alternativ", QStringLiteral("&Beskrivning av alternativ"), none, 26,
-                QStringLiteral("Redigering av alterntiv"), &MainWindow::AlternativClick);
-    Alternativ->setVisible(false);
-    Redigera1->menuAction()->setVisible(false);
+    editMenu->addSeparator();
+    projectAction = addItem(editMenu, "projectAction", QStringLiteral("&Projektdialog"), none, 25,
+                            QStringLiteral("Visar projektdialogen för redigering av värden"),
+                            &MainWindow::Projektdialog1Click);
+    alternativesAction =
+        addItem(editMenu, "alternativesAction", QStringLiteral("&Beskrivning av alternativ"), none,
+                26, QStringLiteral("Redigering av alterntiv"), &MainWindow::editAlternatives);
+    alternativesAction->setVisible(false);
+    editMenu->menuAction()->setVisible(false);
 
-    Instllningar1 = AddMenu("Instllningar1", QStringLiteral("&Inställningar"), 41,
-                            QStringLiteral("Inställningar av programmet"));
-    VisaVerktygsflt1 = AddItem(
-        Instllningar1, "VisaVerktygsflt1", QStringLiteral("Visa &Verktygsfält"), none, 41,
+    settingsMenu = addMenu("settingsMenu", QStringLiteral("&Inställningar"), 41,
+                           QStringLiteral("Inställningar av programmet"));
+    showToolBarAction = addItem(
+        settingsMenu, "showToolBarAction", QStringLiteral("Visa &Verktygsfält"), none, 41,
         QStringLiteral("Visa/dölj panel med tryckknappar"), &MainWindow::VisaVerktygsflt1Click);
-    VisaInformationsflt1 =
-        AddItem(Instllningar1, "VisaInformationsflt1", QStringLiteral("Visa &Informationsfält"),
-                none, 42, QString(), &MainWindow::VisaInformationsflt1Click);
-    Omrkningvidredigering1 = AddItem(
-        Instllningar1, "Omrkningvidredigering1", QStringLiteral("&Omräkning vid redigering"), none,
-        43, QStringLiteral("Räknar automatiskt om när ett system redigerats och visar resultat"),
+    showStatusBarAction =
+        addItem(settingsMenu, "showStatusBarAction", QStringLiteral("Visa &Informationsfält"), none,
+                42, QString(), &MainWindow::VisaInformationsflt1Click);
+    recalcOnEditAction = addItem(
+        settingsMenu, "recalcOnEditAction", QStringLiteral("&Omräkning vid redigering"), none, 43,
+        QStringLiteral("Räknar automatiskt om när ett system redigerats och visar resultat"),
         &MainWindow::Omrkningvidredigering1Click);
-    Instllningar1->addSeparator();
-    Standardvrden1 =
-        AddItem(Instllningar1, "Standardvrden1", QStringLiteral("&Standardvärden..."), none, 45,
+    settingsMenu->addSeparator();
+    defaultValuesAction =
+        addItem(settingsMenu, "defaultValuesAction", QStringLiteral("&Standardvärden..."), none, 45,
                 QStringLiteral("Öppnar dialog för att ange standard / default värden"),
                 &MainWindow::Standardvrden1Click);
-    Ljusklledatabas1 =
-        AddItem(Instllningar1, "Ljusklledatabas1", QStringLiteral("&Ljuskälledatabas..."), none, 46,
-                QStringLiteral(
-                    "Öppnar dialog för att redigera / lägga till ljuskällor i ljuskälledatabasen"),
-                &MainWindow::Ljusklledatabas1Click);
+    lampDatabaseAction = addItem(
+        settingsMenu, "lampDatabaseAction", QStringLiteral("&Ljuskälledatabas..."), none, 46,
+        QStringLiteral(
+            "Öppnar dialog för att redigera / lägga till ljuskällor i ljuskälledatabasen"),
+        &MainWindow::Ljusklledatabas1Click);
     // The check marks flip on their own when chosen; the commands act on the new state.
-    for (QAction* item : {VisaVerktygsflt1, VisaInformationsflt1, Omrkningvidredigering1})
+    for (QAction* item : {showToolBarAction, showStatusBarAction, recalcOnEditAction})
         item->setCheckable(true);
-    VisaVerktygsflt1->setChecked(true);
-    VisaInformationsflt1->setChecked(true);
+    showToolBarAction->setChecked(true);
+    showStatusBarAction->setChecked(true);
 
-    Fnster1 = AddMenu("Fnster1", QStringLiteral("&Fönster"), 0,
-                      QStringLiteral("Visa, stapla och dela fönster"));
-    Dela1 = AddItem(Fnster1, "Dela1", QStringLiteral("&Dela"), none, 31,
-                    QStringLiteral("Fördela fönster över arbetsytan."), &MainWindow::Dela1Click);
-    Stapla1 = AddItem(Fnster1, "Stapla1", QStringLiteral("&Stapla"), none, 32,
-                      QStringLiteral("Staplar alla öppnade fönster med resultat."),
-                      &MainWindow::Stapla1Click);
-    Fnster1->addSeparator();
-    ResultatsomText1 = AddItem(Fnster1, "ResultatsomText1", QStringLiteral("Resultat som &Text"),
-                               none, 33, QStringLiteral("Visar resultatsidan som text / tabell."),
-                               &MainWindow::ResultatsomText1Click);
-    ResultatsomGrafik1 =
-        AddItem(Fnster1, "ResultatsomGrafik1", QStringLiteral("Resultat som &Grafik"), none, 34,
-                QStringLiteral("Visar resultatet med stapeldiagram."),
-                &MainWindow::ResultatsomGrafik1Click);
-    Fnster1->addSeparator();
-    VisaArmaturinfo1 = AddItem(Fnster1, "VisaArmaturinfo1", QStringLiteral("Visa &Armaturinfo"),
-                               QKeySequence(Qt::Key_F2), 36,
-                               QStringLiteral("Visar fönster med beskrivning av armatursystem"),
-                               &MainWindow::VisaArmaturinfo1Click);
-    Alltidverst1 = AddItem(Fnster1, "Alltidverst1", QStringLiteral("Alltid &Överst"), none, 37,
-                           QStringLiteral("Visar alltid armaturinfomationen överst."),
-                           &MainWindow::Alltidverst1Click);
-    Alltidverst1->setCheckable(true);
-    Alltidverst1->setChecked(true);
-    Fnster1->menuAction()->setVisible(false);
+    windowMenu = addMenu("windowMenu", QStringLiteral("&Fönster"), 0,
+                         QStringLiteral("Visa, stapla och dela fönster"));
+    tileAction =
+        addItem(windowMenu, "tileAction", QStringLiteral("&Dela"), none, 31,
+                QStringLiteral("Fördela fönster över arbetsytan."), &MainWindow::Dela1Click);
+    cascadeAction = addItem(windowMenu, "cascadeAction", QStringLiteral("&Stapla"), none, 32,
+                            QStringLiteral("Staplar alla öppnade fönster med resultat."),
+                            &MainWindow::Stapla1Click);
+    windowMenu->addSeparator();
+    resultTableAction =
+        addItem(windowMenu, "resultTableAction", QStringLiteral("Resultat som &Text"), none, 33,
+                QStringLiteral("Visar resultatsidan som text / tabell."),
+                &MainWindow::ResultatsomText1Click);
+    barChartAction = addItem(windowMenu, "barChartAction", QStringLiteral("Resultat som &Grafik"),
+                             none, 34, QStringLiteral("Visar resultatet med stapeldiagram."),
+                             &MainWindow::ResultatsomGrafik1Click);
+    windowMenu->addSeparator();
+    luminaireInfoAction = addItem(windowMenu, "luminaireInfoAction",
+                                  QStringLiteral("Visa &Armaturinfo"), QKeySequence(Qt::Key_F2), 36,
+                                  QStringLiteral("Visar fönster med beskrivning av armatursystem"),
+                                  &MainWindow::VisaArmaturinfo1Click);
+    alwaysOnTopAction = addItem(
+        windowMenu, "alwaysOnTopAction", QStringLiteral("Alltid &Överst"), none, 37,
+        QStringLiteral("Visar alltid armaturinfomationen överst."), &MainWindow::Alltidverst1Click);
+    alwaysOnTopAction->setCheckable(true);
+    alwaysOnTopAction->setChecked(true);
+    windowMenu->menuAction()->setVisible(false);
 
-    Hjlp1 = AddMenu("Hjlp1", QStringLiteral("&Hjälp"), 0, QStringLiteral("Olika hjälpalternativ."));
-    Innehllhjlp2 = AddItem(Hjlp1, "Innehllhjlp2", QStringLiteral("&Innehåll hjälp"), none, 51,
-                           QStringLiteral("Visar innehållsförteckning, Index och sökning."),
-                           &MainWindow::Innehllhjlp2Click);
-    BeskrivningLumora1 =
-        AddItem(Hjlp1, "BeskrivningLumora1", QStringLiteral("&Beskrivning Lumora"),
+    helpMenu =
+        addMenu("helpMenu", QStringLiteral("&Hjälp"), 0, QStringLiteral("Olika hjälpalternativ."));
+    helpContentsAction =
+        addItem(helpMenu, "helpContentsAction", QStringLiteral("&Innehåll hjälp"), none, 51,
+                QStringLiteral("Visar innehållsförteckning, Index och sökning."),
+                &MainWindow::Innehllhjlp2Click);
+    descriptionAction =
+        addItem(helpMenu, "descriptionAction", QStringLiteral("&Beskrivning Lumora"),
                 QKeySequence(Qt::Key_F1), 52,
                 QStringLiteral("Allmän beskrivning av vad Lumora kan användas till etc."),
                 &MainWindow::BeskrivningLumora1Click);
-    Anvndarhandledning1 =
-        AddItem(Hjlp1, "Anvndarhandledning1", QStringLiteral("&Användarhandledning"), none, 53,
+    userGuideAction =
+        addItem(helpMenu, "userGuideAction", QStringLiteral("&Användarhandledning"), none, 53,
                 QStringLiteral("Kort beskrivning av hur man gör en kalkyl."),
                 &MainWindow::Anvndarhandledning1Click);
-    Snabbtangenter1 =
-        AddItem(Hjlp1, "Snabbtangenter1", QStringLiteral("&Snabbtangenter"), none, 54,
+    shortcutsAction =
+        addItem(helpMenu, "shortcutsAction", QStringLiteral("&Snabbtangenter"), none, 54,
                 QStringLiteral("Tabell med alla kortkomandon"), &MainWindow::Snabbtangenter1Click);
-    Berkningsmodell2 = AddItem(Hjlp1, "Berkningsmodell2", QStringLiteral("Beräknings&modell"), none,
-                               6, QStringLiteral("Beskrivning av beräkningsmodellen"),
-                               &MainWindow::Berkningsmodell2Click);
-    Hjlp1->addSeparator();
-    Om1 = AddItem(Hjlp1, "Om1", QStringLiteral("&Om Lumora..."), none, 55, QString(),
-                  &MainWindow::Om1Click);
+    calculationModelAction = addItem(
+        helpMenu, "calculationModelAction", QStringLiteral("Beräknings&modell"), none, 6,
+        QStringLiteral("Beskrivning av beräkningsmodellen"), &MainWindow::Berkningsmodell2Click);
+    helpMenu->addSeparator();
+    aboutAction = addItem(helpMenu, "aboutAction", QStringLiteral("&Om Lumora..."), none, 55,
+                          QString(), &MainWindow::Om1Click);
 
-    SetProjectState(false);
+    setProjectState(false);
 }
 
-void MainWindow::BuildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setObjectName(QStringLiteral("statusBar"));
     const int widths[4] = {100, 350, 50, 50};
     for (int i = 0; i < 4; ++i) {
-        StatusPanel[i] = new QLabel(bar);
-        StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusPanel[i]->setFixedWidth(widths[i]);
-        bar->addWidget(StatusPanel[i]);
+        statusPanels[i] = new QLabel(bar);
+        statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
+        statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusPanels[i]->setFixedWidth(widths[i]);
+        bar->addWidget(statusPanels[i]);
     }
 }
 
-void MainWindow::SetProjectState(bool open) {
-    for (QToolButton* button : {SBSave, SBPrint, SBTable, SBBar, SBLumInfo})
+void MainWindow::setProjectState(bool open) {
+    for (QToolButton* button :
+         {saveButton, printButton, tableButton, barChartButton, luminaireInfoButton})
         button->setEnabled(open);
-    for (QAction* item : {Stng1, Spara1, Sparasom1, Utskrift1})
+    for (QAction* item : {closeAction, saveAction, saveAsAction, printAction})
         item->setEnabled(open);
-    Redigera1->menuAction()->setVisible(open);
-    Fnster1->menuAction()->setVisible(open);
+    editMenu->menuAction()->setVisible(open);
+    windowMenu->menuAction()->setVisible(open);
 }
 
-QString MainWindow::PanelText(int panel) const {
+QString MainWindow::panelText(int panel) const {
     if (panel < 0 || panel > 3)
         return {};
-    return StatusPanel[panel]->text();
+    return statusPanels[panel]->text();
 }
 
-void MainWindow::CheckVK() {
+void MainWindow::updateKeyPanels() {
     checkQueued_ = false;
     platform::IKeyState* keys = platform::services().keys;
-    StatusPanel[2]->setText(keys && keys->capsLock() ? QStringLiteral("VERS.") : QString());
-    StatusPanel[3]->setText(platform::insertToggle() ? QStringLiteral("INS.")
-                                                     : QStringLiteral("ÖVER."));
+    statusPanels[2]->setText(keys && keys->capsLock() ? QStringLiteral("VERS.") : QString());
+    statusPanels[3]->setText(platform::insertToggle() ? QStringLiteral("INS.")
+                                                      : QStringLiteral("ÖVER."));
 }
 
-void MainWindow::ShowHint(const QString& hint) {
-    StatusPanel[1]->setText(hint);
+void MainWindow::showHint(const QString& hint) {
+    statusPanels[1]->setText(hint);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -433,7 +443,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             // A result window opens its own help context: keep the window's F1 shortcut
             // from taking the key away from it.
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (type == QEvent::ShortcutOverride && widget && MdiArea->isAncestorOf(widget)) {
+            if (type == QEvent::ShortcutOverride && widget && mdiArea->isAncestorOf(widget)) {
                 event->accept();
                 return true;
             }
@@ -444,7 +454,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->window() == this) {
                 checkQueued_ = true;
-                QMetaObject::invokeMethod(this, &MainWindow::CheckVK, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &MainWindow::updateKeyPanels, Qt::QueuedConnection);
             }
         }
     }
@@ -464,16 +474,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- child windows
 
-QMdiSubWindow* MainWindow::AddChildWindow(QWidget* window) {
+QMdiSubWindow* MainWindow::addChildWindow(QWidget* window) {
     if (!window)
         return nullptr;
-    QMdiSubWindow* sub = MdiArea->addSubWindow(window);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A new document window gets what the desktop gives one: three quarters of the work area,
     // each a title bar's height further down and right than the one before.
-    const QSize area = MdiArea->viewport()->size();
+    const QSize area = mdiArea->viewport()->size();
     if (!area.isEmpty()) {
-        const int n = static_cast<int>(MdiArea->subWindowList().size()) - 1;
+        const int n = static_cast<int>(mdiArea->subWindowList().size()) - 1;
         const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
         const int offset = (n * step) % std::max(1, std::min(area.width(), area.height()) / 4);
         sub->resize(
@@ -484,61 +494,61 @@ QMdiSubWindow* MainWindow::AddChildWindow(QWidget* window) {
     return sub;
 }
 
-QMdiSubWindow* MainWindow::FindChildOfKind(const char* kind) const {
-    for (QMdiSubWindow* sub : MdiArea->subWindowList())
+QMdiSubWindow* MainWindow::findChildOfKind(const char* kind) const {
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
         if (sub->property(kChildKind).toByteArray() == kind)
             return sub;
     return nullptr;
 }
 
-QMdiSubWindow* MainWindow::NewChildOfKind(const char* kind,
+QMdiSubWindow* MainWindow::newChildOfKind(const char* kind,
                                           const std::function<QWidget*()>& create) {
     if (!create)
         return nullptr;
-    QMdiSubWindow* sub = AddChildWindow(create());
+    QMdiSubWindow* sub = addChildWindow(create());
     if (sub)
         sub->setProperty(kChildKind, QByteArray(kind));
     return sub;
 }
 
-void MainWindow::ShowChildOfKind(const char* kind, const std::function<QWidget*()>& create) {
-    if (QMdiSubWindow* existing = FindChildOfKind(kind)) {
+void MainWindow::showChildOfKind(const char* kind, const std::function<QWidget*()>& create) {
+    if (QMdiSubWindow* existing = findChildOfKind(kind)) {
         if (existing->isMinimized())
             existing->showNormal();
-        MdiArea->setActiveSubWindow(existing);
+        mdiArea->setActiveSubWindow(existing);
         existing->raise();
         return;
     }
-    NewChildOfKind(kind, create);
+    newChildOfKind(kind, create);
 }
 
-QMdiSubWindow* MainWindow::NewResultTable() {
-    return NewChildOfKind(kResultTable, CreateResultTableHook);
+QMdiSubWindow* MainWindow::newResultTable() {
+    return newChildOfKind(kResultTable, CreateResultTableHook);
 }
-QMdiSubWindow* MainWindow::NewBarDiagram() {
-    return NewChildOfKind(kBarDiagram, CreateBarDiagramHook);
+QMdiSubWindow* MainWindow::newBarChart() {
+    return newChildOfKind(kBarDiagram, CreateBarDiagramHook);
 }
-QMdiSubWindow* MainWindow::FindResultTable() const {
-    return FindChildOfKind(kResultTable);
+QMdiSubWindow* MainWindow::findResultTable() const {
+    return findChildOfKind(kResultTable);
 }
-QMdiSubWindow* MainWindow::FindBarDiagram() const {
-    return FindChildOfKind(kBarDiagram);
+QMdiSubWindow* MainWindow::findBarChart() const {
+    return findChildOfKind(kBarDiagram);
 }
 
 void MainWindow::ResultatsomText1Click() {
-    ShowChildOfKind(kResultTable, CreateResultTableHook);
+    showChildOfKind(kResultTable, CreateResultTableHook);
 }
 void MainWindow::ResultatsomGrafik1Click() {
-    ShowChildOfKind(kBarDiagram, CreateBarDiagramHook);
+    showChildOfKind(kBarDiagram, CreateBarDiagramHook);
 }
 
 void MainWindow::Dela1Click() {
     // Side by side in columns (QMdiArea's own tiling makes a grid).
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : MdiArea->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
         if (sub->isVisible() && !sub->isMinimized())
             windows.append(sub);
-    const QVector<QRect> rects = columnLayout(MdiArea->viewport()->rect(), int(windows.size()));
+    const QVector<QRect> rects = columnLayout(mdiArea->viewport()->rect(), int(windows.size()));
     for (qsizetype i = 0; i < windows.size() && i < rects.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
@@ -547,24 +557,24 @@ void MainWindow::Dela1Click() {
 }
 
 void MainWindow::Stapla1Click() {
-    MdiArea->cascadeSubWindows();
+    mdiArea->cascadeSubWindows();
 }
 
 // ---- toggles
 
 void MainWindow::VisaVerktygsflt1Click() {
-    ToolPanel->setVisible(VisaVerktygsflt1->isChecked());
+    toolBar->setVisible(showToolBarAction->isChecked());
 }
 
 void MainWindow::VisaInformationsflt1Click() {
-    statusBar()->setVisible(VisaInformationsflt1->isChecked());
+    statusBar()->setVisible(showStatusBarAction->isChecked());
 }
 
 // The check mark is the setting: edits read it, Exit stores it.
 void MainWindow::Omrkningvidredigering1Click() {}
 
 void MainWindow::Alltidverst1Click() {
-    QWidget* info = LumInfoForm;
+    QWidget* info = luminaireInfoWindow;
     if (!info)
         return;
     // Switch from the window's current style, which normally follows the check mark.
@@ -595,17 +605,17 @@ void MainWindow::Berkningsmodell2Click() {
 }
 
 void MainWindow::Om1Click() {
-    if (aboutForm_) {
-        aboutForm_->ShowAbout();
+    if (aboutWindow_) {
+        aboutWindow_->showAbout();
         return;
     }
     SplashWindow about(this);
-    about.ShowAbout();
+    about.showAbout();
 }
 
 // ---- other commands
 
-QPrinter& MainWindow::Printer() {
+QPrinter& MainWindow::printer() {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
@@ -616,28 +626,28 @@ void MainWindow::Vljskrivare1Click() {
         PrinterSetupHook(this);
         return;
     }
-    QPrintDialog dialog(&Printer(), this);
+    QPrintDialog dialog(&printer(), this);
     dialog.setWindowTitle(QStringLiteral("Välj skrivare"));
     dialog.exec();
 }
 
-int MainWindow::ExecDialog(QDialog& dialog) {
+int MainWindow::execDialog(QDialog& dialog) {
     return ExecDialogHook ? ExecDialogHook(dialog) : dialog.exec();
 }
 
-void MainWindow::SetGlobalForm(DefaultValuesDialog* form) {
-    globalForm_ = form;
+void MainWindow::setDefaultValuesDialog(DefaultValuesDialog* form) {
+    defaultValuesDialog_ = form;
 }
 
-DefaultValuesDialog& MainWindow::GlobalForm() {
-    if (!globalForm_)
-        globalForm_ = new DefaultValuesDialog(this);
-    return *globalForm_;
+DefaultValuesDialog& MainWindow::defaultValuesDialog() {
+    if (!defaultValuesDialog_)
+        defaultValuesDialog_ = new DefaultValuesDialog(this);
+    return *defaultValuesDialog_;
 }
 
 void MainWindow::Standardvrden1Click() {
-    DefaultValuesDialog& form = GlobalForm();
-    if (ExecDialog(form) == QDialog::Accepted)
+    DefaultValuesDialog& form = defaultValuesDialog();
+    if (execDialog(form) == QDialog::Accepted)
         form.GetValues();
 }
 
@@ -646,7 +656,7 @@ void MainWindow::Standardvrden1Click() {
 void MainWindow::Ljusklledatabas1Click() {}
 
 void MainWindow::Avsluta1Click() {
-    settingsRecord().setRecalcOnEdit(Omrkningvidredigering1->isChecked());
+    settingsRecord().setRecalcOnEdit(recalcOnEditAction->isChecked());
     saveSettings(settingsRecord());
     close();
 }

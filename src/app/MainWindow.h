@@ -51,103 +51,103 @@ public:
     // The command states of "no project" (false) and "project open" (true): Save, Print,
     // Table, Bar and Luminaire info buttons, the Close, Save, Save as and Print items, and the
     // visibility of the edit and window menus.
-    void SetProjectState(bool open);
+    void setProjectState(bool open);
 
     // Text of status panel 0..3.
-    QString PanelText(int panel) const;
+    QString panelText(int panel) const;
 
     // Child windows. A widget that is not a QMdiSubWindow gets one around it.
-    QMdiSubWindow* AddChildWindow(QWidget* window);
+    QMdiSubWindow* addChildWindow(QWidget* window);
     // Always a new window (used after a calculation); null while no factory is set.
-    QMdiSubWindow* NewResultTable();
-    QMdiSubWindow* NewBarDiagram();
+    QMdiSubWindow* newResultTable();
+    QMdiSubWindow* newBarChart();
     // The result window of that kind among the children, or null.
-    QMdiSubWindow* FindResultTable() const;
-    QMdiSubWindow* FindBarDiagram() const;
+    QMdiSubWindow* findResultTable() const;
+    QMdiSubWindow* findBarChart() const;
 
     // The splash window the About command shows (the one made at program start).
-    void SetAboutForm(SplashWindow* form) { aboutForm_ = form; }
+    void setAboutWindow(SplashWindow* form) { aboutWindow_ = form; }
     // The splash window shown at start, until it closes.
-    SplashWindow* StartupSplash() const { return startupSplash_; }
+    SplashWindow* startupSplash() const { return startupSplash_; }
 
     // The default values dialog made at program start; one of its own is made when none is set.
-    void SetGlobalForm(DefaultValuesDialog* form);
-    DefaultValuesDialog& GlobalForm();
+    void setDefaultValuesDialog(DefaultValuesDialog* form);
+    DefaultValuesDialog& defaultValuesDialog();
 
     // The printer chosen with "Välj skrivare..."; printing uses it.
-    QPrinter& Printer();
+    QPrinter& printer();
 
     // The current luminaire information window, if any (kept by its show/hide command).
-    QPointer<QWidget> LumInfoForm;
+    QPointer<QWidget> luminaireInfoWindow;
 
     // Filled by the final wiring: they make a new result window of their kind.
     std::function<QWidget*()> CreateResultTableHook;
     std::function<QWidget*()> CreateBarDiagramHook;
     // The save prompt: true lets the command go on. Asked only while the project is unsaved.
     std::function<bool()> AskSaveChangesHook;
-    // The printer set-up dialog; the default shows QPrintDialog on Printer().
+    // The printer set-up dialog; the default shows QPrintDialog on printer().
     std::function<void(QWidget* parent)> PrinterSetupHook;
     // Runs a modal dialog and returns its result; exec() unless a test answers instead.
     std::function<int(QDialog&)> ExecDialogHook;
 
     // Controls, named as the program names them.
-    QMdiArea* MdiArea;
-    QToolBar* ToolPanel;
-    QToolButton* SBNew;
-    QToolButton* SBOpen;
-    QToolButton* SBSave;
-    QToolButton* SBPrint;
-    QToolButton* SBTable;
-    QToolButton* SBBar;
-    QToolButton* SBLumInfo;
-    QToolButton* SBExit;
-    QLabel* StatusPanel[4];
-    QTimer* Timer1;
+    QMdiArea* mdiArea;
+    QToolBar* toolBar;
+    QToolButton* newButton;
+    QToolButton* openButton;
+    QToolButton* saveButton;
+    QToolButton* printButton;
+    QToolButton* tableButton;
+    QToolButton* barChartButton;
+    QToolButton* luminaireInfoButton;
+    QToolButton* exitButton;
+    QLabel* statusPanels[4];
+    QTimer* keyStateTimer;
 
-    QMenu* Arkiv1;
-    QAction* Nytt1;
-    QAction* ppna1;
-    QAction* Stng1;
-    QAction* Spara1;
-    QAction* Sparasom1;
-    QAction* Utskrift1;
-    QAction* Vljskrivare1;
-    QAction* Avsluta1;
-    QMenu* Redigera1;
-    QAction* System1;
-    QAction* System2;
-    QAction* System3;
-    QAction* System4;
-    QAction* System5;
-    QAction* System6;
-    QAction* Projektdialog1;
-    QAction* Alternativ;
-    QMenu* Instllningar1;
-    QAction* VisaVerktygsflt1;
-    QAction* VisaInformationsflt1;
-    QAction* Omrkningvidredigering1;
-    QAction* Standardvrden1;
-    QAction* Ljusklledatabas1;
-    QMenu* Fnster1;
-    QAction* Dela1;
-    QAction* Stapla1;
-    QAction* ResultatsomText1;
-    QAction* ResultatsomGrafik1;
-    QAction* VisaArmaturinfo1;
-    QAction* Alltidverst1;
-    QMenu* Hjlp1;
-    QAction* Innehllhjlp2;
-    QAction* BeskrivningLumora1;
-    QAction* Anvndarhandledning1;
-    QAction* Snabbtangenter1;
-    QAction* Berkningsmodell2;
-    QAction* Om1;
+    QMenu* fileMenu;
+    QAction* newAction;
+    QAction* openAction;
+    QAction* closeAction;
+    QAction* saveAction;
+    QAction* saveAsAction;
+    QAction* printAction;
+    QAction* printerSetupAction;
+    QAction* exitAction;
+    QMenu* editMenu;
+    QAction* system1Action;
+    QAction* system2Action;
+    QAction* system3Action;
+    QAction* system4Action;
+    QAction* system5Action;
+    QAction* system6Action;
+    QAction* projectAction;
+    QAction* alternativesAction;
+    QMenu* settingsMenu;
+    QAction* showToolBarAction;
+    QAction* showStatusBarAction;
+    QAction* recalcOnEditAction;
+    QAction* defaultValuesAction;
+    QAction* lampDatabaseAction;
+    QMenu* windowMenu;
+    QAction* tileAction;
+    QAction* cascadeAction;
+    QAction* resultTableAction;
+    QAction* barChartAction;
+    QAction* luminaireInfoAction;
+    QAction* alwaysOnTopAction;
+    QMenu* helpMenu;
+    QAction* helpContentsAction;
+    QAction* descriptionAction;
+    QAction* userGuideAction;
+    QAction* shortcutsAction;
+    QAction* calculationModelAction;
+    QAction* aboutAction;
 
 public slots:
     // Refreshes the Caps Lock and Insert panels.
-    void CheckVK();
+    void updateKeyPanels();
     // Shows a help line in status panel 1.
-    void ShowHint(const QString& hint);
+    void showHint(const QString& hint);
 
     // Project and editing commands (MainWindowCommands.cpp).
     void Nytt1Click();
@@ -163,7 +163,7 @@ public slots:
     void System5Click();
     void System6Click();
     void Projektdialog1Click();
-    void AlternativClick();
+    void editAlternatives();
     void VisaArmaturinfo1Click();
 
     // Commands of the main window itself.
@@ -194,24 +194,24 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    void BuildToolbar();
-    void BuildMenus();
-    void BuildStatusBar();
-    void FormCreate();
-    QToolButton* AddButton(const char* name, const QString& hint, int icon,
+    void buildToolBar();
+    void buildMenus();
+    void buildStatusBar();
+    void loadStartState();
+    QToolButton* addButton(const char* name, const QString& hint, int icon,
                            void (MainWindow::*command)());
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut, int helpContext, const QString& hint,
                      void (MainWindow::*command)());
-    QMenu* AddMenu(const char* name, const QString& caption, int helpContext, const QString& hint);
-    int ExecDialog(QDialog& dialog);
-    QMdiSubWindow* FindChildOfKind(const char* kind) const;
-    QMdiSubWindow* NewChildOfKind(const char* kind, const std::function<QWidget*()>& create);
-    void ShowChildOfKind(const char* kind, const std::function<QWidget*()>& create);
+    QMenu* addMenu(const char* name, const QString& caption, int helpContext, const QString& hint);
+    int execDialog(QDialog& dialog);
+    QMdiSubWindow* findChildOfKind(const char* kind) const;
+    QMdiSubWindow* newChildOfKind(const char* kind, const std::function<QWidget*()>& create);
+    void showChildOfKind(const char* kind, const std::function<QWidget*()>& create);
 
     QPointer<SplashWindow> startupSplash_;
-    QPointer<SplashWindow> aboutForm_;
-    QPointer<DefaultValuesDialog> globalForm_;
+    QPointer<SplashWindow> aboutWindow_;
+    QPointer<DefaultValuesDialog> defaultValuesDialog_;
     std::unique_ptr<QPrinter> printer_;
     bool checkQueued_ = false;
 };

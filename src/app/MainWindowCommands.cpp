@@ -8,19 +8,19 @@
 namespace lumora {
 
 void MainWindow::Nytt1Click() {
-    ProjectCommands::of(*this).New();
+    ProjectCommands::of(*this).newProject();
 }
 void MainWindow::ppna1Click() {
-    ProjectCommands::of(*this).Open();
+    ProjectCommands::of(*this).openProject();
 }
 void MainWindow::Stng1Click() {
-    ProjectCommands::of(*this).Close();
+    ProjectCommands::of(*this).closeProject();
 }
 void MainWindow::Spara1Click() {
-    ProjectCommands::of(*this).Save();
+    ProjectCommands::of(*this).saveProject();
 }
 void MainWindow::Sparasom1Click() {
-    ProjectCommands::of(*this).SaveAs();
+    ProjectCommands::of(*this).saveProjectAs();
 }
 
 // Not built yet: each command below does nothing until it is filled in.
@@ -32,7 +32,7 @@ void MainWindow::System4Click() {}
 void MainWindow::System5Click() {}
 void MainWindow::System6Click() {}
 void MainWindow::Projektdialog1Click() {}
-void MainWindow::AlternativClick() {}
+void MainWindow::editAlternatives() {}
 void MainWindow::VisaArmaturinfo1Click() {}
 
 } // namespace lumora

@@ -69,7 +69,7 @@ QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QS
     return {};
 }
 
-ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), form_(form) {
+ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(form) {
     setObjectName(QStringLiteral("ProjectCommands"));
     execDialog = [](QDialog& dlg) { return dlg.exec(); };
 
@@ -80,7 +80,7 @@ ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), form_(form)
     inputDlg_ = new SystemInputDialog(*lampChoiceDlg_, *trafikCalc_, &form);
     yesNoDlg_ = new SaveChangesDialog(&form);
 
-    form.AskSaveChangesHook = [this] { return AskSaveChanges(); };
+    form.AskSaveChangesHook = [this] { return askSaveChanges(); };
     form.CreateBarDiagramHook = [] { return new BarChartWindow; };
     form.CreateResultTableHook = [] { return new ResultTableWindow; };
 }
@@ -93,29 +93,29 @@ ProjectCommands& ProjectCommands::of(MainWindow& form) {
 }
 
 QAction* ProjectCommands::systemItem(int i) const {
-    QAction* items[] = {form_.System1, form_.System2, form_.System3,
-                        form_.System4, form_.System5, form_.System6};
+    QAction* items[] = {window_.system1Action, window_.system2Action, window_.system3Action,
+                        window_.system4Action, window_.system5Action, window_.system6Action};
     if (i < 1 || i > kMaxSystems)
         throw RangeError();
     return items[i - 1];
 }
 
-void ProjectCommands::ResetSoftware() {
+void ProjectCommands::resetToNoProject() {
     sessionState().Unsaved = false;
     sessionState().FileName.clear();
-    form_.setWindowTitle(kUntitled);
-    form_.SetProjectState(false);
+    window_.setWindowTitle(kUntitled);
+    window_.setProjectState(false);
     for (int i = 1; i <= kMaxSystems; ++i) {
         systemItem(i)->setText(QStringLiteral("System &%1").arg(i));
         systemItem(i)->setVisible(false);
     }
-    form_.Alternativ->setVisible(false);
+    window_.alternativesAction->setVisible(false);
 }
 
-bool ProjectCommands::AskSaveChanges() {
+bool ProjectCommands::askSaveChanges() {
     switch (execDialog(*yesNoDlg_)) {
     case SaveChangesDialog::Yes:
-        return SaveProject();
+        return saveToFile();
     case SaveChangesDialog::No:
         return true;
     default:
@@ -123,30 +123,30 @@ bool ProjectCommands::AskSaveChanges() {
     }
 }
 
-bool ProjectCommands::SaveProject() {
+bool ProjectCommands::saveToFile() {
     SessionState& shell = sessionState();
     if (shell.FileName.isEmpty())
-        return SaveProjectAs();
+        return saveToChosenFile();
     // A failed write throws with the system's reason and leaves the unsaved flag set.
     writeProjectFile(shell.FileName, projectRecord());
     shell.Unsaved = false;
     return true;
 }
 
-bool ProjectCommands::SaveProjectAs() {
+bool ProjectCommands::saveToChosenFile() {
     platform::IFileDialogs* files = platform::services().files;
     if (!files)
         return false;
-    const QString path = files->saveFileName(&form_, projectFileOptions(sessionState().FileName));
+    const QString path = files->saveFileName(&window_, projectFileOptions(sessionState().FileName));
     if (path.isEmpty())
         return false;
     sessionState().FileName = path;
-    SaveProject();
-    form_.setWindowTitle(QStringLiteral("Lumora - ") + sessionState().FileName);
+    saveToFile();
+    window_.setWindowTitle(QStringLiteral("Lumora - ") + sessionState().FileName);
     return true;
 }
 
-bool ProjectCommands::CheckSystemInput() {
+bool ProjectCommands::checkSystemInput() {
     const QString message =
         systemInputMessage(inputDlg_->EditLumNo->text(), inputDlg_->EditLampNo->text(),
                            inputDlg_->EditLampPower->text());
@@ -156,7 +156,7 @@ bool ProjectCommands::CheckSystemInput() {
     return false;
 }
 
-void ProjectCommands::SetSystemCaption(int i) {
+void ProjectCommands::setSystemCaption(int i) {
     const auto s = projectRecord().syst(i);
     const QString caption = systemCaption(projectRecord().header().AltNo(), s.AltName(), s.Descr());
     QAction* item = systemItem(i);
@@ -165,16 +165,16 @@ void ProjectCommands::SetSystemCaption(int i) {
     item->setVisible(true);
 }
 
-int ProjectCommands::EnterSystems() {
+int ProjectCommands::enterSystems() {
     int i = 1;
     inputDlg_->SetDefaultValues(i);
     for (;;) {
         if (execDialog(*inputDlg_) != QDialog::Accepted)
             return 0;
-        if (!CheckSystemInput())
+        if (!checkSystemInput())
             continue; // the same dialog again with the user's values
         inputDlg_->GetValues(i);
-        SetSystemCaption(i);
+        setSystemCaption(i);
         const int systNo = projectRecord().header().SystNo();
         if (i == systNo)
             return systNo;
@@ -183,7 +183,7 @@ int ProjectCommands::EnterSystems() {
     }
 }
 
-void ProjectCommands::ApplyAlternatives(const AlternativesDialog& dlg) {
+void ProjectCommands::applyAlternatives(const AlternativesDialog& dlg) {
     ProjectRecord& rec = projectRecord();
     const int altNo = rec.header().AltNo();
     if (altNo < 2)
@@ -202,16 +202,16 @@ void ProjectCommands::ApplyAlternatives(const AlternativesDialog& dlg) {
     }
 }
 
-void ProjectCommands::CloseProjectWindows() {
-    form_.MdiArea->closeAllSubWindows();
-    if (form_.LumInfoForm)
-        form_.LumInfoForm->close();
+void ProjectCommands::closeProjectWindows() {
+    window_.mdiArea->closeAllSubWindows();
+    if (window_.luminaireInfoWindow)
+        window_.luminaireInfoWindow->close();
 }
 
-void ProjectCommands::OpenResultWindows() {
-    form_.NewBarDiagram();
-    form_.NewResultTable();
-    form_.SetProjectState(true);
+void ProjectCommands::openResultWindows() {
+    window_.newBarChart();
+    window_.newResultTable();
+    window_.setProjectState(true);
 }
 
 bool ProjectCommands::calculate() {
@@ -219,14 +219,14 @@ bool ProjectCommands::calculate() {
     return calculateCosts(projectRecord(), messages);
 }
 
-void ProjectCommands::New() {
+void ProjectCommands::newProject() {
     SessionState& shell = sessionState();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
-    if (shell.Unsaved && !AskSaveChanges())
+    if (shell.Unsaved && !askSaveChanges())
         return;
-    CloseProjectWindows();
-    ResetSoftware();
+    closeProjectWindows();
+    resetToNoProject();
 
     projectDlg_->SetDefaultValues();
     if (execDialog(*projectDlg_) != QDialog::Accepted)
@@ -235,43 +235,43 @@ void ProjectCommands::New() {
 
     int count = 0;
     if (projectDlg_->RGCalcType->ItemIndex() == 1) {
-        AlternativesDialog alternatives(&form_);
+        AlternativesDialog alternatives(&window_);
         if (execDialog(alternatives) != QDialog::Accepted) {
-            ResetSoftware();
+            resetToNoProject();
             return;
         }
-        ApplyAlternatives(alternatives);
-        count = EnterSystems();
-        form_.Alternativ->setVisible(true);
+        applyAlternatives(alternatives);
+        count = enterSystems();
+        window_.alternativesAction->setVisible(true);
     } else {
-        count = EnterSystems();
+        count = enterSystems();
     }
     if (count != projectRecord().header().SystNo()) {
-        ResetSoftware();
+        resetToNoProject();
         return;
     }
 
     shell.Unsaved = true;
     if (calculate())
-        OpenResultWindows();
+        openResultWindows();
     else
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
 }
 
-void ProjectCommands::Open() {
+void ProjectCommands::openProject() {
     SessionState& shell = sessionState();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
-    if (shell.Unsaved && !AskSaveChanges())
+    if (shell.Unsaved && !askSaveChanges())
         return;
     platform::IFileDialogs* files = platform::services().files;
     if (!files)
         return;
-    const QString path = files->openFileName(&form_, projectFileOptions(QString()));
+    const QString path = files->openFileName(&window_, projectFileOptions(QString()));
     if (path.isEmpty())
         return;
-    CloseProjectWindows();
-    ResetSoftware();
+    closeProjectWindows();
+    resetToNoProject();
     shell.FileName = path;
     if (!readProjectFile(path, projectRecord())) {
         platform::showMessage(
@@ -279,32 +279,32 @@ void ProjectCommands::Open() {
         return;
     }
     shell.Unsaved = false;
-    form_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName);
+    window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName);
     if (!calculate()) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
         return;
     }
-    OpenResultWindows();
+    openResultWindows();
     const auto header = projectRecord().header();
     for (int i = 1; i <= header.SystNo(); ++i)
-        SetSystemCaption(i);
-    form_.Alternativ->setVisible(header.AltNo() > 1);
+        setSystemCaption(i);
+    window_.alternativesAction->setVisible(header.AltNo() > 1);
 }
 
-void ProjectCommands::Close() {
-    if (sessionState().Unsaved && !AskSaveChanges())
+void ProjectCommands::closeProject() {
+    if (sessionState().Unsaved && !askSaveChanges())
         return;
-    CloseProjectWindows();
-    ResetSoftware();
+    closeProjectWindows();
+    resetToNoProject();
 }
 
-void ProjectCommands::Save() {
+void ProjectCommands::saveProject() {
     if (sessionState().Unsaved)
-        SaveProject();
+        saveToFile();
 }
 
-void ProjectCommands::SaveAs() {
-    SaveProjectAs();
+void ProjectCommands::saveProjectAs() {
+    saveToChosenFile();
 }
 
 } // namespace lumora

@@ -53,43 +53,43 @@ public:
     std::function<int(QDialog&)> execDialog;
 
     // The commands.
-    void New();
-    void Open();
-    void Close();
-    void Save();
-    void SaveAs();
+    void newProject();
+    void openProject();
+    void closeProject();
+    void saveProject();
+    void saveProjectAs();
 
     // The no-project state: unsaved flag and file name cleared, "Lumora - [Utan Namn]",
     // commands disabled and hidden, system captions restored. The record is not touched.
-    void ResetSoftware();
+    void resetToNoProject();
     // The save prompt: true lets the calling command go on.
-    bool AskSaveChanges();
-    bool SaveProject();
-    bool SaveProjectAs();
-    bool CheckSystemInput();
+    bool askSaveChanges();
+    bool saveToFile();
+    bool saveToChosenFile();
+    bool checkSystemInput();
     // Shows the input dialog once per system; the number entered, 0 when cancelled.
-    int EnterSystems();
+    int enterSystems();
     // The alternatives dialog's names, counts and common costs into the record.
-    void ApplyAlternatives(const AlternativesDialog& dlg);
+    void applyAlternatives(const AlternativesDialog& dlg);
 
     // The result windows and the luminaire information window closed.
-    void CloseProjectWindows();
+    void closeProjectWindows();
     // Bar diagram, then result table; the commands of an open project enabled.
-    void OpenResultWindows();
+    void openResultWindows();
     // The menu item of system i (1..6) shown with its caption.
-    void SetSystemCaption(int i);
+    void setSystemCaption(int i);
 
-    ProjectDialog& ProjectDlg() { return *projectDlg_; }
-    SystemInputDialog& InputDlg() { return *inputDlg_; }
-    SaveChangesDialog& YesNoDlg() { return *yesNoDlg_; }
-    LampChoiceDialog& LampChoiceDlg() { return *lampChoiceDlg_; }
-    OutdoorDialog& TrafikCalc() { return *trafikCalc_; }
+    ProjectDialog& projectDialog() { return *projectDlg_; }
+    SystemInputDialog& systemInputDialog() { return *inputDlg_; }
+    SaveChangesDialog& saveChangesDialog() { return *yesNoDlg_; }
+    LampChoiceDialog& lampChoiceDialog() { return *lampChoiceDlg_; }
+    OutdoorDialog& outdoorDialog() { return *trafikCalc_; }
 
 private:
     QAction* systemItem(int i) const;
     bool calculate();
 
-    MainWindow& form_;
+    MainWindow& window_;
     ProjectDialog* projectDlg_;
     LampChoiceDialog* lampChoiceDlg_;
     OutdoorDialog* trafikCalc_;

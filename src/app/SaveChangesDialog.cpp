@@ -8,36 +8,36 @@
 namespace lumora {
 
 SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("YesNoDlg"));
+    setObjectName(QStringLiteral("SaveChangesDialog"));
     setWindowTitle(QStringLiteral("Spara kalkyl"));
     // A title bar without the close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Kalkylen är inte sparad !"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Skall den sparas ?"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    BtnYes = new QPushButton(QStringLiteral("&Ja"), this);
-    BtnYes->setObjectName(QStringLiteral("BtnYes"));
-    BtnNo = new QPushButton(QStringLiteral("&Nej"), this);
-    BtnNo->setObjectName(QStringLiteral("BtnNo"));
-    BtnCancel = new QPushButton(QStringLiteral("&Avbryt"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnYes->setDefault(true);
+    messageLabel = new QLabel(QStringLiteral("Kalkylen är inte sparad !"), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    questionLabel = new QLabel(QStringLiteral("Skall den sparas ?"), this);
+    questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    yesButton = new QPushButton(QStringLiteral("&Ja"), this);
+    yesButton->setObjectName(QStringLiteral("yesButton"));
+    noButton = new QPushButton(QStringLiteral("&Nej"), this);
+    noButton->setObjectName(QStringLiteral("noButton"));
+    cancelButton = new QPushButton(QStringLiteral("&Avbryt"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    yesButton->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BtnYes);
-    buttons->addWidget(BtnNo);
-    buttons->addWidget(BtnCancel);
+    buttons->addWidget(yesButton);
+    buttons->addWidget(noButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
+    layout->addWidget(messageLabel);
+    layout->addWidget(questionLabel);
     layout->addLayout(buttons);
 
-    connect(BtnYes, &QPushButton::clicked, this, [this] { done(Yes); });
-    connect(BtnNo, &QPushButton::clicked, this, [this] { done(No); });
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(yesButton, &QPushButton::clicked, this, [this] { done(Yes); });
+    connect(noButton, &QPushButton::clicked, this, [this] { done(No); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void SaveChangesDialog::showEvent(QShowEvent* event) {

@@ -17,11 +17,11 @@ public:
 
     explicit SaveChangesDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* BtnYes;
-    QPushButton* BtnNo;
-    QPushButton* BtnCancel;
+    QLabel* messageLabel;
+    QLabel* questionLabel;
+    QPushButton* yesButton;
+    QPushButton* noButton;
+    QPushButton* cancelButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,61 +23,61 @@ namespace lumora {
 SplashWindow::SplashWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     initAppResources();
-    setObjectName(QStringLiteral("SplashForm"));
+    setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("Lumora"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 5, 5, 5); // the window's border width
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
-    outer->addWidget(Panel1);
+    panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("panel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    outer->addWidget(panel);
 
-    auto* inner = new QVBoxLayout(Panel1);
+    auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(16, 12, 16, 12);
     inner->setSpacing(10);
 
-    LabelTitle = new RaisedLabel(QStringLiteral("Lumora"), Panel1);
-    LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
-    LabelTitle->setShadowDepth(4);
-    QFont titleFont = LabelTitle->font();
+    titleLabel = new RaisedLabel(QStringLiteral("Lumora"), panel);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setShadowDepth(4);
+    QFont titleFont = titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSize(28);
-    LabelTitle->setFont(titleFont);
-    QPalette titlePalette = LabelTitle->palette();
+    titleLabel->setFont(titleFont);
+    QPalette titlePalette = titleLabel->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    LabelTitle->setPalette(titlePalette);
-    inner->addWidget(LabelTitle, 0, Qt::AlignHCenter);
+    titleLabel->setPalette(titlePalette);
+    inner->addWidget(titleLabel, 0, Qt::AlignHCenter);
 
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setWordWrap(true);
-    inner->addWidget(Image1, 0, Qt::AlignHCenter);
+    pictureLabel = new QLabel(panel);
+    pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
+    pictureLabel->setAlignment(Qt::AlignCenter);
+    pictureLabel->setWordWrap(true);
+    inner->addWidget(pictureLabel, 0, Qt::AlignHCenter);
 
-    LabelVersion = new QLabel(QStringLiteral("Version 1.50"), Panel1);
-    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    inner->addWidget(LabelVersion, 0, Qt::AlignHCenter);
+    versionLabel = new QLabel(QStringLiteral("Version 1.50"), panel);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    inner->addWidget(versionLabel, 0, Qt::AlignHCenter);
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), Panel1);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setDefault(true);
-    inner->addWidget(BtnOK, 0, Qt::AlignHCenter);
-    connect(BtnOK, &QPushButton::clicked, this, &SplashWindow::BtnOKClick);
+    okButton = new QPushButton(QStringLiteral("OK"), panel);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    inner->addWidget(okButton, 0, Qt::AlignHCenter);
+    connect(okButton, &QPushButton::clicked, this, &SplashWindow::finish);
 
     // Disabled until the start-up enables it.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("closeTimer"));
+    closeTimer->setSingleShot(true);
+    closeTimer->setInterval(3000);
+    connect(closeTimer, &QTimer::timeout, this, &SplashWindow::finish);
 
-    SetPicture(BuiltInPicture());
+    setPicture(builtInPicture());
 }
 
-QByteArray SplashWindow::BuiltInPicture() {
+QByteArray SplashWindow::builtInPicture() {
     initAppResources();
     QFile file(QStringLiteral(":/lumora/app/splash.jpg"));
     if (!file.open(QIODevice::ReadOnly))
@@ -85,24 +85,24 @@ QByteArray SplashWindow::BuiltInPicture() {
     return file.readAll();
 }
 
-void SplashWindow::SetPicture(const QByteArray& jpeg) {
+void SplashWindow::setPicture(const QByteArray& jpeg) {
     const JpegDecodeResult decoded = decodeJpeg(jpeg);
     pictureError_ = decoded.error;
     if (decoded.ok()) {
-        Image1->setPixmap(QPixmap::fromImage(decoded.image));
+        pictureLabel->setPixmap(QPixmap::fromImage(decoded.image));
     } else {
         // A half-grey picture would look like ours; say plainly that it is damaged.
-        Image1->setPixmap(QPixmap());
-        Image1->setText(decoded.error);
+        pictureLabel->setPixmap(QPixmap());
+        pictureLabel->setText(decoded.error);
     }
     adjustSize();
 }
 
-bool SplashWindow::HasPicture() const {
-    return pictureError_.isEmpty() && !Image1->pixmap().isNull();
+bool SplashWindow::hasPicture() const {
+    return pictureError_.isEmpty() && !pictureLabel->pixmap().isNull();
 }
 
-void SplashWindow::CenterOnOwner() {
+void SplashWindow::centerOnOwner() {
     adjustSize();
     QRect area;
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -114,26 +114,21 @@ void SplashWindow::CenterOnOwner() {
         move(area.center() - rect().center());
 }
 
-void SplashWindow::ShowStartup() {
-    CenterOnOwner();
+void SplashWindow::showStartup() {
+    centerOnOwner();
     show();
     raise();
-    Timer1->start();
+    closeTimer->start();
 }
 
-int SplashWindow::ShowAbout() {
-    Timer1->stop();
-    CenterOnOwner();
+int SplashWindow::showAbout() {
+    closeTimer->stop();
+    centerOnOwner();
     return exec();
 }
 
-void SplashWindow::Timer1Timer() {
-    Timer1->stop();
-    accept();
-}
-
-void SplashWindow::BtnOKClick() {
-    Timer1->stop();
+void SplashWindow::finish() {
+    closeTimer->stop();
     accept();
 }
 

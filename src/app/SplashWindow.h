@@ -21,32 +21,32 @@ public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
     // Start-up: shown without blocking, centred on its owner; closes itself after 3000 ms.
-    void ShowStartup();
+    void showStartup();
     // About: shown modally, no timer; stays until OK.
-    int ShowAbout();
+    int showAbout();
 
     // Replaces the picture with a JPEG image. A picture that cannot be decoded completely is
-    // not shown; the window shows why in its place (PictureError).
-    void SetPicture(const QByteArray& jpeg);
-    QString PictureError() const { return pictureError_; }
-    bool HasPicture() const;
+    // not shown; the window shows why in its place (pictureError).
+    void setPicture(const QByteArray& jpeg);
+    QString pictureError() const { return pictureError_; }
+    bool hasPicture() const;
 
     // The picture the program carries.
-    static QByteArray BuiltInPicture();
+    static QByteArray builtInPicture();
 
-    QFrame* Panel1;
-    RaisedLabel* LabelTitle;
-    QLabel* Image1;
-    QLabel* LabelVersion;
-    QPushButton* BtnOK;
-    QTimer* Timer1;
+    QFrame* panel;
+    RaisedLabel* titleLabel;
+    QLabel* pictureLabel;
+    QLabel* versionLabel;
+    QPushButton* okButton;
+    QTimer* closeTimer;
 
 private slots:
-    void Timer1Timer();
-    void BtnOKClick();
+    // OK or the start-up time is up: the window closes.
+    void finish();
 
 private:
-    void CenterOnOwner();
+    void centerOnOwner();
     QString pictureError_;
 };
 

@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     platform::installHintRouter(app);
     // Help is our own help window behind platform::showHelp, in place of a help file.
 
-    MainWindow mainForm;
-    platform::installQtServices(&mainForm);
+    MainWindow mainWindow;
+    platform::installQtServices(&mainWindow);
 
     // The dialogs, once each, in this order:
     //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
@@ -37,12 +37,12 @@ int main(int argc, char* argv[]) {
     // A dialog joins this list when its window is built.
     // The project commands make the project, input, light source choice, outdoor and save
     // prompt dialogs and hook the save prompt and the result windows into the main window.
-    ProjectCommands::of(mainForm);
-    DefaultValuesDialog globalForm(&mainForm);
-    mainForm.SetGlobalForm(&globalForm);
-    SplashWindow splashForm(&mainForm); // the About window
-    mainForm.SetAboutForm(&splashForm);
+    ProjectCommands::of(mainWindow);
+    DefaultValuesDialog defaultValuesDialog(&mainWindow);
+    mainWindow.setDefaultValuesDialog(&defaultValuesDialog);
+    SplashWindow aboutWindow(&mainWindow); // the About window
+    mainWindow.setAboutWindow(&aboutWindow);
 
-    mainForm.showMaximized();
+    mainWindow.showMaximized();
     return app.exec();
 }

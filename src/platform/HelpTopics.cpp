@@ -45,10 +45,10 @@ constexpr ContextTopic kContexts[] = {
 };
 
 QString decodeEntities(QString text) {
-    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     return text;
 }
 
@@ -58,26 +58,26 @@ const std::vector<HelpTopic>& helpTopics() {
     static const bool registered = (initHelpResources(), true);
     (void)registered;
     static const std::vector<HelpTopic> topics = {
-        {"innehall.html", QString::fromUtf8("Innehåll")},
-        {"beskrivning.html", QString::fromUtf8("Beskrivning av Lumora")},
-        {"handledning.html", QString::fromUtf8("Användarhandledning")},
-        {"snabbtangenter.html", QString::fromUtf8("Snabbtangenter")},
-        {"berakningsmodell.html", QString::fromUtf8("Beräkningsmodell")},
-        {"arkiv.html", QString::fromUtf8("Menyn Arkiv")},
-        {"redigera.html", QString::fromUtf8("Menyn Redigera")},
-        {"installningar.html", QString::fromUtf8("Menyn Inställningar")},
-        {"fonster.html", QString::fromUtf8("Menyn Fönster")},
-        {"projekt.html", QString::fromUtf8("Projektbeskrivning")},
-        {"alternativ.html", QString::fromUtf8("Beskrivning av alternativ")},
-        {"system.html", QString::fromUtf8("Inmatning av kalkylförutsättningar")},
-        {"utomhus.html", QString::fromUtf8("Kalkyl för utomhusbelysning")},
-        {"ljuskallval.html", QString::fromUtf8("Val av ljuskälla")},
-        {"ljuskalledatabas.html", QString::fromUtf8("Ljuskälledatabasen")},
-        {"standardvarden.html", QString::fromUtf8("Standardvärden")},
-        {"resultattabell.html", QString::fromUtf8("Resultat i tabellform")},
-        {"stapeldiagram.html", QString::fromUtf8("Resultat som stapeldiagram")},
-        {"armaturinfo.html", QString::fromUtf8("Armaturinformation")},
-        {"utskrift.html", QString::fromUtf8("Utskrift")},
+        {"innehall.html", QStringLiteral("Innehåll")},
+        {"beskrivning.html", QStringLiteral("Beskrivning av Lumora")},
+        {"handledning.html", QStringLiteral("Användarhandledning")},
+        {"snabbtangenter.html", QStringLiteral("Snabbtangenter")},
+        {"berakningsmodell.html", QStringLiteral("Beräkningsmodell")},
+        {"arkiv.html", QStringLiteral("Menyn Arkiv")},
+        {"redigera.html", QStringLiteral("Menyn Redigera")},
+        {"installningar.html", QStringLiteral("Menyn Inställningar")},
+        {"fonster.html", QStringLiteral("Menyn Fönster")},
+        {"projekt.html", QStringLiteral("Projektbeskrivning")},
+        {"alternativ.html", QStringLiteral("Beskrivning av alternativ")},
+        {"system.html", QStringLiteral("Inmatning av kalkylförutsättningar")},
+        {"utomhus.html", QStringLiteral("Kalkyl för utomhusbelysning")},
+        {"ljuskallval.html", QStringLiteral("Val av ljuskälla")},
+        {"ljuskalledatabas.html", QStringLiteral("Ljuskälledatabasen")},
+        {"standardvarden.html", QStringLiteral("Standardvärden")},
+        {"resultattabell.html", QStringLiteral("Resultat i tabellform")},
+        {"stapeldiagram.html", QStringLiteral("Resultat som stapeldiagram")},
+        {"armaturinfo.html", QStringLiteral("Armaturinformation")},
+        {"utskrift.html", QStringLiteral("Utskrift")},
     };
     return topics;
 }
@@ -121,7 +121,7 @@ QString helpTopicText(const QString& file) {
 }
 
 QStringList searchHelp(const QString& words) {
-    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList wanted = words.split(u' ', Qt::SkipEmptyParts);
     QStringList found;
     if (wanted.isEmpty())
         return found;

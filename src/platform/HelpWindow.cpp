@@ -22,44 +22,42 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lumora - Hjälp"));
     resize(820, 560);
 
-    HelpSearchEdit = new QLineEdit(this);
-    HelpSearchEdit->setObjectName(QStringLiteral("HelpSearchEdit"));
-    HelpSearchEdit->setPlaceholderText(QStringLiteral("Sökord"));
-    HelpSearchEdit->setClearButtonEnabled(true);
-    HelpSearchButton = new QPushButton(QStringLiteral("&Sök"), this);
-    HelpSearchButton->setObjectName(QStringLiteral("HelpSearchButton"));
-    HelpSearchResult = new QLabel(this);
-    HelpSearchResult->setObjectName(QStringLiteral("HelpSearchResult"));
-    HelpContents = new QListWidget(this);
-    HelpContents->setObjectName(QStringLiteral("HelpContents"));
-    HelpBrowser = new QTextBrowser(this);
-    HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
-    HelpBrowser->setOpenExternalLinks(false);
+    searchEdit = new QLineEdit(this);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    searchEdit->setPlaceholderText(QStringLiteral("Sökord"));
+    searchEdit->setClearButtonEnabled(true);
+    searchButton = new QPushButton(QStringLiteral("&Sök"), this);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
+    searchResultLabel = new QLabel(this);
+    searchResultLabel->setObjectName(QStringLiteral("searchResultLabel"));
+    contentsList = new QListWidget(this);
+    contentsList->setObjectName(QStringLiteral("contentsList"));
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
+    browser->setOpenExternalLinks(false);
 
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(HelpSearchEdit);
-    searchRow->addWidget(HelpSearchButton);
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(searchButton);
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addLayout(searchRow);
-    leftLayout->addWidget(HelpSearchResult);
-    leftLayout->addWidget(HelpContents);
+    leftLayout->addWidget(searchResultLabel);
+    leftLayout->addWidget(contentsList);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(left);
-    splitter->addWidget(HelpBrowser);
+    splitter->addWidget(browser);
     splitter->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
-    connect(HelpSearchButton, &QPushButton::clicked, this,
-            [this] { search(HelpSearchEdit->text()); });
-    connect(HelpSearchEdit, &QLineEdit::returnPressed, this,
-            [this] { search(HelpSearchEdit->text()); });
-    connect(HelpContents, &QListWidget::itemActivated, this, &HelpWindow::contentsItemActivated);
-    connect(HelpContents, &QListWidget::itemClicked, this, &HelpWindow::contentsItemActivated);
+    connect(searchButton, &QPushButton::clicked, this, [this] { search(searchEdit->text()); });
+    connect(searchEdit, &QLineEdit::returnPressed, this, [this] { search(searchEdit->text()); });
+    connect(contentsList, &QListWidget::itemActivated, this, &HelpWindow::contentsItemActivated);
+    connect(contentsList, &QListWidget::itemClicked, this, &HelpWindow::contentsItemActivated);
     // Links between topics stay inside the window and keep the contents list in step.
-    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+    connect(browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
         current_ = url.fileName();
         markCurrent();
     });
@@ -72,10 +70,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpWindow::showContents() {
-    HelpSearchEdit->clear();
+    searchEdit->clear();
     search(QString());
     showTopic(helpTopics().front().file);
-    HelpContents->setFocus();
+    contentsList->setFocus();
 }
 
 void HelpWindow::showContext(int context) {
@@ -84,11 +82,11 @@ void HelpWindow::showContext(int context) {
 
 void HelpWindow::showTopic(const QString& file) {
     current_ = file;
-    HelpBrowser->setSource(helpTopicUrl(file));
+    browser->setSource(helpTopicUrl(file));
     if (!words_.isEmpty()) {
         // Put the first hit of the search in view.
-        HelpBrowser->moveCursor(QTextCursor::Start);
-        HelpBrowser->find(words_.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0));
+        browser->moveCursor(QTextCursor::Start);
+        browser->find(words_.split(u' ', Qt::SkipEmptyParts).value(0));
     }
     markCurrent();
 }
@@ -100,12 +98,12 @@ int HelpWindow::search(const QString& words) {
         for (const HelpTopic& t : helpTopics())
             all.append(t.file);
         fillContents(all);
-        HelpSearchResult->clear();
+        searchResultLabel->clear();
         return static_cast<int>(all.size());
     }
     const QStringList found = searchHelp(words_);
     fillContents(found);
-    HelpSearchResult->setText(
+    searchResultLabel->setText(
         found.isEmpty()
             ? QStringLiteral("Inga träffar.")
             : QStringLiteral("%1 avsnitt innehåller \"%2\".").arg(found.size()).arg(words_));
@@ -115,9 +113,9 @@ int HelpWindow::search(const QString& words) {
 }
 
 void HelpWindow::fillContents(const QStringList& files) {
-    HelpContents->clear();
+    contentsList->clear();
     for (const QString& file : files) {
-        auto* item = new QListWidgetItem(helpTopicTitle(file), HelpContents);
+        auto* item = new QListWidgetItem(helpTopicTitle(file), contentsList);
         item->setData(kFileRole, file);
     }
     markCurrent();
@@ -129,11 +127,11 @@ void HelpWindow::contentsItemActivated(QListWidgetItem* item) {
 }
 
 void HelpWindow::markCurrent() {
-    for (int i = 0; i < HelpContents->count(); ++i) {
-        QListWidgetItem* item = HelpContents->item(i);
+    for (int i = 0; i < contentsList->count(); ++i) {
+        QListWidgetItem* item = contentsList->item(i);
         if (item->data(kFileRole).toString() == current_) {
-            const QSignalBlocker block(HelpContents);
-            HelpContents->setCurrentItem(item);
+            const QSignalBlocker block(contentsList);
+            contentsList->setCurrentItem(item);
             return;
         }
     }

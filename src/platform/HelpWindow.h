@@ -31,11 +31,11 @@ public:
     // The topic file shown now.
     QString currentTopic() const { return current_; }
 
-    QLineEdit* HelpSearchEdit;
-    QPushButton* HelpSearchButton;
-    QListWidget* HelpContents;
-    QLabel* HelpSearchResult;
-    QTextBrowser* HelpBrowser;
+    QLineEdit* searchEdit;
+    QPushButton* searchButton;
+    QListWidget* contentsList;
+    QLabel* searchResultLabel;
+    QTextBrowser* browser;
 
 private:
     void fillContents(const QStringList& files);

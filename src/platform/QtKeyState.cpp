@@ -11,7 +11,7 @@ namespace lumora::platform {
 
 bool x11CapsLock() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!app || QGuiApplication::platformName() != QStringLiteral("xcb"))
         return false;
     auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen plugin answers too, with no display.

@@ -59,8 +59,7 @@ void StreamMessageBox::showMessage(const QString& text) {
 bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
     if (readProjectFile(path, rec))
         return true;
-    write(err,
-          QString::fromUtf8("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
+    write(err, QStringLiteral("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
     err << '\n';
     return false;
 }
@@ -84,7 +83,7 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
     }
     if (!outcome.calculated && !outcome.hasMessage)
         // Not calculated without a message of its own (another calculation method).
-        write(err, QString::fromUtf8("Beräkningen har misslyckats\n"));
+        write(err, QStringLiteral("Beräkningen har misslyckats\n"));
     return outcome;
 }
 
@@ -99,7 +98,8 @@ int usageError(CommandContext& ctx, const QString& why) {
 }
 
 int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
-    if (!args.isEmpty() && (args[0] == "--help" || args[0] == "-h")) {
+    if (!args.isEmpty() &&
+        (args[0] == QStringLiteral("--help") || args[0] == QStringLiteral("-h"))) {
         printUsage(out);
         return kExitOk;
     }
@@ -114,7 +114,7 @@ int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
         }
     }
     CommandContext ctx{args, out, err};
-    return usageError(ctx, "unknown command '" + args[0] + "'");
+    return usageError(ctx, QStringLiteral("unknown command '%1'").arg(args[0]));
 }
 
 } // namespace lumora::report

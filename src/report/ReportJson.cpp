@@ -51,23 +51,24 @@ QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome) {
     const std::uint8_t* bytes = rec.bytes().data();
     const auto h = rec.header();
     QJsonObject root;
-    root.insert("header", fieldsObject(bytes, headerFields()));
+    root.insert(QStringLiteral("header"), fieldsObject(bytes, headerFields()));
 
     QJsonArray systems;
     for (int i = 1; i <= std::min(h.SystNo(), kMaxSystems); ++i)
         systems.append(fieldsObject(bytes + kSystemOffset + (i - 1) * kSystemSize, systemFields()));
-    root.insert("systems", systems);
+    root.insert(QStringLiteral("systems"), systems);
 
     if (h.AltNo() >= 2) {
         QJsonArray alternatives;
         for (int k = 1; k <= std::min(h.AltNo(), kMaxAlternatives); ++k)
             alternatives.append(
                 fieldsObject(bytes + kAltOffset + (k - 1) * kAltSize, alternativeFields()));
-        root.insert("alternatives", alternatives);
+        root.insert(QStringLiteral("alternatives"), alternatives);
     }
 
-    root.insert("calculated", outcome.calculated);
-    root.insert("message", outcome.hasMessage ? QJsonValue(outcome.message) : QJsonValue());
+    root.insert(QStringLiteral("calculated"), outcome.calculated);
+    root.insert(QStringLiteral("message"),
+                outcome.hasMessage ? QJsonValue(outcome.message) : QJsonValue());
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

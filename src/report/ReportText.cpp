@@ -22,7 +22,7 @@ int reportText(CommandContext& ctx) {
     QString path;
     bool outdoor = false;
     for (const QString& arg : ctx.args) {
-        if (arg == QLatin1String("--outdoor"))
+        if (arg == QStringLiteral("--outdoor"))
             outdoor = true;
         else if (arg.startsWith(u'-') || !path.isEmpty())
             return usageError(ctx, QStringLiteral("text takes one project file and --outdoor"));

@@ -34,19 +34,19 @@ protected:
 } // namespace
 
 BarChartWindow::BarChartWindow(QWidget* parent) : QMdiSubWindow(parent) {
-    setObjectName(QStringLiteral("BarDiagramForm"));
+    setObjectName(QStringLiteral("BarChartWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Stapeldiagram"));
     setMinimumSize(380, 270);
     chart_ = new BarChartArea(this);
-    chart_->setObjectName(QStringLiteral("BarChart"));
+    chart_->setObjectName(QStringLiteral("chart"));
     setWidget(chart_);
     setFocusProxy(chart_);
 }
 
 void BarChartWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        platform::showHelp(kBarDiagramHelpContext);
+        platform::showHelp(kBarChartHelpContext);
         return;
     }
     QMdiSubWindow::keyPressEvent(event);

@@ -7,7 +7,7 @@
 
 namespace lumora {
 
-inline constexpr int kBarDiagramHelpContext = 902;
+inline constexpr int kBarChartHelpContext = 902;
 
 class BarChartWindow : public QMdiSubWindow {
     Q_OBJECT

@@ -16,17 +16,17 @@ namespace lumora {
 LuminaireInfoWindow::LuminaireInfoWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      RichEdit1(new QTextEdit(this)) {
-    setObjectName(QStringLiteral("TLumInfoForm"));
+      textView(new QTextEdit(this)) {
+    setObjectName(QStringLiteral("LuminaireInfoWindow"));
     setWindowTitle(QStringLiteral("Beskrivning av armatursystem"));
 
-    setUpResultView(*RichEdit1);
-    RichEdit1->installEventFilter(this);
+    setUpResultView(*textView);
+    textView->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(RichEdit1);
-    setFocusProxy(RichEdit1);
+    layout->addWidget(textView);
+    setFocusProxy(textView);
     resize(600, 240);
 }
 
@@ -42,13 +42,13 @@ void LuminaireInfoWindow::setCloseCallback(std::function<void()> callback) {
     onClose_ = std::move(callback);
 }
 
-void LuminaireInfoWindow::FormShow() {
+void LuminaireInfoWindow::fillText() {
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(12);
-    RichEdit1->setFont(font);
-    RichEdit1->setTextColor(QColor(0, 0, 255));
-    RichEdit1->setAlignment(Qt::AlignLeft);
-    fillTextView(*RichEdit1, buildLuminaireInfo(projectRecord()));
+    textView->setFont(font);
+    textView->setTextColor(QColor(0, 0, 255));
+    textView->setAlignment(Qt::AlignLeft);
+    fillTextView(*textView, buildLuminaireInfo(projectRecord()));
 }
 
 void LuminaireInfoWindow::showEvent(QShowEvent* event) {
@@ -60,22 +60,22 @@ void LuminaireInfoWindow::showEvent(QShowEvent* event) {
         frame.moveCenter(s->availableGeometry().center());
         move(frame.topLeft());
     }
-    platform::runCommand([this] { FormShow(); });
+    platform::runCommand([this] { fillText(); });
 }
 
 void LuminaireInfoWindow::closeEvent(QCloseEvent* event) {
     // Hidden, not destroyed: QWidget's own close hides a window without WA_DeleteOnClose.
     event->accept();
-    platform::runCommand([this] { FormClose(); });
+    platform::runCommand([this] { notifyClosed(); });
 }
 
-void LuminaireInfoWindow::FormClose() {
+void LuminaireInfoWindow::notifyClosed() {
     if (onClose_)
         onClose_();
 }
 
 bool LuminaireInfoWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RichEdit1 && event->type() == QEvent::KeyPress &&
+    if (watched == textView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         platform::runCommand([] { platform::showHelp(kHelpContext); });
         return true;

@@ -25,9 +25,9 @@ public:
     void setCloseCallback(std::function<void()> callback);
 
     // Builds the text from the project record as it is now. Runs when the window is shown.
-    void FormShow();
+    void fillText();
 
-    QTextEdit* RichEdit1;
+    QTextEdit* textView;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormClose();
+    void notifyClosed();
     std::function<void()> onClose_;
 };
 

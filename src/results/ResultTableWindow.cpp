@@ -20,36 +20,36 @@ ResultTableWindow::PrintTextHandler& printTextHandler() {
 } // namespace
 
 ResultTableWindow::ResultTableWindow(QWidget* parent)
-    : QWidget(parent), RichEdit1(new QTextEdit(this)) {
-    setObjectName(QStringLiteral("TTxtScrForm"));
+    : QWidget(parent), textView(new QTextEdit(this)) {
+    setObjectName(QStringLiteral("ResultTableWindow"));
     setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    setUpResultView(*RichEdit1);
+    setUpResultView(*textView);
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(12);
-    RichEdit1->setFont(font);
-    RichEdit1->setStatusTip(QStringLiteral("33"));
-    RichEdit1->installEventFilter(this);
+    textView->setFont(font);
+    textView->setStatusTip(QStringLiteral("33"));
+    textView->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(RichEdit1);
-    setFocusProxy(RichEdit1);
+    layout->addWidget(textView);
+    setFocusProxy(textView);
     resize(640, 480);
 }
 
-void ResultTableWindow::FormShow() {
-    fillTextView(*RichEdit1, buildResultTable(projectRecord(), sessionState().Outdoor));
+void ResultTableWindow::fillText() {
+    fillTextView(*textView, buildResultTable(projectRecord(), sessionState().Outdoor));
 }
 
 void ResultTableWindow::setPrintTextHandler(PrintTextHandler handler) {
     printTextHandler() = std::move(handler);
 }
 
-void ResultTableWindow::PrintText() {
+void ResultTableWindow::printText() {
     if (printTextHandler())
-        printTextHandler()(*RichEdit1->document(), QStringLiteral("Utskrift från Lumora"));
+        printTextHandler()(*textView->document(), QStringLiteral("Utskrift från Lumora"));
 }
 
 void ResultTableWindow::showEvent(QShowEvent* event) {
@@ -57,24 +57,24 @@ void ResultTableWindow::showEvent(QShowEvent* event) {
     // Built once: showing the window again (restoring it from minimised) keeps its text.
     if (!filled_) {
         filled_ = true;
-        platform::runCommand([this] { FormShow(); });
+        platform::runCommand([this] { fillText(); });
     }
 }
 
 bool ResultTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RichEdit1 && event->type() == QEvent::KeyPress &&
-        RichEdit1KeyDown(static_cast<QKeyEvent*>(event)->key()))
+    if (watched == textView && event->type() == QEvent::KeyPress &&
+        handleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-bool ResultTableWindow::RichEdit1KeyDown(int key) {
+bool ResultTableWindow::handleKey(int key) {
     switch (key) {
     case Qt::Key_F1:
         platform::runCommand([] { platform::showHelp(kHelpContext); });
         return true;
     case Qt::Key_F5:
-        platform::runCommand([this] { PrintText(); });
+        platform::runCommand([this] { printText(); });
         return true;
     default:
         return false;

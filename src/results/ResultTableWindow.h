@@ -22,16 +22,16 @@ public:
 
     // Fills the text from the project record and the outdoor flag as they are now. Runs when
     // the window is shown; the text never changes afterwards.
-    void FormShow();
+    void fillText();
 
     // F5 printing: the printing module installs the handler that prints the whole document,
     // with its fonts and colours, as one job with the given title and no dialog. Until one is
     // installed F5 does nothing.
     using PrintTextHandler = std::function<void(QTextDocument& document, const QString& title)>;
     static void setPrintTextHandler(PrintTextHandler handler);
-    void PrintText();
+    void printText();
 
-    QTextEdit* RichEdit1;
+    QTextEdit* textView;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +39,7 @@ protected:
 
 private:
     // True when the key was one of the window's own (F1 help, F5 print).
-    bool RichEdit1KeyDown(int key);
+    bool handleKey(int key);
     bool filled_ = false;
 };
 

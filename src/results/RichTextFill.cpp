@@ -42,7 +42,7 @@ void fillTextView(QTextEdit& view, const StyledLines& lines) {
 }
 
 void setUpResultView(QTextEdit& view) {
-    view.setObjectName(QStringLiteral("RichEdit1"));
+    view.setObjectName(QStringLiteral("textView"));
     view.setReadOnly(true);
     // Keyboard selection and copying still work in the read-only view.
     view.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

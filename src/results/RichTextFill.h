@@ -17,7 +17,7 @@ QTextCharFormat charFormatOf(const TextStyle& style);
 // the text is in view.
 void fillTextView(QTextEdit& view, const StyledLines& lines);
 
-// Sets a view up as the result windows show text: named "RichEdit1", read-only but selectable
+// Sets a view up as the result windows show text: named "textView", read-only but selectable
 // from mouse and keyboard, no wrapping, both scroll bars always shown.
 void setUpResultView(QTextEdit& view);
 

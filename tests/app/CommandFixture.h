@@ -121,7 +121,7 @@ public:
         answerProject(systems);
         for (int i = 1; i <= systems; ++i)
             answerSystem(QStringLiteral("System %1").arg(i));
-        commands->New();
+        commands->newProject();
     }
 
     QTemporaryDir dir;

@@ -30,9 +30,9 @@ void type(const Typing& typing) {
 }
 
 QString resultTableText(MainWindow& form) {
-    for (QMdiSubWindow* sub : form.MdiArea->subWindowList())
+    for (QMdiSubWindow* sub : form.mdiArea->subWindowList())
         if (auto* table = qobject_cast<ResultTableWindow*>(sub->widget()))
-            return table->RichEdit1->toPlainText();
+            return table->textView->toPlainText();
     return {};
 }
 
@@ -80,7 +80,7 @@ private slots:
             return d.result();
         };
 
-        f.form->Nytt1->trigger();
+        f.form->newAction->trigger();
         QVERIFY(typedAll);
         QCOMPARE(f.shown, QStringList({"project", "input"}));
         QCOMPARE(f.services.messages.texts, QStringList());
@@ -88,24 +88,24 @@ private slots:
         QCOMPARE(rec.header().Project(), QString("Kontor"));
         QCOMPARE(rec.syst(1).LumNo(), 12);
         QCOMPARE(rec.syst(1).LampPrice(), 35.5);
-        QCOMPARE(f.form->System1->text(), QString("Korridor"));
+        QCOMPARE(f.form->system1Action->text(), QString("Korridor"));
         const QString table = resultTableText(*f.form);
         QVERIFY(table.contains("Kontor"));
         QVERIFY(table.contains("Installationskostnad:    12000 kr")); // 12 x (850 + 150)
 
         const QString file = f.path("kontor.LM1");
         f.services.files.saveAnswers.push_back(file);
-        f.form->Spara1->trigger();
+        f.form->saveAction->trigger();
         QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
-        f.form->Stng1->trigger();
-        QVERIFY(f.form->MdiArea->subWindowList().isEmpty());
+        f.form->closeAction->trigger();
+        QVERIFY(f.form->mdiArea->subWindowList().isEmpty());
         QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
 
         f.services.files.openAnswers.push_back(file);
-        f.form->ppna1->trigger();
+        f.form->openAction->trigger();
         QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
         QCOMPARE(resultTableText(*f.form), table);
-        QCOMPARE(f.form->System1->text(), QString("Korridor"));
+        QCOMPARE(f.form->system1Action->text(), QString("Korridor"));
         QCOMPARE(f.services.messages.texts, QStringList());
         QCOMPARE(f.shown, QStringList({"project", "input"}));
     }

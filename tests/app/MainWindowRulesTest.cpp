@@ -9,7 +9,7 @@
 using namespace lumora;
 
 TEST(JpegDecode, BuiltInPictureDecodesCompletely) {
-    const QByteArray data = SplashWindow::BuiltInPicture();
+    const QByteArray data = SplashWindow::builtInPicture();
     ASSERT_FALSE(data.isEmpty());
     const JpegDecodeResult r = decodeJpeg(data);
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
@@ -19,7 +19,7 @@ TEST(JpegDecode, BuiltInPictureDecodesCompletely) {
 }
 
 TEST(JpegDecode, DamagedDataIsRefusedWithAReason) {
-    const QByteArray good = SplashWindow::BuiltInPicture();
+    const QByteArray good = SplashWindow::builtInPicture();
     struct Case {
         const char* what;
         QByteArray data;

@@ -112,8 +112,8 @@ void MainFormTest::cleanup() {
 
 std::unique_ptr<MainWindow> MainFormTest::makeShownForm() {
     auto w = std::make_unique<MainWindow>();
-    if (w->StartupSplash())
-        w->StartupSplash()->close();
+    if (w->startupSplash())
+        w->startupSplash()->close();
     w->resize(1000, 700);
     w->show();
     if (!QTest::qWaitForWindowActive(w.get()))
@@ -123,18 +123,19 @@ std::unique_ptr<MainWindow> MainFormTest::makeShownForm() {
 
 void MainFormTest::startStatesOfToolbarAndMenus() {
     MainWindow w;
-    QVERIFY(w.StartupSplash() && w.StartupSplash()->isVisible());
+    QVERIFY(w.startupSplash() && w.startupSplash()->isVisible());
 
-    // Buttons left to right, with a gap before SBTable and before SBExit.
+    // Buttons left to right, with a gap before tableButton and before exitButton.
     QStringList order;
-    for (QAction* a : w.ToolPanel->actions()) {
-        QWidget* widget = w.ToolPanel->widgetForAction(a);
+    for (QAction* a : w.toolBar->actions()) {
+        QWidget* widget = w.toolBar->widgetForAction(a);
         order << (widget && !widget->objectName().isEmpty() ? widget->objectName()
                                                             : QStringLiteral("gap"));
     }
-    QCOMPARE(order, QStringList({"SBNew", "SBOpen", "SBSave", "SBPrint", "gap", "SBTable", "SBBar",
-                                 "SBLumInfo", "gap", "SBExit"}));
-    QCOMPARE(w.ToolPanel->height(), 32);
+    QCOMPARE(order, QStringList({"newButton", "openButton", "saveButton", "printButton", "gap",
+                                 "tableButton", "barChartButton", "luminaireInfoButton", "gap",
+                                 "exitButton"}));
+    QCOMPARE(w.toolBar->height(), 32);
 
     struct Button {
         QToolButton* button;
@@ -143,14 +144,15 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
         const char* status;
     };
     const Button buttons[] = {
-        {w.SBNew, true, "Nytt ", " Skapa nytt projekt"},
-        {w.SBOpen, true, "Öppna", "Öppna sparat projekt"},
-        {w.SBSave, false, "Spara", "Spara projektet på hårddisken"},
-        {w.SBPrint, false, "Utskrift", "Utskrift av resultat och indata"},
-        {w.SBTable, false, "Tabell", "Visar resultat som tabell."},
-        {w.SBBar, false, "Stapeldiagram", "Visar resultat som stapeldiagram."},
-        {w.SBLumInfo, false, "Armaturinfo", "Visar information om armaturer i projektet."},
-        {w.SBExit, true, "Avsluta ", " Avsluta programmet"},
+        {w.newButton, true, "Nytt ", " Skapa nytt projekt"},
+        {w.openButton, true, "Öppna", "Öppna sparat projekt"},
+        {w.saveButton, false, "Spara", "Spara projektet på hårddisken"},
+        {w.printButton, false, "Utskrift", "Utskrift av resultat och indata"},
+        {w.tableButton, false, "Tabell", "Visar resultat som tabell."},
+        {w.barChartButton, false, "Stapeldiagram", "Visar resultat som stapeldiagram."},
+        {w.luminaireInfoButton, false, "Armaturinfo",
+         "Visar information om armaturer i projektet."},
+        {w.exitButton, true, "Avsluta ", " Avsluta programmet"},
     };
     for (const Button& b : buttons) {
         QCOMPARE(b.button->isEnabled(), b.enabled);
@@ -159,36 +161,37 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
         QVERIFY(!b.button->icon().isNull());
     }
 
-    for (QAction* a : {w.Stng1, w.Spara1, w.Sparasom1, w.Utskrift1})
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    for (QAction* a :
-         {w.Nytt1, w.ppna1, w.Vljskrivare1, w.Avsluta1, w.Standardvrden1, w.Ljusklledatabas1})
+    for (QAction* a : {w.newAction, w.openAction, w.printerSetupAction, w.exitAction,
+                       w.defaultValuesAction, w.lampDatabaseAction})
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(!w.Redigera1->menuAction()->isVisible());
-    QVERIFY(!w.Fnster1->menuAction()->isVisible());
-    for (QAction* a : {w.System1, w.System2, w.System3, w.System4, w.System5, w.System6})
+    QVERIFY(!w.editMenu->menuAction()->isVisible());
+    QVERIFY(!w.windowMenu->menuAction()->isVisible());
+    for (QAction* a : {w.system1Action, w.system2Action, w.system3Action, w.system4Action,
+                       w.system5Action, w.system6Action})
         QVERIFY2(!a->isVisible(), qPrintable(a->objectName()));
-    QVERIFY(w.Projektdialog1->isVisible());
-    QVERIFY(!w.Alternativ->isVisible());
+    QVERIFY(w.projectAction->isVisible());
+    QVERIFY(!w.alternativesAction->isVisible());
 
-    QVERIFY(w.VisaVerktygsflt1->isChecked());
-    QVERIFY(w.VisaInformationsflt1->isChecked());
-    QVERIFY(w.Alltidverst1->isChecked());
-    QVERIFY(!w.Omrkningvidredigering1->isChecked()); // built-in default: off
+    QVERIFY(w.showToolBarAction->isChecked());
+    QVERIFY(w.showStatusBarAction->isChecked());
+    QVERIFY(w.alwaysOnTopAction->isChecked());
+    QVERIFY(!w.recalcOnEditAction->isChecked()); // built-in default: off
 
     // Items are found by their names, with their shortcuts.
     struct Item {
         const char* name;
         QKeySequence shortcut;
     };
-    const Item items[] = {{"Nytt1", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                          {"ppna1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-                          {"Spara1", QKeySequence(Qt::CTRL | Qt::Key_S)},
-                          {"Utskrift1", QKeySequence(Qt::CTRL | Qt::Key_P)},
-                          {"Avsluta1", QKeySequence(Qt::ALT | Qt::Key_X)},
-                          {"VisaArmaturinfo1", QKeySequence(Qt::Key_F2)},
-                          {"BeskrivningLumora1", QKeySequence(Qt::Key_F1)},
-                          {"Sparasom1", QKeySequence()}};
+    const Item items[] = {{"newAction", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                          {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                          {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                          {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                          {"exitAction", QKeySequence(Qt::ALT | Qt::Key_X)},
+                          {"luminaireInfoAction", QKeySequence(Qt::Key_F2)},
+                          {"descriptionAction", QKeySequence(Qt::Key_F1)},
+                          {"saveAsAction", QKeySequence()}};
     for (const Item& i : items) {
         auto* a = w.findChild<QAction*>(QString::fromLatin1(i.name));
         QVERIFY2(a, i.name);
@@ -201,7 +204,7 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
     sessionState().FileName = QStringLiteral("/tmp/x.LM1");
     MainWindow w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Lumora"));
-    QCOMPARE(w.MdiArea->background().color(), QColor(255, 255, 230));
+    QCOMPARE(w.mdiArea->background().color(), QColor(255, 255, 230));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(220, 220, 255));
     QVERIFY(!sessionState().Unsaved);
     QVERIFY(sessionState().FileName.isEmpty());
@@ -209,28 +212,30 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
     // settings take their built-in defaults.
     QCOMPARE(services_->messages.texts, QStringList{QStringLiteral("Fil med lampdata ej hittad!")});
     QCOMPARE(settingsRecord().CalcMethod(), 1);
-    QCOMPARE(w.StatusPanel[0]->width(), 100);
-    QCOMPARE(w.StatusPanel[1]->width(), 350);
-    QCOMPARE(w.StatusPanel[2]->width(), 50);
-    QCOMPARE(w.StatusPanel[3]->width(), 50);
+    QCOMPARE(w.statusPanels[0]->width(), 100);
+    QCOMPARE(w.statusPanels[1]->width(), 350);
+    QCOMPARE(w.statusPanels[2]->width(), 50);
+    QCOMPARE(w.statusPanels[3]->width(), 50);
 }
 
 void MainFormTest::projectStateSwitchesTheCommands() {
     MainWindow w;
-    w.SetProjectState(true);
-    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo})
+    w.setProjectState(true);
+    for (QToolButton* b :
+         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton})
         QVERIFY(b->isEnabled());
-    for (QAction* a : {w.Stng1, w.Spara1, w.Sparasom1, w.Utskrift1})
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
         QVERIFY(a->isEnabled());
-    QVERIFY(w.Redigera1->menuAction()->isVisible());
-    QVERIFY(w.Fnster1->menuAction()->isVisible());
-    w.SetProjectState(false);
-    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo})
+    QVERIFY(w.editMenu->menuAction()->isVisible());
+    QVERIFY(w.windowMenu->menuAction()->isVisible());
+    w.setProjectState(false);
+    for (QToolButton* b :
+         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton})
         QVERIFY(!b->isEnabled());
-    for (QAction* a : {w.Stng1, w.Spara1, w.Sparasom1, w.Utskrift1})
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
         QVERIFY(!a->isEnabled());
-    QVERIFY(!w.Redigera1->menuAction()->isVisible());
-    QVERIFY(!w.Fnster1->menuAction()->isVisible());
+    QVERIFY(!w.editMenu->menuAction()->isVisible());
+    QVERIFY(!w.windowMenu->menuAction()->isVisible());
 }
 
 void MainFormTest::panelZeroFollowsTheCalculationMethod_data() {
@@ -254,38 +259,38 @@ void MainFormTest::panelZeroFollowsTheCalculationMethod() {
     QVERIFY(QFile::exists(QString::fromLatin1(kSettingsFileName)));
 
     MainWindow w;
-    QCOMPARE(w.PanelText(0), panel);
-    QCOMPARE(w.Omrkningvidredigering1->isChecked(), recalc);
+    QCOMPARE(w.panelText(0), panel);
+    QCOMPARE(w.recalcOnEditAction->isChecked(), recalc);
 }
 
 void MainFormTest::keyPanelsFollowCapsLockAndInsert() {
     auto w = makeShownForm();
-    QCOMPARE(w->Timer1->interval(), 1000);
-    QVERIFY(w->Timer1->isActive());
+    QCOMPARE(w->keyStateTimer->interval(), 1000);
+    QVERIFY(w->keyStateTimer->isActive());
 
     // Caps Lock on, Insert off: the timer alone brings both panels up to date.
     services_->keys.caps = true;
-    QTRY_COMPARE(w->PanelText(2), QStringLiteral("VERS."));
-    QCOMPARE(w->PanelText(3), QStringLiteral("ÖVER."));
+    QTRY_COMPARE(w->panelText(2), QStringLiteral("VERS."));
+    QCOMPARE(w->panelText(3), QStringLiteral("ÖVER."));
 
     // A key going down in the window refreshes them without waiting for the timer.
-    w->Timer1->stop();
+    w->keyStateTimer->stop();
     services_->keys.caps = false;
     platform::setInsertToggle(true);
     QTest::keyClick(w.get(), Qt::Key_A);
-    QTRY_COMPARE(w->PanelText(3), QStringLiteral("INS."));
-    QCOMPARE(w->PanelText(2), QString());
+    QTRY_COMPARE(w->panelText(3), QStringLiteral("INS."));
+    QCOMPARE(w->panelText(2), QString());
 }
 
 void MainFormTest::hintsGoToPanelOne() {
     MainWindow w;
     // A status tip from a control of the window lands in panel 1 and nowhere else.
-    QStatusTipEvent tip(w.SBSave->statusTip());
-    QApplication::sendEvent(w.SBSave, &tip);
-    QCOMPARE(w.PanelText(1), QStringLiteral("Spara projektet på hårddisken"));
+    QStatusTipEvent tip(w.saveButton->statusTip());
+    QApplication::sendEvent(w.saveButton, &tip);
+    QCOMPARE(w.panelText(1), QStringLiteral("Spara projektet på hårddisken"));
     QVERIFY(w.statusBar()->currentMessage().isEmpty());
     platform::showHint(QString());
-    QCOMPARE(w.PanelText(1), QString());
+    QCOMPARE(w.panelText(1), QString());
 }
 
 void MainFormTest::damagedSettingsEndTheCreationSteps() {
@@ -299,58 +304,58 @@ void MainFormTest::damagedSettingsEndTheCreationSteps() {
     QCOMPARE(services_->messages.texts.size(), 2);
     QCOMPARE(services_->messages.texts.at(0), QStringLiteral("Fil med lampdata ej hittad!"));
     // Steps after loading did not run: panel 0 stays empty, the check mark stays off.
-    QCOMPARE(w.PanelText(0), QString());
-    QVERIFY(!w.Omrkningvidredigering1->isChecked());
+    QCOMPARE(w.panelText(0), QString());
+    QVERIFY(!w.recalcOnEditAction->isChecked());
     QCOMPARE(w.windowTitle(), QStringLiteral("Lumora"));
 }
 
 void MainFormTest::toolbarAndStatusBarToggles() {
     auto w = makeShownForm();
-    QVERIFY(w->ToolPanel->isVisible());
-    w->VisaVerktygsflt1->trigger();
-    QVERIFY(!w->VisaVerktygsflt1->isChecked());
-    QVERIFY(!w->ToolPanel->isVisible());
-    w->VisaVerktygsflt1->trigger();
-    QVERIFY(w->VisaVerktygsflt1->isChecked());
-    QVERIFY(w->ToolPanel->isVisible());
+    QVERIFY(w->toolBar->isVisible());
+    w->showToolBarAction->trigger();
+    QVERIFY(!w->showToolBarAction->isChecked());
+    QVERIFY(!w->toolBar->isVisible());
+    w->showToolBarAction->trigger();
+    QVERIFY(w->showToolBarAction->isChecked());
+    QVERIFY(w->toolBar->isVisible());
 
     QVERIFY(w->statusBar()->isVisible());
-    w->VisaInformationsflt1->trigger();
-    QVERIFY(!w->VisaInformationsflt1->isChecked());
+    w->showStatusBarAction->trigger();
+    QVERIFY(!w->showStatusBarAction->isChecked());
     QVERIFY(!w->statusBar()->isVisible());
-    w->VisaInformationsflt1->trigger();
+    w->showStatusBarAction->trigger();
     QVERIFY(w->statusBar()->isVisible());
 }
 
 void MainFormTest::recalcToggleOnlyFlipsItsCheckMark() {
     MainWindow w;
-    QVERIFY(!w.Omrkningvidredigering1->isChecked());
-    w.Omrkningvidredigering1->trigger();
-    QVERIFY(w.Omrkningvidredigering1->isChecked());
+    QVERIFY(!w.recalcOnEditAction->isChecked());
+    w.recalcOnEditAction->trigger();
+    QVERIFY(w.recalcOnEditAction->isChecked());
     QVERIFY(!settingsRecord().RecalcOnEdit()); // only Exit copies it
-    w.Omrkningvidredigering1->trigger();
-    QVERIFY(!w.Omrkningvidredigering1->isChecked());
+    w.recalcOnEditAction->trigger();
+    QVERIFY(!w.recalcOnEditAction->isChecked());
 }
 
 void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
     MainWindow w;
     // No information window: only the check mark changes.
-    w.Alltidverst1->trigger();
-    QVERIFY(!w.Alltidverst1->isChecked());
-    w.Alltidverst1->trigger();
-    QVERIFY(w.Alltidverst1->isChecked());
+    w.alwaysOnTopAction->trigger();
+    QVERIFY(!w.alwaysOnTopAction->isChecked());
+    w.alwaysOnTopAction->trigger();
+    QVERIFY(w.alwaysOnTopAction->isChecked());
 
     QWidget info(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
     info.show();
-    w.LumInfoForm = &info;
-    w.Alltidverst1->trigger();
-    QVERIFY(!w.Alltidverst1->isChecked());
+    w.luminaireInfoWindow = &info;
+    w.alwaysOnTopAction->trigger();
+    QVERIFY(!w.alwaysOnTopAction->isChecked());
     QVERIFY(!info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(info.isVisible());
-    w.Alltidverst1->trigger();
+    w.alwaysOnTopAction->trigger();
     QVERIFY(info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(info.isVisible());
-    w.LumInfoForm = nullptr;
+    w.luminaireInfoWindow = nullptr;
 }
 
 void MainFormTest::showTableBringsTheExistingWindowToFront() {
@@ -365,42 +370,42 @@ void MainFormTest::showTableBringsTheExistingWindowToFront() {
         ++diagramsMade;
         return new QWidget;
     };
-    w->SetProjectState(true);
+    w->setProjectState(true);
 
-    w->ResultatsomText1->trigger();
-    QMdiSubWindow* table = w->FindResultTable();
+    w->resultTableAction->trigger();
+    QMdiSubWindow* table = w->findResultTable();
     QVERIFY(table);
-    QTest::mouseClick(w->SBBar, Qt::LeftButton);
-    QMdiSubWindow* diagram = w->FindBarDiagram();
+    QTest::mouseClick(w->barChartButton, Qt::LeftButton);
+    QMdiSubWindow* diagram = w->findBarChart();
     QVERIFY(diagram && diagram != table);
-    QCOMPARE(w->MdiArea->activeSubWindow(), diagram);
+    QCOMPARE(w->mdiArea->activeSubWindow(), diagram);
 
     // Again: no second table, the first one comes to the front.
-    QTest::mouseClick(w->SBTable, Qt::LeftButton);
+    QTest::mouseClick(w->tableButton, Qt::LeftButton);
     QCOMPARE(tablesMade, 1);
-    QCOMPARE(w->MdiArea->subWindowList().size(), 2);
-    QCOMPARE(w->MdiArea->activeSubWindow(), table);
+    QCOMPARE(w->mdiArea->subWindowList().size(), 2);
+    QCOMPARE(w->mdiArea->activeSubWindow(), table);
 
     // After it was closed the command opens a new one.
     QPointer<QMdiSubWindow> closed = table;
     table->close();
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(!w->FindResultTable());
-    w->ResultatsomText1->trigger();
+    QVERIFY(!w->findResultTable());
+    w->resultTableAction->trigger();
     QCOMPARE(tablesMade, 2);
-    QVERIFY(w->FindResultTable());
-    QCOMPARE(w->MdiArea->subWindowList().size(), 2);
+    QVERIFY(w->findResultTable());
+    QCOMPARE(w->mdiArea->subWindowList().size(), 2);
     QCOMPARE(diagramsMade, 1);
 }
 
 void MainFormTest::tileArrangesWindowsInColumns() {
     auto w = makeShownForm();
     for (int i = 0; i < 3; ++i)
-        w->AddChildWindow(new QWidget);
-    w->SetProjectState(true);
-    w->Dela1->trigger();
-    const QRect area = w->MdiArea->viewport()->rect();
-    const auto windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+        w->addChildWindow(new QWidget);
+    w->setProjectState(true);
+    w->tileAction->trigger();
+    const QRect area = w->mdiArea->viewport()->rect();
+    const auto windows = w->mdiArea->subWindowList(QMdiArea::CreationOrder);
     int x = area.left();
     for (QMdiSubWindow* sub : windows) {
         QCOMPARE(sub->geometry().left(), x);
@@ -411,16 +416,16 @@ void MainFormTest::tileArrangesWindowsInColumns() {
     }
     QCOMPARE(x, area.right() + 1);
 
-    w->Stapla1->trigger();
+    w->cascadeAction->trigger();
     QVERIFY(windows[1]->geometry().top() > windows[0]->geometry().top());
 }
 
 void MainFormTest::helpCommandsOpenTheirContexts() {
     MainWindow w;
-    w.Innehllhjlp2->trigger();
+    w.helpContentsAction->trigger();
     QCOMPARE(services_->help.contents, 1);
     for (QAction* a :
-         {w.BeskrivningLumora1, w.Anvndarhandledning1, w.Snabbtangenter1, w.Berkningsmodell2})
+         {w.descriptionAction, w.userGuideAction, w.shortcutsAction, w.calculationModelAction})
         a->trigger();
     QCOMPARE(services_->help.contexts, (std::vector<int>{1, 2, 5, 6}));
 }
@@ -436,10 +441,10 @@ void MainFormTest::f1OnAHighlightedItemOpensItsContext() {
         QAction* item;
         int context;
     };
-    const Case cases[] = {{w->Arkiv1, w->ppna1, 12},
-                          {w->Arkiv1, w->Avsluta1, 19},
-                          {w->Instllningar1, w->Standardvrden1, 45},
-                          {w->Hjlp1, w->Berkningsmodell2, 6}};
+    const Case cases[] = {{w->fileMenu, w->openAction, 12},
+                          {w->fileMenu, w->exitAction, 19},
+                          {w->settingsMenu, w->defaultValuesAction, 45},
+                          {w->helpMenu, w->calculationModelAction, 6}};
     for (const Case& c : cases) {
         services_->help.contexts.clear();
         c.menu->popup(w->mapToGlobal(QPoint(10, 10)));
@@ -468,7 +473,7 @@ void MainFormTest::f1InAResultWindowIsLeftToThatWindow() {
     auto w = makeShownForm();
     auto* child = new OwnHelpWindow;
     child->setFocusPolicy(Qt::StrongFocus);
-    w->AddChildWindow(child);
+    w->addChildWindow(child);
     child->setFocus();
     QTRY_VERIFY(child->hasFocus());
     QTest::keyClick(child, Qt::Key_F1);
@@ -481,8 +486,8 @@ void MainFormTest::exitCopiesRecalcAndSavesSettings() {
     {
         MainWindow w;
         w.show();
-        w.Omrkningvidredigering1->trigger();
-        QTest::mouseClick(w.SBExit, Qt::LeftButton);
+        w.recalcOnEditAction->trigger();
+        QTest::mouseClick(w.exitButton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         const QByteArray bytes = readFile(file);
         QCOMPARE(bytes.size(), 120);
@@ -501,7 +506,7 @@ void MainFormTest::closeBoxSavesWithoutCopyingRecalc() {
     {
         MainWindow w;
         w.show();
-        w.Omrkningvidredigering1->trigger();
+        w.recalcOnEditAction->trigger();
         QVERIFY(w.close());
     }
     const QByteArray bytes = readFile(file);
@@ -550,22 +555,22 @@ void MainFormTest::printerSetupGoesThroughItsSeam() {
     MainWindow w;
     QWidget* parent = nullptr;
     w.PrinterSetupHook = [&](QWidget* p) { parent = p; };
-    w.Vljskrivare1->trigger();
+    w.printerSetupAction->trigger();
     QCOMPARE(parent, &w);
 }
 
 void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
     MainWindow w;
     SplashWindow about(&w);
-    w.SetAboutForm(&about);
+    w.setAboutWindow(&about);
     bool shownModally = false;
     bool timerOff = false;
     QTimer::singleShot(0, &about, [&] {
         shownModally = QApplication::activeModalWidget() == &about;
-        timerOff = !about.Timer1->isActive();
-        QTest::mouseClick(about.BtnOK, Qt::LeftButton);
+        timerOff = !about.closeTimer->isActive();
+        QTest::mouseClick(about.okButton, Qt::LeftButton);
     });
-    w.Om1->trigger();
+    w.aboutAction->trigger();
     QVERIFY(shownModally);
     QVERIFY(timerOff);
     QVERIFY(!about.isVisible());
@@ -587,14 +592,14 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
         d.hide();
         return answer;
     };
-    w.Standardvrden1->trigger();
+    w.defaultValuesAction->trigger();
     QVERIFY(shown);
-    QCOMPARE(shown, static_cast<QDialog*>(&w.GlobalForm()));
+    QCOMPARE(shown, static_cast<QDialog*>(&w.defaultValuesDialog()));
     QCOMPARE(settingsRecord().EnergyPrice(), 0.6); // Cancel leaves the record
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(2000));
 
     answer = QDialog::Accepted;
-    w.Standardvrden1->trigger();
+    w.defaultValuesAction->trigger();
     QCOMPARE(settingsRecord().EnergyPrice(), 1.25);
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(3500));
 }

@@ -20,21 +20,23 @@ using lumora::testing::CommandFixture;
 namespace {
 
 bool projectOpen(const MainWindow& f) {
-    return f.Spara1->isEnabled() && f.Sparasom1->isEnabled() && f.Stng1->isEnabled() &&
-           f.Utskrift1->isEnabled() && f.SBSave->isEnabled() && f.SBBar->isEnabled() &&
-           f.SBTable->isEnabled() && f.Redigera1->menuAction()->isVisible() &&
-           f.Fnster1->menuAction()->isVisible();
+    return f.saveAction->isEnabled() && f.saveAsAction->isEnabled() && f.closeAction->isEnabled() &&
+           f.printAction->isEnabled() && f.saveButton->isEnabled() &&
+           f.barChartButton->isEnabled() && f.tableButton->isEnabled() &&
+           f.editMenu->menuAction()->isVisible() && f.windowMenu->menuAction()->isVisible();
 }
 bool noProject(const MainWindow& f) {
     bool systemsHidden = true;
-    for (QAction* a : {f.System1, f.System2, f.System3, f.System4, f.System5, f.System6})
+    for (QAction* a : {f.system1Action, f.system2Action, f.system3Action, f.system4Action,
+                       f.system5Action, f.system6Action})
         systemsHidden = systemsHidden && !a->isVisible();
-    return !f.Spara1->isEnabled() && !f.Sparasom1->isEnabled() && !f.Stng1->isEnabled() &&
-           !f.Utskrift1->isEnabled() && !f.SBSave->isEnabled() && !f.SBBar->isEnabled() &&
-           !f.Redigera1->menuAction()->isVisible() && !f.Fnster1->menuAction()->isVisible() &&
-           !f.Alternativ->isVisible() && systemsHidden &&
+    return !f.saveAction->isEnabled() && !f.saveAsAction->isEnabled() &&
+           !f.closeAction->isEnabled() && !f.printAction->isEnabled() &&
+           !f.saveButton->isEnabled() && !f.barChartButton->isEnabled() &&
+           !f.editMenu->menuAction()->isVisible() && !f.windowMenu->menuAction()->isVisible() &&
+           !f.alternativesAction->isVisible() && systemsHidden &&
            f.windowTitle() == QStringLiteral("Lumora - [Utan Namn]") &&
-           f.MdiArea->subWindowList().isEmpty();
+           f.mdiArea->subWindowList().isEmpty();
 }
 
 } // namespace
@@ -82,15 +84,15 @@ private slots:
         f.newProject(2);
         QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
         QCOMPARE(f.services.messages.texts, QStringList());
-        const auto windows = f.form->MdiArea->subWindowList(QMdiArea::CreationOrder);
+        const auto windows = f.form->mdiArea->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(windows.size(), 2);
         QVERIFY(qobject_cast<BarChartWindow*>(windows[0]));
         QVERIFY(qobject_cast<ResultTableWindow*>(windows[1]->widget()));
         QVERIFY(projectOpen(*f.form));
         QVERIFY(sessionState().Unsaved);
         QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
-        QCOMPARE(f.form->System2->text(), QString("System 2"));
-        QVERIFY(f.form->System2->isVisible() && !f.form->System3->isVisible());
+        QCOMPARE(f.form->system2Action->text(), QString("System 2"));
+        QVERIFY(f.form->system2Action->isVisible() && !f.form->system3Action->isVisible());
         QVERIFY(projectRecord().syst(1).TotalCost() > 0);
     }
 
@@ -99,7 +101,7 @@ private slots:
         f.answerProject(3);
         f.answerSystem("Första");
         f.answer(QDialog::Rejected);
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
         QVERIFY(noProject(*f.form));
         QVERIFY(!sessionState().Unsaved);
@@ -119,7 +121,7 @@ private slots:
             in.EditLumNo->setText("4");
             return int(QDialog::Accepted);
         });
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.services.messages.texts, QStringList({"Antal armaturer måste anges!"}));
         QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
         QCOMPARE(powerSeenAgain, QString("36"));
@@ -143,7 +145,7 @@ private slots:
         f.answerSystem("Lampa 1");
         f.answerSystem("Lampa 2");
         f.answerSystem("Lampa 3");
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"project", "alternatives", "input", "input", "input"}));
         const ProjectRecord& rec = projectRecord();
         QCOMPARE(rec.header().AltNo(), 2);
@@ -157,10 +159,10 @@ private slots:
         QCOMPARE(rec.syst(1).Common(), 1000.0);
         QCOMPARE(rec.syst(2).Common(), 0.0);
         QCOMPARE(rec.syst(3).Common(), 500.0);
-        QCOMPARE(f.form->System1->text(), QString("A - Lampa 1"));
-        QCOMPARE(f.form->System2->text(), QString("A - Lampa 2"));
-        QCOMPARE(f.form->System3->text(), QString("B - Lampa 3"));
-        QVERIFY(f.form->Alternativ->isVisible());
+        QCOMPARE(f.form->system1Action->text(), QString("A - Lampa 1"));
+        QCOMPARE(f.form->system2Action->text(), QString("A - Lampa 2"));
+        QCOMPARE(f.form->system3Action->text(), QString("B - Lampa 3"));
+        QVERIFY(f.form->alternativesAction->isVisible());
         QVERIFY(projectOpen(*f.form));
     }
 
@@ -168,7 +170,7 @@ private slots:
         CommandFixture f;
         f.answerComparative(2);
         f.answer(QDialog::Rejected);
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"project", "alternatives"}));
         QVERIFY(noProject(*f.form));
     }
@@ -180,7 +182,7 @@ private slots:
             static_cast<AlternativesDialog&>(d).EditSystems[0]->clear();
             return int(QDialog::Accepted);
         });
-        f.form->Nytt1->trigger(); // as the menu runs it
+        f.form->newAction->trigger(); // as the menu runs it
         QCOMPARE(f.services.messages.texts, QStringList({"'' is not a valid integer value"}));
         QCOMPARE(f.shown, QStringList({"project", "alternatives"}));
         QVERIFY(noProject(*f.form));
@@ -190,19 +192,19 @@ private slots:
         CommandFixture f;
         f.answerProject(1);
         f.answerSystem("Utan livslängd", [](SystemInputDialog& in) { in.EditLampLife->clear(); });
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.services.messages.texts,
                  QStringList({"Felaktig lamplivslängd angiven.", "Beräkningen har misslyckats"}));
         QVERIFY(sessionState().Unsaved);
-        QVERIFY(!f.form->Spara1->isEnabled());
-        QVERIFY(f.form->MdiArea->subWindowList().isEmpty());
+        QVERIFY(!f.form->saveAction->isEnabled());
+        QVERIFY(f.form->mdiArea->subWindowList().isEmpty());
 
         // The next New asks first; cancelling the prompt stops it, after the outdoor flags.
         sessionState().Outdoor = true;
         sessionState().OutdoorReset = false;
         f.shown.clear();
         f.answer(SaveChangesDialog::Cancel);
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"yesno"}));
         QVERIFY(!sessionState().Outdoor);
         QVERIFY(sessionState().OutdoorReset);
@@ -215,7 +217,7 @@ private slots:
         f.shown.clear();
         f.answer(SaveChangesDialog::No);
         f.answer(QDialog::Rejected); // the project dialog
-        f.commands->New();
+        f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"yesno", "project"}));
         QVERIFY(noProject(*f.form));
         QVERIFY(f.services.files.saveAnswers.empty());
@@ -226,14 +228,14 @@ private slots:
         f.newProject(1);
         f.shown.clear();
         f.answer(SaveChangesDialog::Yes);
-        f.commands->New(); // the save dialog answers "cancelled"
+        f.commands->newProject(); // the save dialog answers "cancelled"
         QCOMPARE(f.shown, QStringList({"yesno"}));
         QCOMPARE(f.services.files.lastSave.defaultSuffix, QString("LM1"));
         QCOMPARE(f.services.files.lastSave.filter, QString("Lumora ver 1 (*.LM1 *.lm1)"));
         QCOMPARE(f.services.files.lastSave.folder, projectFolder());
         QVERIFY(sessionState().Unsaved);
         QVERIFY(projectOpen(*f.form)); // the project and its windows stay
-        QCOMPARE(f.form->MdiArea->subWindowList().size(), 2);
+        QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }
 
     void closeBoxAsksAndCancelKeepsTheWindow() {
@@ -254,11 +256,11 @@ private slots:
         SaveChangesDialog dlg(&owner);
         QCOMPARE(dlg.windowTitle(), QString("Spara kalkyl"));
         QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(dlg.BtnYes->text(), QString("&Ja"));
-        QCOMPARE(dlg.BtnNo->text(), QString("&Nej"));
-        QCOMPARE(dlg.BtnCancel->text(), QString("&Avbryt"));
-        QCOMPARE(dlg.Label1->text(), QString("Kalkylen är inte sparad !"));
-        QCOMPARE(dlg.Label2->text(), QString("Skall den sparas ?"));
+        QCOMPARE(dlg.yesButton->text(), QString("&Ja"));
+        QCOMPARE(dlg.noButton->text(), QString("&Nej"));
+        QCOMPARE(dlg.cancelButton->text(), QString("&Avbryt"));
+        QCOMPARE(dlg.messageLabel->text(), QString("Kalkylen är inte sparad !"));
+        QCOMPARE(dlg.questionLabel->text(), QString("Skall den sparas ?"));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -269,7 +271,7 @@ private slots:
         QCOMPARE(dlg.result(), int(SaveChangesDialog::Yes));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QTest::mouseClick(dlg.BtnNo, Qt::LeftButton);
+        QTest::mouseClick(dlg.noButton, Qt::LeftButton);
         QCOMPARE(dlg.result(), int(SaveChangesDialog::No));
     }
 };

@@ -22,24 +22,24 @@ private slots:
 void SplashTest::startupTimerClosesTheWindow() {
     QPointer<SplashWindow> splash = new SplashWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QVERIFY(!splash->Timer1->isActive()); // disabled until the start-up enables it
-    splash->ShowStartup();
+    QVERIFY(!splash->closeTimer->isActive()); // disabled until the start-up enables it
+    splash->showStartup();
     QVERIFY(splash->isVisible());
-    QVERIFY(splash->HasPicture());
+    QVERIFY(splash->hasPicture());
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(splash->Timer1->interval(), 3000);
-    QVERIFY(splash->Timer1->isSingleShot());
-    QVERIFY(splash->Timer1->isActive());
+    QCOMPARE(splash->closeTimer->interval(), 3000);
+    QVERIFY(splash->closeTimer->isSingleShot());
+    QVERIFY(splash->closeTimer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 10000);
 }
 
 void SplashTest::okClosesTheStartupWindowAtOnce() {
     SplashWindow splash;
-    splash.ShowStartup();
-    QTest::mouseClick(splash.BtnOK, Qt::LeftButton);
+    splash.showStartup();
+    QTest::mouseClick(splash.okButton, Qt::LeftButton);
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.Timer1->isActive());
+    QVERIFY(!splash.closeTimer->isActive());
 }
 
 void SplashTest::aboutRunsWithoutTimerUntilOk() {
@@ -49,14 +49,14 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
     bool openAfterStartupTime = false;
     QTimer::singleShot(0, &splash, [&] {
         sawItOpen = splash.isVisible() && splash.isModal();
-        timerWasOff = !splash.Timer1->isActive();
+        timerWasOff = !splash.closeTimer->isActive();
         // Still there well after the start-up time would have run out; then OK.
         QTimer::singleShot(3500, &splash, [&] {
             openAfterStartupTime = splash.isVisible();
-            QTest::mouseClick(splash.BtnOK, Qt::LeftButton);
+            QTest::mouseClick(splash.okButton, Qt::LeftButton);
         });
     });
-    const int result = splash.ShowAbout();
+    const int result = splash.showAbout();
     QVERIFY(sawItOpen);
     QVERIFY(timerWasOff);
     QVERIFY(openAfterStartupTime);
@@ -65,16 +65,16 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
 
 void SplashTest::truncatedPictureIsReportedNotShownGrey() {
     SplashWindow splash;
-    const QByteArray good = SplashWindow::BuiltInPicture();
-    splash.SetPicture(good.left(good.size() * 2 / 3));
-    QVERIFY(!splash.HasPicture());
-    QVERIFY(!splash.PictureError().isEmpty());
-    QVERIFY(splash.Image1->pixmap().isNull());
-    QCOMPARE(splash.Image1->text(), splash.PictureError());
+    const QByteArray good = SplashWindow::builtInPicture();
+    splash.setPicture(good.left(good.size() * 2 / 3));
+    QVERIFY(!splash.hasPicture());
+    QVERIFY(!splash.pictureError().isEmpty());
+    QVERIFY(splash.pictureLabel->pixmap().isNull());
+    QCOMPARE(splash.pictureLabel->text(), splash.pictureError());
     // A good picture afterwards replaces the message.
-    splash.SetPicture(good);
-    QVERIFY(splash.HasPicture());
-    QVERIFY(splash.PictureError().isEmpty());
+    splash.setPicture(good);
+    QVERIFY(splash.hasPicture());
+    QVERIFY(splash.pictureError().isEmpty());
 }
 
 QTEST_MAIN(SplashTest)

@@ -81,9 +81,9 @@ private slots:
         HelpWindow window;
         window.showContext(context);
         QCOMPARE(window.currentTopic(), file);
-        QVERIFY2(window.HelpBrowser->toPlainText().contains(word, Qt::CaseInsensitive),
-                 qPrintable(window.HelpBrowser->toPlainText().left(200)));
-        QCOMPARE(window.HelpContents->currentItem()->text(), helpTopicTitle(file));
+        QVERIFY2(window.browser->toPlainText().contains(word, Qt::CaseInsensitive),
+                 qPrintable(window.browser->toPlainText().left(200)));
+        QCOMPARE(window.contentsList->currentItem()->text(), helpTopicTitle(file));
     }
 
     void everyContextAndLinkLeadsToARealTopic() {
@@ -123,19 +123,19 @@ private slots:
         HelpWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.HelpSearchEdit->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), window.HelpSearchEdit);
+        window.searchEdit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.searchEdit);
         QTest::keyClicks(QApplication::focusWidget(), "lampbyte");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(window.HelpContents->count() >= 1);
-        QVERIFY(window.HelpContents->count() < static_cast<int>(helpTopics().size()));
+        QVERIFY(window.contentsList->count() >= 1);
+        QVERIFY(window.contentsList->count() < static_cast<int>(helpTopics().size()));
         QCOMPARE(window.currentTopic(),
-                 window.HelpContents->item(0)->data(Qt::UserRole).toString());
-        QVERIFY(window.HelpBrowser->textCursor().hasSelection()); // the hit is in view
+                 window.contentsList->item(0)->data(Qt::UserRole).toString());
+        QVERIFY(window.browser->textCursor().hasSelection()); // the hit is in view
         QCOMPARE(window.search("xyzzy"), 0);
-        QCOMPARE(window.HelpSearchResult->text(), QString::fromUtf8("Inga träffar."));
+        QCOMPARE(window.searchResultLabel->text(), QStringLiteral("Inga träffar."));
         window.showContents();
-        QCOMPARE(window.HelpContents->count(), static_cast<int>(helpTopics().size()));
+        QCOMPARE(window.contentsList->count(), static_cast<int>(helpTopics().size()));
         QCOMPARE(window.currentTopic(), QString("innehall.html"));
         window.close();
     }
@@ -143,9 +143,9 @@ private slots:
     void linkInTopicMovesContentsSelection() {
         HelpWindow window;
         window.showContents();
-        window.HelpBrowser->setSource(helpTopicUrl("snabbtangenter.html"));
+        window.browser->setSource(helpTopicUrl("snabbtangenter.html"));
         QCOMPARE(window.currentTopic(), QString("snabbtangenter.html"));
-        QCOMPARE(window.HelpContents->currentItem()->text(), QString("Snabbtangenter"));
+        QCOMPARE(window.contentsList->currentItem()->text(), QString("Snabbtangenter"));
     }
 
     void showHelpOpensOneWindowOnTheContext() {

@@ -86,7 +86,7 @@ private slots:
         setHintSink([&](const QString& h) { hints.append(h); });
         QDialog dialog;
         auto* button = new QPushButton("Ok", &dialog);
-        button->setStatusTip(QString::fromUtf8("Sparar angivna värden för beräkning"));
+        button->setStatusTip(QStringLiteral("Sparar angivna värden för beräkning"));
         auto* plain = new QPushButton("x", &dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -95,8 +95,7 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
         QApplication::sendEvent(plain, &enter); // no hint: nothing to say
-        QCOMPARE(hints,
-                 (QStringList{QString::fromUtf8("Sparar angivna värden för beräkning"), ""}));
+        QCOMPARE(hints, (QStringList{QStringLiteral("Sparar angivna värden för beräkning"), ""}));
     }
 
     void menuHintReachesSinkAndNotStatusBarMessage() {
@@ -119,10 +118,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("two lines")
-            << QString::fromUtf8("Något värde är felaktigt angett.\rDet kommer att "
-                                 "sättas till noll")
-            << QString::fromUtf8("Något värde är felaktigt angett.\nDet "
-                                 "kommer att sättas till noll");
+            << QStringLiteral("Något värde är felaktigt angett.\rDet kommer att "
+                              "sättas till noll")
+            << QStringLiteral("Något värde är felaktigt angett.\nDet "
+                              "kommer att sättas till noll");
         QTest::newRow("crlf") << "a\r\nb"
                               << "a\nb";
         QTest::newRow("one line") << "Range check error"
@@ -139,7 +138,7 @@ private slots:
         int steps = 0;
         runCommand([&] {
             ++steps;
-            throw IoError(QString::fromUtf8("QXLAMPS.DAT: Filen är full"));
+            throw IoError(QStringLiteral("QXLAMPS.DAT: Filen är full"));
         });
         runCommand([&] {
             ++steps;
@@ -149,8 +148,8 @@ private slots:
         runCommand([&] { ++steps; });
         QCOMPARE(steps, 3);
         QCOMPARE(services.messages.texts,
-                 (QStringList{QString::fromUtf8("QXLAMPS.DAT: Filen är full"), "Range check error",
-                              QString::fromUtf8("Okänt fel")}));
+                 (QStringList{QStringLiteral("QXLAMPS.DAT: Filen är full"), "Range check error",
+                              QStringLiteral("Okänt fel")}));
     }
 
     void capsLockIsOffWithoutX11() {

@@ -45,10 +45,10 @@ Outcome run(const QStringList& args) {
 ProjectRecord example() {
     ProjectRecord rec;
     auto h = rec.header();
-    h.setProject(QString::fromUtf8("Kvarteret Åkern"));
-    h.setDescr(QString::fromUtf8("Kontor plan 2"));
+    h.setProject(QStringLiteral("Kvarteret Åkern"));
+    h.setDescr(QStringLiteral("Kontor plan 2"));
     h.setDate("2024-05-01");
-    h.setName(QString::fromUtf8("Örjan Bäck"));
+    h.setName(QStringLiteral("Örjan Bäck"));
     h.setCalcMethod(1);
     h.setArea(120);
     h.setSystNo(1);
@@ -180,11 +180,11 @@ TEST_F(Report, NormalCalculation) {
     EXPECT_TRUE(o["message"].isNull());
     EXPECT_FALSE(o.contains("alternatives"));
     const QJsonObject h = o["header"].toObject();
-    EXPECT_EQ(h["Project"].toString(), QString::fromUtf8("Kvarteret Åkern"));
-    EXPECT_EQ(h["Name"].toString(), QString::fromUtf8("Örjan Bäck"));
+    EXPECT_EQ(h["Project"].toString(), QStringLiteral("Kvarteret Åkern"));
+    EXPECT_EQ(h["Name"].toString(), QStringLiteral("Örjan Bäck"));
     EXPECT_EQ(h["SystNo"].toInt(), 1);
     const QJsonObject s = o["systems"].toArray()[0].toObject();
-    EXPECT_EQ(s["Descr"].toString(), QString::fromUtf8("Lysrör"));
+    EXPECT_EQ(s["Descr"].toString(), QStringLiteral("Lysrör"));
     EXPECT_NEAR(s["TotalCost"].toDouble(), 3346.49, 0.005);
     EXPECT_EQ(s["MaintCost"].toDouble(), 275);
     expectMatchesCalculation(o, rec);
@@ -212,7 +212,7 @@ TEST_F(Report, FailedCheckIsStatusOneWithItsMessage) {
     EXPECT_EQ(r.err, "Felaktig lamplivslängd angiven.\n");
     const QJsonObject o = r.json();
     EXPECT_FALSE(o["calculated"].toBool());
-    EXPECT_EQ(o["message"].toString(), QString::fromUtf8("Felaktig lamplivslängd angiven."));
+    EXPECT_EQ(o["message"].toString(), QStringLiteral("Felaktig lamplivslängd angiven."));
     EXPECT_EQ(o["systems"].toArray()[0].toObject()["LampCost"].toDouble(), 65); // work value
 }
 

@@ -28,7 +28,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Beskrivning av armatursystem"));
         QVERIFY(form.isWindow());
-        auto* view = form.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        auto* view = form.findChild<QTextEdit*>(QStringLiteral("textView"));
         QVERIFY(view);
         QVERIFY(view->isReadOnly());
         QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);

@@ -43,9 +43,9 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(form->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
-        auto* view = form->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+        auto* view = form->findChild<QTextEdit*>(QStringLiteral("textView"));
         QVERIFY(view);
-        QCOMPARE(view, form->RichEdit1);
+        QCOMPARE(view, form->textView);
         QVERIFY(view->isReadOnly());
         QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -65,13 +65,13 @@ private slots:
         sessionState().Outdoor = true;
         ResultTableWindow form;
         form.setAttribute(Qt::WA_DeleteOnClose, false);
-        form.FormShow();
+        form.fillText();
         const StyledLines want = buildResultTable(projectRecord(), true);
-        QVERIFY(testfix::sameText(*form.RichEdit1, want));
-        QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Stolpar,linspänn ant: ")));
+        QVERIFY(testfix::sameText(*form.textView, want));
+        QVERIFY(form.textView->toPlainText().contains(QStringLiteral("Stolpar,linspänn ant: ")));
         // A second fill replaces the text rather than adding to it.
-        form.FormShow();
-        QVERIFY(testfix::sameText(*form.RichEdit1, want));
+        form.fillText();
+        QVERIFY(testfix::sameText(*form.textView, want));
     }
 
     void keysScrollAndSelectButNeverEdit() {
@@ -79,14 +79,14 @@ private slots:
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QString before = form.RichEdit1->toPlainText();
-        QTest::keyClicks(form.RichEdit1, QStringLiteral("abc"));
-        QTest::keyClick(form.RichEdit1, Qt::Key_Delete);
-        QCOMPARE(form.RichEdit1->toPlainText(), before);
-        QTest::keyClick(form.RichEdit1, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(form.RichEdit1->textCursor().position(), before.size());
-        QTest::keyClick(form.RichEdit1, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form.RichEdit1->textCursor().selectedText().size(), before.size());
+        const QString before = form.textView->toPlainText();
+        QTest::keyClicks(form.textView, QStringLiteral("abc"));
+        QTest::keyClick(form.textView, Qt::Key_Delete);
+        QCOMPARE(form.textView->toPlainText(), before);
+        QTest::keyClick(form.textView, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(form.textView->textCursor().position(), before.size());
+        QTest::keyClick(form.textView, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form.textView->textCursor().selectedText().size(), before.size());
     }
 
     void f1OpensItsHelpAndF5HandsTheTextToPrinting() {
@@ -103,7 +103,7 @@ private slots:
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), form.RichEdit1);
+        QCOMPARE(QApplication::focusWidget(), form.textView);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(services.help.contexts, std::vector<int>{901});
@@ -128,7 +128,7 @@ private slots:
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(form.RichEdit1, Qt::Key_F5);
+        QTest::keyClick(form.textView, Qt::Key_F5);
         QCOMPARE(services.messages.texts, QStringList{QStringLiteral("printer gone")});
     }
 
@@ -140,7 +140,7 @@ private slots:
         sub->show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QCOMPARE(sub->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
-        QVERIFY(testfix::sameText(*form->RichEdit1, buildResultTable(projectRecord(), false)));
+        QVERIFY(testfix::sameText(*form->textView, buildResultTable(projectRecord(), false)));
         sub->close();
         flushDeletes();
         QVERIFY(form.isNull());
