@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
 
 #include "core/SessionState.h"
@@ -7,6 +8,9 @@
 #include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
+#include "results/BarChartWindow.h"
+#include "results/ResultTableWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -37,6 +40,13 @@ constexpr const char* kHelpContext = "helpContext";
 constexpr const char* kChildKind = "lumoraChildKind";
 constexpr const char* kResultTable = "ResultTable";
 constexpr const char* kBarDiagram = "BarDiagram";
+
+QWidget* makeResultTable() {
+    return new ResultTableWindow;
+}
+QWidget* makeBarChart() {
+    return new BarChartWindow;
+}
 
 int helpContextOf(const QAction* action) {
     if (!action)
@@ -90,8 +100,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Key presses anywhere in this window refresh the key panels.
     qApp->installEventFilter(this);
+    // Status tips from every window reach panel 1 through the one hint router.
+    platform::installHintRouter(*qApp);
 
     loadStartState();
+    // The project commands make their dialogs after the settings and lamps are loaded.
+    commands_ = new ProjectCommands(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -412,15 +426,6 @@ void MainWindow::showHint(const QString& hint) {
     statusPanels[1]->setText(hint);
 }
 
-bool MainWindow::event(QEvent* event) {
-    // Help lines go to panel 1, never as a temporary message over the panels.
-    if (event->type() == QEvent::StatusTip) {
-        platform::showHint(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
@@ -463,9 +468,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    platform::runCommand([this, &mayClose] {
-        mayClose = !sessionState().Unsaved || !AskSaveChangesHook || AskSaveChangesHook();
-    });
+    platform::runCommand(
+        [this, &mayClose] { mayClose = !sessionState().Unsaved || commands_->askSaveChanges(); });
     if (mayClose)
         event->accept();
     else
@@ -501,17 +505,14 @@ QMdiSubWindow* MainWindow::findChildOfKind(const char* kind) const {
     return nullptr;
 }
 
-QMdiSubWindow* MainWindow::newChildOfKind(const char* kind,
-                                          const std::function<QWidget*()>& create) {
-    if (!create)
-        return nullptr;
+QMdiSubWindow* MainWindow::newChildOfKind(const char* kind, QWidget* (*create)()) {
     QMdiSubWindow* sub = addChildWindow(create());
     if (sub)
         sub->setProperty(kChildKind, QByteArray(kind));
     return sub;
 }
 
-void MainWindow::showChildOfKind(const char* kind, const std::function<QWidget*()>& create) {
+void MainWindow::showChildOfKind(const char* kind, QWidget* (*create)()) {
     if (QMdiSubWindow* existing = findChildOfKind(kind)) {
         if (existing->isMinimized())
             existing->showNormal();
@@ -523,10 +524,10 @@ void MainWindow::showChildOfKind(const char* kind, const std::function<QWidget*(
 }
 
 QMdiSubWindow* MainWindow::newResultTable() {
-    return newChildOfKind(kResultTable, CreateResultTableHook);
+    return newChildOfKind(kResultTable, makeResultTable);
 }
 QMdiSubWindow* MainWindow::newBarChart() {
-    return newChildOfKind(kBarDiagram, CreateBarDiagramHook);
+    return newChildOfKind(kBarDiagram, makeBarChart);
 }
 QMdiSubWindow* MainWindow::findResultTable() const {
     return findChildOfKind(kResultTable);
@@ -536,10 +537,10 @@ QMdiSubWindow* MainWindow::findBarChart() const {
 }
 
 void MainWindow::ResultatsomText1Click() {
-    showChildOfKind(kResultTable, CreateResultTableHook);
+    showChildOfKind(kResultTable, makeResultTable);
 }
 void MainWindow::ResultatsomGrafik1Click() {
-    showChildOfKind(kBarDiagram, CreateBarDiagramHook);
+    showChildOfKind(kBarDiagram, makeBarChart);
 }
 
 void MainWindow::Dela1Click() {
@@ -622,17 +623,10 @@ QPrinter& MainWindow::printer() {
 }
 
 void MainWindow::Vljskrivare1Click() {
-    if (PrinterSetupHook) {
-        PrinterSetupHook(this);
-        return;
-    }
     QPrintDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("printerSetupDialog"));
     dialog.setWindowTitle(QStringLiteral("Välj skrivare"));
-    dialog.exec();
-}
-
-int MainWindow::execDialog(QDialog& dialog) {
-    return ExecDialogHook ? ExecDialogHook(dialog) : dialog.exec();
+    platform::execDialog(dialog);
 }
 
 void MainWindow::setDefaultValuesDialog(DefaultValuesDialog* form) {
@@ -647,7 +641,7 @@ DefaultValuesDialog& MainWindow::defaultValuesDialog() {
 
 void MainWindow::Standardvrden1Click() {
     DefaultValuesDialog& form = defaultValuesDialog();
-    if (execDialog(form) == QDialog::Accepted)
+    if (platform::execDialog(form) == QDialog::Accepted)
         form.GetValues();
 }
 

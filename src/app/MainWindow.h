@@ -27,6 +27,7 @@ class QToolButton;
 namespace lumora {
 
 class DefaultValuesDialog;
+class ProjectCommands;
 
 // A hint "short|long": the short part is the tooltip, the long part the status bar line.
 // Both are taken as they stand, blanks included; a hint without "|" is both.
@@ -58,7 +59,7 @@ public:
 
     // Child windows. A widget that is not a QMdiSubWindow gets one around it.
     QMdiSubWindow* addChildWindow(QWidget* window);
-    // Always a new window (used after a calculation); null while no factory is set.
+    // Always a new window (used after a calculation).
     QMdiSubWindow* newResultTable();
     QMdiSubWindow* newBarChart();
     // The result window of that kind among the children, or null.
@@ -80,15 +81,8 @@ public:
     // The current luminaire information window, if any (kept by its show/hide command).
     QPointer<QWidget> luminaireInfoWindow;
 
-    // Filled by the final wiring: they make a new result window of their kind.
-    std::function<QWidget*()> CreateResultTableHook;
-    std::function<QWidget*()> CreateBarDiagramHook;
-    // The save prompt: true lets the command go on. Asked only while the project is unsaved.
-    std::function<bool()> AskSaveChangesHook;
-    // The printer set-up dialog; the default shows QPrintDialog on printer().
-    std::function<void(QWidget* parent)> PrinterSetupHook;
-    // Runs a modal dialog and returns its result; exec() unless a test answers instead.
-    std::function<int(QDialog&)> ExecDialogHook;
+    // The project commands (New, Open, Close, Save, Save as) with their dialogs.
+    ProjectCommands& commands() { return *commands_; }
 
     // Controls, named as the program names them.
     QMdiArea* mdiArea;
@@ -187,7 +181,6 @@ public slots:
     void Om1Click();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // No toolbar context menu: the toolbar's visibility belongs to its menu item.
@@ -204,15 +197,15 @@ private:
                      const QKeySequence& shortcut, int helpContext, const QString& hint,
                      void (MainWindow::*command)());
     QMenu* addMenu(const char* name, const QString& caption, int helpContext, const QString& hint);
-    int execDialog(QDialog& dialog);
     QMdiSubWindow* findChildOfKind(const char* kind) const;
-    QMdiSubWindow* newChildOfKind(const char* kind, const std::function<QWidget*()>& create);
-    void showChildOfKind(const char* kind, const std::function<QWidget*()>& create);
+    QMdiSubWindow* newChildOfKind(const char* kind, QWidget* (*create)());
+    void showChildOfKind(const char* kind, QWidget* (*create)());
 
     QPointer<SplashWindow> startupSplash_;
     QPointer<SplashWindow> aboutWindow_;
     QPointer<DefaultValuesDialog> defaultValuesDialog_;
     std::unique_ptr<QPrinter> printer_;
+    ProjectCommands* commands_ = nullptr;
     bool checkQueued_ = false;
 };
 

@@ -8,19 +8,19 @@
 namespace lumora {
 
 void MainWindow::Nytt1Click() {
-    ProjectCommands::of(*this).newProject();
+    commands_->newProject();
 }
 void MainWindow::ppna1Click() {
-    ProjectCommands::of(*this).openProject();
+    commands_->openProject();
 }
 void MainWindow::Stng1Click() {
-    ProjectCommands::of(*this).closeProject();
+    commands_->closeProject();
 }
 void MainWindow::Spara1Click() {
-    ProjectCommands::of(*this).saveProject();
+    commands_->saveProject();
 }
 void MainWindow::Sparasom1Click() {
-    ProjectCommands::of(*this).saveProjectAs();
+    commands_->saveProjectAs();
 }
 
 // Not built yet: each command below does nothing until it is filled in.

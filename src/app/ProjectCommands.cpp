@@ -14,8 +14,6 @@
 #include "dialogs/RadioGroup.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
-#include "results/BarChartWindow.h"
-#include "results/ResultTableWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -71,7 +69,6 @@ QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QS
 
 ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(form) {
     setObjectName(QStringLiteral("ProjectCommands"));
-    execDialog = [](QDialog& dlg) { return dlg.exec(); };
 
     // Created once and refilled at every use; the alternatives dialog is made per use.
     projectDlg_ = new ProjectDialog(&form);
@@ -79,17 +76,6 @@ ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(for
     trafikCalc_ = new OutdoorDialog(&form);
     inputDlg_ = new SystemInputDialog(*lampChoiceDlg_, *trafikCalc_, &form);
     yesNoDlg_ = new SaveChangesDialog(&form);
-
-    form.AskSaveChangesHook = [this] { return askSaveChanges(); };
-    form.CreateBarDiagramHook = [] { return new BarChartWindow; };
-    form.CreateResultTableHook = [] { return new ResultTableWindow; };
-}
-
-ProjectCommands& ProjectCommands::of(MainWindow& form) {
-    auto* commands = form.findChild<ProjectCommands*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!commands)
-        commands = new ProjectCommands(form);
-    return *commands;
 }
 
 QAction* ProjectCommands::systemItem(int i) const {
@@ -113,7 +99,7 @@ void ProjectCommands::resetToNoProject() {
 }
 
 bool ProjectCommands::askSaveChanges() {
-    switch (execDialog(*yesNoDlg_)) {
+    switch (platform::execDialog(*yesNoDlg_)) {
     case SaveChangesDialog::Yes:
         return saveToFile();
     case SaveChangesDialog::No:
@@ -169,7 +155,7 @@ int ProjectCommands::enterSystems() {
     int i = 1;
     inputDlg_->SetDefaultValues(i);
     for (;;) {
-        if (execDialog(*inputDlg_) != QDialog::Accepted)
+        if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
             return 0;
         if (!checkSystemInput())
             continue; // the same dialog again with the user's values
@@ -229,14 +215,14 @@ void ProjectCommands::newProject() {
     resetToNoProject();
 
     projectDlg_->SetDefaultValues();
-    if (execDialog(*projectDlg_) != QDialog::Accepted)
+    if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
         return;
     projectDlg_->GetValues();
 
     int count = 0;
     if (projectDlg_->RGCalcType->ItemIndex() == 1) {
         AlternativesDialog alternatives(&window_);
-        if (execDialog(alternatives) != QDialog::Accepted) {
+        if (platform::execDialog(alternatives) != QDialog::Accepted) {
             resetToNoProject();
             return;
         }

@@ -3,8 +3,7 @@
 // prompt, the window title and the command states that follow the project. The commands
 // keep the life of a project out of the window class; the window's slots call them.
 //
-// Every modal dialog is shown through `execDialog`, which runs exec() in the program and is
-// replaced by tests to answer the dialogs.
+// Every modal dialog is shown through platform::execDialog(), which tests answer from a script.
 
 #include "platform/Platform.h"
 
@@ -43,14 +42,8 @@ QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QS
 class ProjectCommands : public QObject {
     Q_OBJECT
 public:
-    // Creates the dialogs the commands show and wires the window's save prompt and result
-    // window hooks to them.
-    explicit ProjectCommands(MainWindow& form);
-    // The commands of `form`, made on first use.
-    static ProjectCommands& of(MainWindow& form);
-
-    // Shows a dialog modally and returns its result.
-    std::function<int(QDialog&)> execDialog;
+    // Creates the dialogs the commands show. The main window makes its one instance.
+    explicit ProjectCommands(MainWindow& window);
 
     // The commands.
     void newProject();

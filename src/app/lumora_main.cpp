@@ -3,7 +3,6 @@
 // settings file and the light source database live.
 
 #include "app/MainWindow.h"
-#include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
 
 #include "dialogs/DefaultValuesDialog.h"
@@ -25,7 +24,6 @@ int main(int argc, char* argv[]) {
     // Messages may come while the main window is being made (a missing lamp file).
     platform::installQtServices(nullptr);
     platform::installInsertToggle(app);
-    platform::installHintRouter(app);
     // Help is our own help window behind platform::showHelp, in place of a help file.
 
     MainWindow mainWindow;
@@ -35,9 +33,8 @@ int main(int argc, char* argv[]) {
     //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
     //   SplashWindow, TPrnDlg, SaveChangesDialog, OutdoorDialog, TEraseLampForm.
     // A dialog joins this list when its window is built.
-    // The project commands make the project, input, light source choice, outdoor and save
-    // prompt dialogs and hook the save prompt and the result windows into the main window.
-    ProjectCommands::of(mainWindow);
+    // The main window's project commands made the project, input, light source choice,
+    // outdoor and save prompt dialogs.
     DefaultValuesDialog defaultValuesDialog(&mainWindow);
     mainWindow.setDefaultValuesDialog(&defaultValuesDialog);
     SplashWindow aboutWindow(&mainWindow); // the About window

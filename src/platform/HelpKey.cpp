@@ -11,6 +11,7 @@ namespace lumora::platform {
 namespace {
 // Watches the window itself: a control that does not use F1 passes the key on to it.
 class HelpKeyFilter : public QObject {
+    Q_OBJECT
 public:
     HelpKeyFilter(QWidget* window, int context) : QObject(window), context_(context) {}
 
@@ -35,3 +36,5 @@ void installHelpKey(QWidget* window, int context) {
 }
 
 } // namespace lumora::platform
+
+#include "HelpKey.moc"

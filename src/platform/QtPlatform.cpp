@@ -118,6 +118,7 @@ private:
 // to its parents, each time through the application's filters, so one press is counted once
 // by remembering the event until the next key event begins.
 class InsertToggleFilter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -145,6 +146,7 @@ private:
 };
 
 class HintRouter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -198,3 +200,5 @@ void installHintRouter(QApplication& app) {
 }
 
 } // namespace lumora::platform
+
+#include "QtPlatform.moc"

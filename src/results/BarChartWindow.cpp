@@ -13,6 +13,7 @@ namespace lumora {
 namespace {
 
 class BarChartArea : public QWidget {
+    Q_OBJECT
 public:
     explicit BarChartArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
@@ -53,3 +54,5 @@ void BarChartWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace lumora
+
+#include "BarChartWindow.moc"

@@ -48,16 +48,9 @@ public:
         QDir::setCurrent(dir.path());
         projectRecord() = ProjectRecord();
         sessionState() = SessionState();
+        services.dialogs.onShow = [this](QDialog& d) { shown << dialogKind(d); };
         form = std::make_unique<MainWindow>();
-        commands = &ProjectCommands::of(*form);
-        commands->execDialog = [this](QDialog& d) {
-            shown << dialogKind(d);
-            if (answers.empty())
-                return int(QDialog::Rejected);
-            Answer a = std::move(answers.front());
-            answers.pop_front();
-            return a(d);
-        };
+        commands = &form->commands();
         services.messages.texts.clear(); // the missing light source file at start
     }
     ~CommandFixture() {
@@ -128,7 +121,8 @@ public:
     platform::testing::ScopedTestServices services;
     std::unique_ptr<MainWindow> form;
     ProjectCommands* commands = nullptr;
-    std::deque<Answer> answers;
+    // The answers to the dialogs, in the order they are shown; none left answers "cancelled".
+    std::deque<Answer>& answers = services.dialogs.scripts;
     QStringList shown;
 
 private:

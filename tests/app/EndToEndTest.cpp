@@ -46,8 +46,7 @@ private slots:
         f.form->show();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         bool typedAll = true;
-        f.commands->execDialog = [&](QDialog& d) {
-            f.shown << lumora::testing::dialogKind(d);
+        const auto typeInto = [&](QDialog& d) {
             d.setResult(QDialog::Rejected);
             d.show();
             // The headless platform does not activate a dialog over its owner by itself.
@@ -79,6 +78,8 @@ private slots:
             }
             return d.result();
         };
+        f.answers.push_back(typeInto); // the project dialog
+        f.answers.push_back(typeInto); // the input dialog of its one system
 
         f.form->newAction->trigger();
         QVERIFY(typedAll);

@@ -1,6 +1,7 @@
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
 #include "app/MainWindow.h"
+#include "app/SaveChangesDialog.h"
 
 #include "core/Errors.h"
 #include "core/SessionState.h"
@@ -8,6 +9,8 @@
 #include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
+#include "results/BarChartWindow.h"
+#include "results/ResultTableWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -360,16 +363,7 @@ void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
 
 void MainFormTest::showTableBringsTheExistingWindowToFront() {
     auto w = makeShownForm();
-    int tablesMade = 0;
-    int diagramsMade = 0;
-    w->CreateResultTableHook = [&] {
-        ++tablesMade;
-        return new QWidget;
-    };
-    w->CreateBarDiagramHook = [&] {
-        ++diagramsMade;
-        return new QWidget;
-    };
+    const auto tablesMade = [&] { return w->findChildren<ResultTableWindow*>().size(); };
     w->setProjectState(true);
 
     w->resultTableAction->trigger();
@@ -382,7 +376,7 @@ void MainFormTest::showTableBringsTheExistingWindowToFront() {
 
     // Again: no second table, the first one comes to the front.
     QTest::mouseClick(w->tableButton, Qt::LeftButton);
-    QCOMPARE(tablesMade, 1);
+    QCOMPARE(tablesMade(), 1);
     QCOMPARE(w->mdiArea->subWindowList().size(), 2);
     QCOMPARE(w->mdiArea->activeSubWindow(), table);
 
@@ -391,11 +385,13 @@ void MainFormTest::showTableBringsTheExistingWindowToFront() {
     table->close();
     QTRY_VERIFY(closed.isNull());
     QVERIFY(!w->findResultTable());
+    QCOMPARE(tablesMade(), 0);
     w->resultTableAction->trigger();
-    QCOMPARE(tablesMade, 2);
+    QCOMPARE(tablesMade(), 1);
     QVERIFY(w->findResultTable());
     QCOMPARE(w->mdiArea->subWindowList().size(), 2);
-    QCOMPARE(diagramsMade, 1);
+    QCOMPARE(w->findBarChart(), diagram);
+    QCOMPARE(w->findChildren<BarChartWindow*>().size(), 1);
 }
 
 void MainFormTest::tileArrangesWindowsInColumns() {
@@ -459,6 +455,7 @@ void MainFormTest::f1OnAHighlightedItemOpensItsContext() {
 namespace {
 // Stands in for a result window that opens its own help context on F1.
 class OwnHelpWindow : public QWidget {
+    Q_OBJECT
 public:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_F1)
@@ -519,44 +516,48 @@ void MainFormTest::closeBoxSavesWithoutCopyingRecalc() {
 void MainFormTest::closeAsksTheSavePromptOnlyWhenUnsaved() {
     MainWindow w;
     w.show();
-    int asked = 0;
-    bool answer = false;
-    w.AskSaveChangesHook = [&] {
-        ++asked;
-        return answer;
+    const auto asked = [&] {
+        return services_->dialogs.shown.count(QStringLiteral("SaveChangesDialog"));
     };
     sessionState().Unsaved = true;
+    services_->dialogs.answer(SaveChangesDialog::Cancel);
     QVERIFY(!w.close()); // cancelled: the program keeps running
     QVERIFY(w.isVisible());
-    QCOMPARE(asked, 1);
+    QCOMPARE(asked(), 1);
 
-    w.AskSaveChangesHook = [&]() -> bool {
-        ++asked;
-        throw IoError(QStringLiteral("Disken är full"));
-    };
-    QVERIFY(!w.close()); // a save that failed does not let the program end
-    QCOMPARE(services_->messages.texts.last(), QStringLiteral("Disken är full"));
+    // Yes on a project never saved asks for a file; a write that fails does not let the
+    // program end, and its reason reaches the error report.
+    QFile blocker(dir_->filePath(QStringLiteral("fil")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    services_->files.saveAnswers.push_back(dir_->filePath(QStringLiteral("fil/p.LM1")));
+    services_->dialogs.answer(SaveChangesDialog::Yes);
+    QVERIFY(!w.close());
+    QCOMPARE(services_->messages.texts.size(), 2); // the lamp file message at start, then this
+    QVERIFY(!services_->messages.texts.last().isEmpty());
 
-    w.AskSaveChangesHook = [&] {
-        ++asked;
-        return answer;
-    };
-    answer = true;
+    services_->dialogs.answer(SaveChangesDialog::No);
     QVERIFY(w.close());
-    QCOMPARE(asked, 3);
+    QCOMPARE(asked(), 3);
 
     w.show();
     sessionState().Unsaved = false;
     QVERIFY(w.close());
-    QCOMPARE(asked, 3); // not asked for a saved project
+    QCOMPARE(asked(), 3); // not asked for a saved project
 }
 
 void MainFormTest::printerSetupGoesThroughItsSeam() {
     MainWindow w;
     QWidget* parent = nullptr;
-    w.PrinterSetupHook = [&](QWidget* p) { parent = p; };
+    QString title;
+    services_->dialogs.scripts.push_back([&](QDialog& d) {
+        parent = d.parentWidget();
+        title = d.windowTitle();
+        return int(QDialog::Rejected);
+    });
     w.printerSetupAction->trigger();
     QCOMPARE(parent, &w);
+    QCOMPARE(title, QStringLiteral("Välj skrivare"));
 }
 
 void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
@@ -580,7 +581,7 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
     MainWindow w;
     int answer = QDialog::Rejected;
     QDialog* shown = nullptr;
-    w.ExecDialogHook = [&](QDialog& d) {
+    const auto script = [&](QDialog& d) {
         shown = &d;
         d.show(); // fills the fields from the settings
         auto* price = d.findChild<QLineEdit*>(QStringLiteral("EditEnergyPrice"));
@@ -592,6 +593,7 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
         d.hide();
         return answer;
     };
+    services_->dialogs.scripts.push_back(script);
     w.defaultValuesAction->trigger();
     QVERIFY(shown);
     QCOMPARE(shown, static_cast<QDialog*>(&w.defaultValuesDialog()));
@@ -599,6 +601,7 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(2000));
 
     answer = QDialog::Accepted;
+    services_->dialogs.scripts.push_back(script);
     w.defaultValuesAction->trigger();
     QCOMPARE(settingsRecord().EnergyPrice(), 1.25);
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(3500));

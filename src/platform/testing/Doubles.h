@@ -64,12 +64,15 @@ private:
 
 // Answers modal dialogs without a modal loop. Each shown dialog takes the next script from
 // the queue, which may fill the dialog's fields and returns its result; an empty queue answers
-// QDialog::Rejected. `shown` records each dialog's objectName.
+// QDialog::Rejected. `shown` records each dialog's objectName; `onShow`, when set, sees every
+// dialog before its script does.
 class ScriptedDialogs : public IDialogRunner {
 public:
     using Script = std::function<int(QDialog&)>;
     int exec(QDialog& dialog) override {
         shown.append(dialog.objectName());
+        if (onShow)
+            onShow(dialog);
         if (scripts.empty())
             return QDialog::Rejected;
         Script script = std::move(scripts.front());
@@ -82,6 +85,7 @@ public:
     }
     std::deque<Script> scripts;
     QStringList shown;
+    std::function<void(QDialog&)> onShow;
 };
 
 // Installs a fresh set of doubles for its lifetime and restores what was there before.
