@@ -3,8 +3,8 @@
 #include "app/SplashWindow.h"
 
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
-#include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
 

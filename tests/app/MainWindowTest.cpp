@@ -4,8 +4,8 @@
 
 #include "core/Errors.h"
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
-#include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
