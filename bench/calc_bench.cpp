@@ -2,7 +2,7 @@
 // the calculation's own logarithm and exponential calls: the rest of the calculation (field
 // access, checks, totals) should cost little next to them.
 #include "core/CostCalculation.h"
-#include "platform/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -11,7 +11,7 @@ using namespace lumora;
 
 namespace {
 
-class NoMessages : public platform::IMessageBox {
+class NoMessages : public IMessageBox {
 public:
     void showMessage(const QString&) override {}
 };

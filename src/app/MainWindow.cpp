@@ -4,8 +4,8 @@
 #include "app/SplashWindow.h"
 
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
-#include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"

@@ -6,8 +6,6 @@
 // exactly the values reached so far: a failed run is shown to the user with those values.
 #include "core/CostCalculation.h"
 
-#include "platform/MessageBox.h"
-
 #include <cmath>
 #include <limits>
 
@@ -194,7 +192,7 @@ double powerOf(double x, double y) {
     return power(x, y);
 }
 
-bool calculateAnnuity(ProjectRecord& rec, platform::IMessageBox& messages) {
+bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages) {
     const auto h = rec.header();
     // A damaged file can hold no systems or no alternatives; nothing can be calculated or
     // shown from such a record, so it ends like any other index out of range.
@@ -216,7 +214,7 @@ bool calculateAnnuity(ProjectRecord& rec, platform::IMessageBox& messages) {
     return true;
 }
 
-bool calculateCosts(ProjectRecord& rec, platform::IMessageBox& messages) {
+bool calculateCosts(ProjectRecord& rec, IMessageBox& messages) {
     if (rec.header().CalcMethod() != 1)
         return false; // the present value method is not calculated
     return calculateAnnuity(rec, messages);

@@ -2,13 +2,10 @@
 // The annuity cost calculation over a project record.
 
 #include "core/Errors.h"
+#include "core/MessageBox.h"
 #include "core/ProjectRecord.h"
 
 namespace lumora {
-
-namespace platform {
-class IMessageBox;
-}
 
 // The calculation's own input errors; caught inside calculateAnnuity and shown as a message.
 class CalculationInputError : public Exception {
@@ -22,9 +19,9 @@ double powerOf(double x, double y);
 // Runs the annuity calculation over `rec`. A failed input check shows its message through
 // `messages` and returns false. Arithmetic and range faults (InvalidOperation, DivisionByZero,
 // RangeError) are thrown to the caller with the fields before them already written.
-bool calculateAnnuity(ProjectRecord& rec, platform::IMessageBox& messages);
+bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages);
 
 // calculateAnnuity when the header's CalcMethod is 1; false at once, untouched, otherwise.
-bool calculateCosts(ProjectRecord& rec, platform::IMessageBox& messages);
+bool calculateCosts(ProjectRecord& rec, IMessageBox& messages);
 
 } // namespace lumora

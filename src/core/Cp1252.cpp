@@ -1,5 +1,4 @@
-// Windows code page 1252, the character set of every text inside the files.
-#include "core/NumberFormat.h"
+#include "core/Cp1252.h"
 
 namespace lumora {
 

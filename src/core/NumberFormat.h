@@ -1,7 +1,6 @@
 #pragma once
 // Conversions shared by every dialog, window and printed page.
 
-#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -47,9 +46,5 @@ QString formatInt(std::int64_t value, int width = 0);
 // A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
 // Values outside the int range are clamped.
 int roundCoord(double value);
-
-// Windows code page 1252 <-> Unicode. Characters with no code page 1252 byte become '?'.
-QByteArray toCp1252(const QString& text);
-QString fromCp1252(const char* bytes, int length);
 
 } // namespace lumora

@@ -1,14 +1,15 @@
 #pragma once
 // The project record: one 2560-byte image holding the header, six luminaire systems and six
-// alternative totals. A project file is exactly this image. Accessors read and write the
+// alternative totals. A project file is exactly this image. Views read and write the
 // little-endian fields in place, so reserved bytes and stale text bytes survive untouched.
+
+#include "core/RecordFields.h"
 
 #include <QString>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
+#include <type_traits>
 
 namespace lumora {
 
@@ -21,171 +22,107 @@ inline constexpr int kAltSize = 88;
 inline constexpr int kMaxSystems = 6;
 inline constexpr int kMaxAlternatives = 6;
 
-// Raw little-endian field access on a byte image. Inline: the calculation reads and writes
-// hundreds of fields per run. memcpy avoids misaligned access; the image is little-endian like
-// every machine we build for.
-namespace raw {
-static_assert(std::endian::native == std::endian::little);
-template <typename T> inline T load(const std::uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T> inline void store(std::uint8_t* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
-inline double getF64(const std::uint8_t* p) {
-    return load<double>(p);
-}
-inline void setF64(std::uint8_t* p, double v) {
-    store(p, v);
-}
-inline std::int32_t getI32(const std::uint8_t* p) {
-    return load<std::int32_t>(p);
-}
-inline void setI32(std::uint8_t* p, std::int32_t v) {
-    store(p, v);
-}
-inline std::uint16_t getU16(const std::uint8_t* p) {
-    return load<std::uint16_t>(p);
-}
-inline void setU16(std::uint8_t* p, std::uint16_t v) {
-    store(p, v);
-}
-// A length-prefixed code page 1252 text of `capacity` characters at p (capacity + 1 bytes).
-// A length byte above the capacity (damaged file) is read as the capacity.
-QString getText(const std::uint8_t* p, int capacity);
-// Copies at most `capacity` characters and sets the length; bytes past it keep their value.
-void setText(std::uint8_t* p, int capacity, const QString& text);
-} // namespace raw
+// The field lists: X(Kind, Name, Offset, Capacity). The names are the file format's
+// vocabulary and the JSON report's keys.
+#define LUMORA_HEADER_FIELDS(X)                                                                    \
+    X(Text, Project, 0, 40)                                                                        \
+    X(Text, Descr, 41, 40)                                                                         \
+    X(Text, Date, 82, 10)                                                                          \
+    X(Text, Name, 93, 40)                                                                          \
+    X(U8, CalcMethod, 140, 0)                                                                      \
+    X(F64, Area, 144, 0)                                                                           \
+    X(I32, SystNo, 152, 0)                                                                         \
+    X(I32, AltNo, 156, 0)
 
-// Description of one field, for code that walks every field (the JSON report, tests).
-enum class FieldType : std::uint8_t { Text, F64, I32, U16, U8 };
-struct FieldDesc {
-    const char* name;
-    int offset;
-    FieldType type;
-    int capacity; // characters, for Text only
-};
+#define LUMORA_SYSTEM_FIELDS(X)                                                                    \
+    X(Text, Descr, 0, 30)                                                                          \
+    X(Text, AltName, 31, 30)                                                                       \
+    X(F64, SaveFactor, 64, 0)                                                                      \
+    X(F64, EnergyPrice, 72, 0)                                                                     \
+    X(U16, BurningTime, 80, 0)                                                                     \
+    X(U16, WriteOff, 82, 0)                                                                        \
+    X(F64, Rate, 88, 0)                                                                            \
+    X(F64, AnnuityFactor, 96, 0)                                                                   \
+    X(Text, LumType, 104, 20)                                                                      \
+    X(U16, LumNo, 126, 0)                                                                          \
+    X(F64, LumPrice, 128, 0)                                                                       \
+    X(F64, LumMont, 136, 0)                                                                        \
+    X(U8, LampNo, 144, 0)                                                                          \
+    X(F64, Common, 152, 0)                                                                         \
+    X(Text, LampType, 160, 20)                                                                     \
+    X(F64, LampPower, 184, 0)                                                                      \
+    X(F64, LampPrice, 192, 0)                                                                      \
+    X(U16, LampLife, 200, 0)                                                                       \
+    X(F64, Ballast, 208, 0)                                                                        \
+    X(F64, LampChange, 216, 0)                                                                     \
+    X(F64, LumCleaning, 224, 0)                                                                    \
+    X(U16, MaintTermin, 232, 0)                                                                    \
+    X(F64, InstPower, 240, 0)                                                                      \
+    X(F64, EnergyUse, 248, 0)                                                                      \
+    X(I32, Alternative, 256, 0)                                                                    \
+    X(F64, InstallCost, 264, 0)                                                                    \
+    X(F64, CapitalCost, 272, 0)                                                                    \
+    X(F64, EnergyCost, 280, 0)                                                                     \
+    X(F64, LampCost, 288, 0)                                                                       \
+    X(F64, MaintCost, 296, 0)                                                                      \
+    X(F64, TotalCost, 304, 0)
+
+#define LUMORA_ALTERNATIVE_FIELDS(X)                                                               \
+    X(F64, InstallCost, 0, 0)                                                                      \
+    X(F64, CapitalCost, 8, 0)                                                                      \
+    X(F64, EnergyCost, 16, 0)                                                                      \
+    X(F64, LampCost, 24, 0)                                                                        \
+    X(F64, MaintCost, 32, 0)                                                                       \
+    X(F64, TotalCost, 40, 0)                                                                       \
+    X(F64, PayOff, 48, 0)                                                                          \
+    X(F64, InstPower, 56, 0)                                                                       \
+    X(F64, EnergyUse, 64, 0)                                                                       \
+    X(F64, PowerDensity, 72, 0)                                                                    \
+    X(F64, Area, 80, 0)
+
 std::span<const FieldDesc> headerFields();
 std::span<const FieldDesc> systemFields();
 std::span<const FieldDesc> alternativeFields();
 
-#define LUMORA_TEXT(Name, Off, Cap)                                                                \
-    QString Name() const {                                                                         \
-        return raw::getText(p_ + (Off), Cap);                                                      \
-    }                                                                                              \
-    void set##Name(const QString& v) {                                                             \
-        raw::setText(p_ + (Off), Cap, v);                                                          \
-    }
-#define LUMORA_F64(Name, Off)                                                                      \
-    double Name() const {                                                                          \
-        return raw::getF64(p_ + (Off));                                                            \
-    }                                                                                              \
-    void set##Name(double v) {                                                                     \
-        raw::setF64(p_ + (Off), v);                                                                \
-    }
-#define LUMORA_I32(Name, Off)                                                                      \
-    std::int32_t Name() const {                                                                    \
-        return raw::getI32(p_ + (Off));                                                            \
-    }                                                                                              \
-    void set##Name(std::int32_t v) {                                                               \
-        raw::setI32(p_ + (Off), v);                                                                \
-    }
-#define LUMORA_U16(Name, Off)                                                                      \
-    std::uint16_t Name() const {                                                                   \
-        return raw::getU16(p_ + (Off));                                                            \
-    }                                                                                              \
-    void set##Name(std::uint16_t v) {                                                              \
-        raw::setU16(p_ + (Off), v);                                                                \
-    }
-#define LUMORA_U8(Name, Off)                                                                       \
-    std::uint8_t Name() const {                                                                    \
-        return p_[Off];                                                                            \
-    }                                                                                              \
-    void set##Name(std::uint8_t v) {                                                               \
-        p_[Off] = v;                                                                               \
+// Setters of a view exist only when its bytes are writable, so a view taken from a const
+// record cannot write (and asking for a setter there fails to compile).
+#define LUMORA_VIEW_SETTER(Kind, Name, Off, Cap)                                                   \
+    void set##Name(::lumora::field::Kind::Arg v) requires(!std::is_const_v<Byte>) {                \
+        ::lumora::field::Kind::set(at(Off), Cap, v);                                               \
     }
 
-// A view of the 160-byte header. Setters are non-const: a const view only reads.
-class ProjectHeaderRef {
-public:
-    explicit ProjectHeaderRef(std::uint8_t* p) : p_(p) {}
-    LUMORA_TEXT(Project, 0, 40)
-    LUMORA_TEXT(Descr, 41, 40)
-    LUMORA_TEXT(Date, 82, 10)
-    LUMORA_TEXT(Name, 93, 40)
-    LUMORA_U8(CalcMethod, 140)
-    LUMORA_F64(Area, 144)
-    LUMORA_I32(SystNo, 152)
-    LUMORA_I32(AltNo, 156)
-private:
-    std::uint8_t* p_;
-};
+// A view of one record inside a project image. Byte is std::uint8_t for a writable view and
+// const std::uint8_t for a read-only one; a writable view converts to a read-only one.
+#define LUMORA_RECORD_VIEW(View, FIELDS)                                                           \
+    template <typename Byte> class View {                                                          \
+    public:                                                                                        \
+        explicit View(Byte* p) : p_(p) {}                                                          \
+        operator View<const std::uint8_t>() const requires(!std::is_const_v<Byte>) {               \
+            return View<const std::uint8_t>(p_);                                                   \
+        }                                                                                          \
+        FIELDS(LUMORA_FIELD_GETTER)                                                                \
+        FIELDS(LUMORA_VIEW_SETTER)                                                                 \
+    private:                                                                                       \
+        Byte* at(int offset) const { return p_ + offset; }                                         \
+        Byte* p_;                                                                                  \
+    };
 
-// A view of one 312-byte system record.
-class SystemRecordRef {
-public:
-    explicit SystemRecordRef(std::uint8_t* p) : p_(p) {}
-    LUMORA_TEXT(Descr, 0, 30)
-    LUMORA_TEXT(AltName, 31, 30)
-    LUMORA_F64(SaveFactor, 64)
-    LUMORA_F64(EnergyPrice, 72)
-    LUMORA_U16(BurningTime, 80)
-    LUMORA_U16(WriteOff, 82)
-    LUMORA_F64(Rate, 88)
-    LUMORA_F64(AnnuityFactor, 96)
-    LUMORA_TEXT(LumType, 104, 20)
-    LUMORA_U16(LumNo, 126)
-    LUMORA_F64(LumPrice, 128)
-    LUMORA_F64(LumMont, 136)
-    LUMORA_U8(LampNo, 144)
-    LUMORA_F64(Common, 152)
-    LUMORA_TEXT(LampType, 160, 20)
-    LUMORA_F64(LampPower, 184)
-    LUMORA_F64(LampPrice, 192)
-    LUMORA_U16(LampLife, 200)
-    LUMORA_F64(Ballast, 208)
-    LUMORA_F64(LampChange, 216)
-    LUMORA_F64(LumCleaning, 224)
-    LUMORA_U16(MaintTermin, 232)
-    LUMORA_F64(InstPower, 240)
-    LUMORA_F64(EnergyUse, 248)
-    LUMORA_I32(Alternative, 256)
-    LUMORA_F64(InstallCost, 264)
-    LUMORA_F64(CapitalCost, 272)
-    LUMORA_F64(EnergyCost, 280)
-    LUMORA_F64(LampCost, 288)
-    LUMORA_F64(MaintCost, 296)
-    LUMORA_F64(TotalCost, 304)
-private:
-    std::uint8_t* p_;
-};
+LUMORA_RECORD_VIEW(BasicProjectHeaderRef, LUMORA_HEADER_FIELDS)
+LUMORA_RECORD_VIEW(BasicSystemRecordRef, LUMORA_SYSTEM_FIELDS)
+LUMORA_RECORD_VIEW(BasicAlternativeTotalsRef, LUMORA_ALTERNATIVE_FIELDS)
 
-// A view of one 88-byte alternative totals record.
-class AlternativeTotalsRef {
-public:
-    explicit AlternativeTotalsRef(std::uint8_t* p) : p_(p) {}
-    LUMORA_F64(InstallCost, 0)
-    LUMORA_F64(CapitalCost, 8)
-    LUMORA_F64(EnergyCost, 16)
-    LUMORA_F64(LampCost, 24)
-    LUMORA_F64(MaintCost, 32)
-    LUMORA_F64(TotalCost, 40)
-    LUMORA_F64(PayOff, 48)
-    LUMORA_F64(InstPower, 56)
-    LUMORA_F64(EnergyUse, 64)
-    LUMORA_F64(PowerDensity, 72)
-    LUMORA_F64(Area, 80)
-private:
-    std::uint8_t* p_;
-};
+#undef LUMORA_RECORD_VIEW
+#undef LUMORA_VIEW_SETTER
 
-#undef LUMORA_TEXT
-#undef LUMORA_F64
-#undef LUMORA_I32
-#undef LUMORA_U16
-#undef LUMORA_U8
+// The 160-byte header.
+using ProjectHeaderRef = BasicProjectHeaderRef<std::uint8_t>;
+using ConstProjectHeaderRef = BasicProjectHeaderRef<const std::uint8_t>;
+// One 312-byte system record.
+using SystemRecordRef = BasicSystemRecordRef<std::uint8_t>;
+using ConstSystemRecordRef = BasicSystemRecordRef<const std::uint8_t>;
+// One 88-byte alternative totals record.
+using AlternativeTotalsRef = BasicAlternativeTotalsRef<std::uint8_t>;
+using ConstAlternativeTotalsRef = BasicAlternativeTotalsRef<const std::uint8_t>;
 
 class ProjectRecord {
 public:
@@ -194,14 +131,18 @@ public:
     ProjectRecord() { bytes_.fill(0); }
 
     ProjectHeaderRef header() { return ProjectHeaderRef(bytes_.data()); }
-    const ProjectHeaderRef header() const { return ProjectHeaderRef(mut()); }
+    ConstProjectHeaderRef header() const { return ConstProjectHeaderRef(bytes_.data()); }
 
     // System i, 1..6; any other index throws RangeError.
-    SystemRecordRef syst(int i) { return SystemRecordRef(systemBytes(i)); }
-    const SystemRecordRef syst(int i) const { return SystemRecordRef(systemBytes(i)); }
+    SystemRecordRef syst(int i) { return SystemRecordRef(bytes_.data() + systemOffset(i)); }
+    ConstSystemRecordRef syst(int i) const {
+        return ConstSystemRecordRef(bytes_.data() + systemOffset(i));
+    }
     // Alternative totals k, 1..6; any other index throws RangeError.
-    AlternativeTotalsRef alt(int k) { return AlternativeTotalsRef(altBytes(k)); }
-    const AlternativeTotalsRef alt(int k) const { return AlternativeTotalsRef(altBytes(k)); }
+    AlternativeTotalsRef alt(int k) { return AlternativeTotalsRef(bytes_.data() + altOffset(k)); }
+    ConstAlternativeTotalsRef alt(int k) const {
+        return ConstAlternativeTotalsRef(bytes_.data() + altOffset(k));
+    }
 
     Bytes& bytes() { return bytes_; }
     const Bytes& bytes() const { return bytes_; }
@@ -209,17 +150,16 @@ public:
     bool operator==(const ProjectRecord& o) const { return bytes_ == o.bytes_; }
 
 private:
-    std::uint8_t* mut() const { return const_cast<std::uint8_t*>(bytes_.data()); }
     [[noreturn]] static void rangeError();
-    std::uint8_t* systemBytes(int i) const {
+    static int systemOffset(int i) {
         if (i < 1 || i > kMaxSystems)
             rangeError();
-        return mut() + kSystemOffset + (i - 1) * kSystemSize;
+        return kSystemOffset + (i - 1) * kSystemSize;
     }
-    std::uint8_t* altBytes(int k) const {
+    static int altOffset(int k) {
         if (k < 1 || k > kMaxAlternatives)
             rangeError();
-        return mut() + kAltOffset + (k - 1) * kAltSize;
+        return kAltOffset + (k - 1) * kAltSize;
     }
     Bytes bytes_;
 };

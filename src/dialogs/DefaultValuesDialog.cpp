@@ -1,8 +1,8 @@
 #include "dialogs/DefaultValuesDialog.h"
 
 #include "core/NumberFormat.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
-#include "dialogs/SettingsRecord.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/RadioGroup.h"
-#include "dialogs/SettingsRecord.h"
 #include "dialogs/UpDown.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
@@ -231,7 +231,7 @@ void ProjectDialog::RGCalcTypeClick() {
 
 void ProjectDialog::SetOldValues() {
     const ProjectRecord& rec = projectRecord();
-    const ProjectHeaderRef h = rec.header();
+    const ConstProjectHeaderRef h = rec.header();
     EditProject->setText(h.Project());
     EditDescr->setText(h.Descr());
     EditDate->setText(h.Date());

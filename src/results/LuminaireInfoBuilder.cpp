@@ -27,7 +27,7 @@ QString padded(const QString& text, int width) {
     return text.leftJustified(width, u' ', false);
 }
 
-QString systemLine(int number, const SystemRecordRef& s, int descrWidth, int typeWidth) {
+QString systemLine(int number, const ConstSystemRecordRef& s, int descrWidth, int typeWidth) {
     // Halves go to the even neighbour, as every other whole-number rounding of a real does.
     const int power = roundCoord(s.LampPower());
     return u' ' + QString::number(number) + u' ' + padded(s.Descr(), descrWidth) +
@@ -59,7 +59,7 @@ StyledLines buildLuminaireInfo(const ProjectRecord& rec) {
     int alternative = 0;
     int place = 0;
     for (int i = 1; i <= systems; ++i) {
-        const SystemRecordRef s = rec.syst(i);
+        const ConstSystemRecordRef s = rec.syst(i);
         if (!comparative) {
             lines.append({systemLine(i, s, descrWidth, typeWidth), systemStyle()});
             continue;

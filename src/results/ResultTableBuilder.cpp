@@ -68,7 +68,7 @@ struct Sums {
 Sums sumSystems(const ProjectRecord& rec) {
     Sums s;
     for (int i = 1; i <= systemCount(rec); ++i) {
-        const SystemRecordRef sy = rec.syst(i);
+        const ConstSystemRecordRef sy = rec.syst(i);
         s.install += sy.InstallCost();
         s.capital += sy.CapitalCost();
         s.energy += sy.EnergyCost();
@@ -82,7 +82,7 @@ Sums sumSystems(const ProjectRecord& rec) {
 
 // Label, one cell per alternative 1..AltNo, unit.
 QString altRow(const ProjectRecord& rec, const QString& label,
-               const std::function<QString(const AlternativeTotalsRef&)>& cellOf,
+               const std::function<QString(const ConstAlternativeTotalsRef&)>& cellOf,
                const QString& unit) {
     QString row = label;
     for (int k = 1; k <= alternativeCount(rec); ++k)
@@ -92,7 +92,7 @@ QString altRow(const ProjectRecord& rec, const QString& label,
 
 // Label, one cell per system 1..SystNo, unit.
 QString systemRow(const ProjectRecord& rec, const QString& label,
-                  const std::function<QString(int, const SystemRecordRef&)>& cellOf,
+                  const std::function<QString(int, const ConstSystemRecordRef&)>& cellOf,
                   const QString& unit) {
     QString row = label;
     for (int i = 1; i <= systemCount(rec); ++i)
@@ -125,24 +125,24 @@ void costSummaryComparative(Writer& w, const ProjectRecord& rec) {
     w.line(numbers);
     w.line(altRow(
         rec, QStringLiteral("Installationskostnad: "),
-        [](const AlternativeTotalsRef& a) { return cell(a.InstallCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.InstallCost(), 0); }, kr));
     w.line();
     w.line(altRow(
         rec, QStringLiteral("Kostnad kapital:      "),
-        [](const AlternativeTotalsRef& a) { return cell(a.CapitalCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.CapitalCost(), 0); }, kr));
     w.line(altRow(
         rec, QStringLiteral("Kostnad energi:       "),
-        [](const AlternativeTotalsRef& a) { return cell(a.EnergyCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.EnergyCost(), 0); }, kr));
     w.line(altRow(
         rec, QStringLiteral("Kostnad ljuskällor:   "),
-        [](const AlternativeTotalsRef& a) { return cell(a.LampCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.LampCost(), 0); }, kr));
     w.line(altRow(
         rec, QStringLiteral("Kostnad underhåll:    "),
-        [](const AlternativeTotalsRef& a) { return cell(a.MaintCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.MaintCost(), 0); }, kr));
     w.line(QString(25, u'-') + QStringLiteral("--------").repeated(alts));
     w.line(altRow(
         rec, QStringLiteral("Kostnad totalt:       "),
-        [](const AlternativeTotalsRef& a) { return cell(a.TotalCost(), 0); }, kr));
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.TotalCost(), 0); }, kr));
     w.line();
     // Alternative 1 is the reference: its column stays empty.
     QString payOff = QStringLiteral("Pay off (rel alt 1):          ");
@@ -175,30 +175,30 @@ void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool compa
     } else {
         w.line(altRow(
             rec, QStringLiteral("Installerad effekt:   "),
-            [](const AlternativeTotalsRef& a) { return cell(a.InstPower() / 1000, 2); },
+            [](const ConstAlternativeTotalsRef& a) { return cell(a.InstPower() / 1000, 2); },
             QStringLiteral(" kW")));
         w.line(altRow(
             rec, QStringLiteral("Energiförbrukning:    "),
-            [](const AlternativeTotalsRef& a) { return cell(a.EnergyUse(), 0); },
+            [](const ConstAlternativeTotalsRef& a) { return cell(a.EnergyUse(), 0); },
             QStringLiteral(" kWh")));
         if (!outdoor) {
             w.line();
             w.line(altRow(
                 rec, QStringLiteral("Effekttäthet:         "),
-                [](const AlternativeTotalsRef& a) {
+                [](const ConstAlternativeTotalsRef& a) {
                     return a.Area() > 0.1 ? cell(a.PowerDensity(), 2) : kDashCellBlank;
                 },
                 QStringLiteral(" W/m²")));
             w.line(altRow(
                 rec, QStringLiteral("Energitäthet:         "),
-                [area](const AlternativeTotalsRef& a) {
+                [area](const ConstAlternativeTotalsRef& a) {
                     return a.Area() > 0.1 ? cell(a.EnergyUse() / area, 2) : kDashCellBlank;
                 },
                 QStringLiteral(" kWh/m²")));
             w.line();
             w.line(altRow(
                 rec, QStringLiteral("Belyst lokalyta:      "),
-                [](const AlternativeTotalsRef& a) { return cell(a.Area(), 0); },
+                [](const ConstAlternativeTotalsRef& a) { return cell(a.Area(), 0); },
                 QStringLiteral(" m²")));
         }
     }
@@ -237,7 +237,7 @@ void systemNumbering(Writer& w, const ProjectRecord& rec, bool comparative) {
 void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor) {
     const double area = rec.header().Area();
     const bool hasArea = area > 0.1;
-    using Sys = const SystemRecordRef&;
+    using Sys = const ConstSystemRecordRef&;
     const auto row = [&](const TextStyle& style, const QString& label,
                          const std::function<QString(int, Sys)>& cellOf, const QString& unit) {
         w.style(style);
@@ -368,7 +368,7 @@ void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outd
 } // namespace
 
 StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor) {
-    const ProjectHeaderRef h = rec.header();
+    const ConstProjectHeaderRef h = rec.header();
     const bool annuity = h.CalcMethod() == 1;
     const bool comparative = h.AltNo() >= 2;
     const Sums sums = comparative ? Sums{} : sumSystems(rec);

@@ -8,11 +8,11 @@
 
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/RadioGroup.h"
-#include "dialogs/SettingsRecord.h"
 #include "dialogs/SystemInputDialog.h"
 #include "platform/testing/Doubles.h"
 

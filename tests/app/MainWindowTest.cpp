@@ -5,8 +5,8 @@
 
 #include "core/Errors.h"
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
-#include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 #include "results/BarChartWindow.h"

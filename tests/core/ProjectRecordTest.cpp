@@ -1,11 +1,15 @@
 // The project record: field layout, texts in code page 1252, index checks.
 #include "CoreTestUtil.h"
+#include "core/Cp1252.h"
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
+#include "core/SettingsRecord.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 using namespace lumora;
 
@@ -133,9 +137,12 @@ TEST(ProjectRecord, FieldTablesStayInsideTheirRecords) {
         }
         return 0;
     };
-    const std::pair<std::span<const FieldDesc>, int> tables[] = {{headerFields(), kHeaderSize},
-                                                                 {systemFields(), kSystemSize},
-                                                                 {alternativeFields(), kAltSize}};
+    // The settings record ends in six reserved bytes.
+    const std::pair<std::span<const FieldDesc>, int> tables[] = {
+        {headerFields(), kHeaderSize},
+        {systemFields(), kSystemSize},
+        {alternativeFields(), kAltSize},
+        {settingsFields(), kSettingsRecordSize - 6}};
     for (const auto& [fields, recordSize] : tables) {
         int end = 0;
         for (const auto& f : fields) {
@@ -145,6 +152,46 @@ TEST(ProjectRecord, FieldTablesStayInsideTheirRecords) {
         }
         EXPECT_EQ(end, recordSize);
     }
+}
+
+// Views of a const record cannot write; a writable view hands itself on as a read-only one.
+template <typename View>
+concept WritableSystem = requires(View v) {
+    v.setRate(1.0);
+};
+template <typename View>
+concept WritableHeader = requires(View v) {
+    v.setProject(QString());
+};
+template <typename View>
+concept WritableTotals = requires(View v) {
+    v.setPayOff(1.0);
+};
+static_assert(WritableSystem<SystemRecordRef> && !WritableSystem<ConstSystemRecordRef>);
+static_assert(WritableHeader<ProjectHeaderRef> && !WritableHeader<ConstProjectHeaderRef>);
+static_assert(WritableTotals<AlternativeTotalsRef> && !WritableTotals<ConstAlternativeTotalsRef>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const ProjectRecord&>().syst(1)), ConstSystemRecordRef>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const ProjectRecord&>().header()), ConstProjectHeaderRef>);
+static_assert(std::is_same_v<decltype(std::declval<const ProjectRecord&>().alt(1)),
+                             ConstAlternativeTotalsRef>);
+static_assert(std::is_convertible_v<SystemRecordRef, ConstSystemRecordRef> &&
+              !std::is_convertible_v<ConstSystemRecordRef, SystemRecordRef>);
+
+TEST(ProjectRecord, ReadOnlyViewsReadTheSameBytes) {
+    ProjectRecord rec;
+    rec.header().setProject("P");
+    rec.syst(2).setRate(8.5);
+    rec.alt(3).setPayOff(4.25);
+    const ProjectRecord& constRec = rec;
+    EXPECT_EQ(constRec.header().Project(), "P");
+    EXPECT_EQ(constRec.syst(2).Rate(), 8.5);
+    EXPECT_EQ(constRec.alt(3).PayOff(), 4.25);
+    const ConstSystemRecordRef handedOn = rec.syst(2);
+    EXPECT_EQ(handedOn.Rate(), 8.5);
+    EXPECT_THROW(constRec.syst(7), RangeError);
+    EXPECT_THROW(constRec.alt(0), RangeError);
 }
 
 TEST(ProjectRecord, SystemsAndAlternativesAtTheirOffsets) {

@@ -1,8 +1,8 @@
 // The default values dialog DefaultValuesDialog over the settings record.
 
 #include "dialogs/DefaultValuesDialog.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
-#include "dialogs/SettingsRecord.h"
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>

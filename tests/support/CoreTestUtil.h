@@ -1,8 +1,8 @@
 #pragma once
 // Example projects and helpers shared by the tests of the core and the report.
 
+#include "core/MessageBox.h"
 #include "core/ProjectRecord.h"
-#include "platform/MessageBox.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ QT_END_NAMESPACE
 namespace lumora::testutil {
 
 // Records the calculation's messages instead of showing them.
-class MessageRecorder : public platform::IMessageBox {
+class MessageRecorder : public IMessageBox {
 public:
     void showMessage(const QString& text) override { texts.append(text); }
     QStringList texts;

@@ -4,8 +4,8 @@
 
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/OutdoorDialog.h"
-#include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Shared pieces of the dialog tests: finding controls by objectName and keeping the globals.
 
 #include "core/ProjectRecord.h"
-#include "dialogs/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 #include <QObject>
 #include <QStringList>

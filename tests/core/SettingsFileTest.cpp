@@ -3,7 +3,7 @@
 #include "FileSizeLimit.h"
 #include "core/Errors.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/SettingsRecord.h"
+#include "core/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QDir>
