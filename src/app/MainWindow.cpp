@@ -638,7 +638,7 @@ DefaultValuesDialog& MainWindow::GlobalForm() {
 void MainWindow::Standardvrden1Click() {
     DefaultValuesDialog& form = GlobalForm();
     if (ExecDialog(form) == QDialog::Accepted)
-        form.GetValues();
+        form.storeIntoSettings();
 }
 
 // The light source database editor comes with its own window; until then the command
