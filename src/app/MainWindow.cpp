@@ -642,7 +642,7 @@ DefaultValuesDialog& MainWindow::defaultValuesDialog() {
 void MainWindow::Standardvrden1Click() {
     DefaultValuesDialog& form = defaultValuesDialog();
     if (platform::execDialog(form) == QDialog::Accepted)
-        form.GetValues();
+        form.storeIntoSettings();
 }
 
 // The light source database editor comes with its own window; until then the command

@@ -134,8 +134,8 @@ bool ProjectCommands::saveToChosenFile() {
 
 bool ProjectCommands::checkSystemInput() {
     const QString message =
-        systemInputMessage(inputDlg_->EditLumNo->text(), inputDlg_->EditLampNo->text(),
-                           inputDlg_->EditLampPower->text());
+        systemInputMessage(inputDlg_->luminaireCountEdit->text(), inputDlg_->lampCountEdit->text(),
+                           inputDlg_->lampPowerEdit->text());
     if (message.isEmpty())
         return true;
     platform::showMessage(message);
@@ -153,19 +153,19 @@ void ProjectCommands::setSystemCaption(int i) {
 
 int ProjectCommands::enterSystems() {
     int i = 1;
-    inputDlg_->SetDefaultValues(i);
+    inputDlg_->fillForNewSystem(i);
     for (;;) {
         if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
             return 0;
         if (!checkSystemInput())
             continue; // the same dialog again with the user's values
-        inputDlg_->GetValues(i);
+        inputDlg_->storeIntoSystem(i);
         setSystemCaption(i);
         const int systNo = projectRecord().header().SystNo();
         if (i == systNo)
             return systNo;
         ++i;
-        inputDlg_->SetDefaultValues(i);
+        inputDlg_->fillForNewSystem(i);
     }
 }
 
@@ -176,14 +176,14 @@ void ProjectCommands::applyAlternatives(const AlternativesDialog& dlg) {
         return;
     int s = 0;
     for (int k = 1; k <= altNo; ++k) {
-        const int n = dlg.SystemCount(k);
+        const int n = dlg.systemCount(k);
         rec.header().setSystNo(s + n);
         for (int j = 1; j <= n; ++j) {
             auto sys = rec.syst(s + j);
-            sys.setAltName(dlg.AltName(k));
+            sys.setAltName(dlg.alternativeName(k));
             sys.setAlternative(k);
         }
-        rec.syst(s + 1).setCommon(dlg.AltCommon(k));
+        rec.syst(s + 1).setCommon(dlg.commonCost(k));
         s += n;
     }
 }
@@ -214,13 +214,13 @@ void ProjectCommands::newProject() {
     closeProjectWindows();
     resetToNoProject();
 
-    projectDlg_->SetDefaultValues();
+    projectDlg_->fillForNewProject();
     if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
         return;
-    projectDlg_->GetValues();
+    projectDlg_->storeNewProject();
 
     int count = 0;
-    if (projectDlg_->RGCalcType->ItemIndex() == 1) {
+    if (projectDlg_->calculationTypeGroup->selectedIndex() == 1) {
         AlternativesDialog alternatives(&window_);
         if (platform::execDialog(alternatives) != QDialog::Accepted) {
             resetToNoProject();

@@ -19,15 +19,15 @@
 
 namespace lumora {
 
-int AltRowsShown(int altNo) {
+int rowsShownFor(int altNo) {
     return std::clamp(altNo, 2, kAltRows);
 }
 
-int AltShrink(int altNo) {
+int shrinkFor(int altNo) {
     return (kAltRows - std::clamp(altNo, 1, kAltRows)) * kAltRowHeight;
 }
 
-int CountLimit(std::span<const int> counts, int row) {
+int countLimit(std::span<const int> counts, int row) {
     int others = 0;
     for (int j = 0; j < int(counts.size()); ++j)
         if (j != row)
@@ -35,7 +35,7 @@ int CountLimit(std::span<const int> counts, int row) {
     return kMaxProjectSystems - others;
 }
 
-int FirstRowOverSix(std::span<const int> counts) {
+int firstRowOverSix(std::span<const int> counts) {
     int sum = 0;
     for (int j = 0; j < int(counts.size()); ++j) {
         sum += counts[j];
@@ -66,11 +66,11 @@ int countOf(const QString& text) {
 
 } // namespace
 
-std::optional<QChar> AlternativesDialog::EditSystem1KeyPress(QChar key) {
+std::optional<QChar> AlternativesDialog::countKeyRule(QChar key) {
     return digitRule(u'1', u'5')(key);
 }
 
-std::optional<QChar> AlternativesDialog::EditCommon1KeyPress(QChar key) {
+std::optional<QChar> AlternativesDialog::costKeyRule(QChar key) {
     return digitRule(u'0', u'9')(key);
 }
 
@@ -79,60 +79,60 @@ AlternativesDialog::AlternativesDialog(QWidget* parent)
 
 AlternativesDialog::AlternativesDialog(int altNo, QWidget* parent) : QDialog(parent) {
     build();
-    FormCreate(altNo);
+    showRowsFor(altNo);
 }
 
 void AlternativesDialog::build() {
-    setObjectName(QStringLiteral("SystemDlg"));
+    setObjectName(QStringLiteral("AlternativesDialog"));
     setWindowTitle(QStringLiteral("Beskrivning av alternativ"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Frame = new QFrame(this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    Frame->setFrameShape(QFrame::StyledPanel);
-    Frame->setGeometry(kMargin, kMargin, kFrameWidth, kFrameHeight);
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(kMargin, kMargin, kFrameWidth, kFrameHeight);
 
     auto heading = [this](const QString& text, int x, int w) {
-        auto* l = new QLabel(text, Frame);
+        auto* l = new QLabel(text, frame);
         l->setGeometry(x, kHeadingY, w, 24);
         return l;
     };
     heading(QStringLiteral("Alt."), 8, 32);
     heading(QStringLiteral("Namn"), 48, 200);
-    LabelSystem = heading(QStringLiteral("System"), 256, 64);
-    LabelSystem->setObjectName(QStringLiteral("LabelSystem"));
+    countHeading = heading(QStringLiteral("System"), 256, 64);
+    countHeading->setObjectName(QStringLiteral("countHeading"));
     heading(QStringLiteral("Gem.utrustn."), 328, 104);
 
     for (int i = 0; i < kAltRows; ++i) {
         const int y = kFirstRowY + i * kAltRowHeight;
         const QString n = QString::number(i + 1);
-        Labels[i] = new QLabel(n, Frame);
-        Labels[i]->setObjectName(QStringLiteral("Label") + n);
-        Labels[i]->setGeometry(16, y, 24, 24);
+        rowLabels[i] = new QLabel(n, frame);
+        rowLabels[i]->setObjectName(QStringLiteral("rowLabel") + n);
+        rowLabels[i]->setGeometry(16, y, 24, 24);
 
-        EditNames[i] = new QLineEdit(Frame);
-        EditNames[i]->setObjectName(QStringLiteral("EditName") + n);
-        EditNames[i]->setGeometry(48, y, 200, 24);
+        nameEdits[i] = new QLineEdit(frame);
+        nameEdits[i]->setObjectName(QStringLiteral("nameEdit") + n);
+        nameEdits[i]->setGeometry(48, y, 200, 24);
 
-        EditSystems[i] = new FilteredEdit(Frame);
-        EditSystems[i]->setObjectName(QStringLiteral("EditSystem") + n);
-        EditSystems[i]->setGeometry(256, y, 48, 24);
-        EditSystems[i]->setTypingLimit(1);
-        EditSystems[i]->setRule(&AlternativesDialog::EditSystem1KeyPress);
-        EditSystems[i]->setText(QStringLiteral("1"));
-        EditSystems[i]->installEventFilter(this);
+        countEdits[i] = new FilteredEdit(frame);
+        countEdits[i]->setObjectName(QStringLiteral("countEdit") + n);
+        countEdits[i]->setGeometry(256, y, 48, 24);
+        countEdits[i]->setTypingLimit(1);
+        countEdits[i]->setRule(&AlternativesDialog::countKeyRule);
+        countEdits[i]->setText(QStringLiteral("1"));
+        countEdits[i]->installEventFilter(this);
 
-        EditCommons[i] = new FilteredEdit(Frame);
-        EditCommons[i]->setObjectName(QStringLiteral("EditCommon") + n);
-        EditCommons[i]->setGeometry(328, y, 104, 24);
-        EditCommons[i]->setRule(&AlternativesDialog::EditCommon1KeyPress);
+        costEdits[i] = new FilteredEdit(frame);
+        costEdits[i]->setObjectName(QStringLiteral("costEdit") + n);
+        costEdits[i]->setGeometry(328, y, 104, 24);
+        costEdits[i]->setRule(&AlternativesDialog::costKeyRule);
     }
     // Tab order: row by row, across.
     QWidget* prev = nullptr;
     for (int i = 0; i < kAltRows; ++i) {
         for (QWidget* w :
-             {static_cast<QWidget*>(EditNames[i]), static_cast<QWidget*>(EditSystems[i]),
-              static_cast<QWidget*>(EditCommons[i])}) {
+             {static_cast<QWidget*>(nameEdits[i]), static_cast<QWidget*>(countEdits[i]),
+              static_cast<QWidget*>(costEdits[i])}) {
             if (prev)
                 setTabOrder(prev, w);
             prev = w;
@@ -145,31 +145,31 @@ void AlternativesDialog::build() {
         b->setGeometry(x, kButtonsY, 88, kButtonHeight);
         return b;
     };
-    OKBtn = button("OKBtn", QStringLiteral("&Ok"), kWindowWidth - 3 * 96);
-    CancelBtn = button("CancelBtn", QStringLiteral("&Avbryt"), kWindowWidth - 2 * 96);
-    HelpBtn = button("HelpBtn", QStringLiteral("&Hjälp"), kWindowWidth - 96);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &AlternativesDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
+    okButton = button("okButton", QStringLiteral("&Ok"), kWindowWidth - 3 * 96);
+    cancelButton = button("cancelButton", QStringLiteral("&Avbryt"), kWindowWidth - 2 * 96);
+    helpButton = button("helpButton", QStringLiteral("&Hjälp"), kWindowWidth - 96);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &AlternativesDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kAlternativesHelpContext); }); });
     platform::installHelpKey(this, kAlternativesHelpContext);
 
     resize(kWindowWidth, kWindowHeight);
 }
 
-void AlternativesDialog::FormCreate(int altNo) {
-    shown_ = AltRowsShown(altNo);
+void AlternativesDialog::showRowsFor(int altNo) {
+    shown_ = rowsShownFor(altNo);
     for (int i = 0; i < kAltRows; ++i) {
         const bool visible = i < shown_;
-        Labels[i]->setVisible(visible);
-        EditNames[i]->setVisible(visible);
-        EditSystems[i]->setVisible(visible && countsInUse_);
-        EditCommons[i]->setVisible(visible);
+        rowLabels[i]->setVisible(visible);
+        nameEdits[i]->setVisible(visible);
+        countEdits[i]->setVisible(visible && countsInUse_);
+        costEdits[i]->setVisible(visible);
     }
-    const int d = AltShrink(altNo);
-    Frame->resize(kFrameWidth, kFrameHeight - d);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+    const int d = shrinkFor(altNo);
+    frame->resize(kFrameWidth, kFrameHeight - d);
+    for (QPushButton* b : {okButton, cancelButton, helpButton})
         b->move(b->x(), kButtonsY - d);
     resize(width(), kWindowHeight - d);
 }
@@ -183,69 +183,69 @@ int AlternativesDialog::checkIndex(int k) const {
 std::array<int, kAltRows> AlternativesDialog::shownCounts() const {
     std::array<int, kAltRows> counts{};
     for (int i = 0; i < shown_; ++i)
-        counts[i] = countOf(EditSystems[i]->text());
+        counts[i] = countOf(countEdits[i]->text());
     return counts;
 }
 
-bool AlternativesDialog::EditSystemExit(int k) {
+bool AlternativesDialog::checkCount(int k) {
     const int i = checkIndex(k);
     const std::array<int, kAltRows> counts = shownCounts();
-    const int limit = CountLimit(std::span<const int>(counts.data(), shown_), i);
+    const int limit = countLimit(std::span<const int>(counts.data(), shown_), i);
     if (counts[i] <= limit)
         return true;
     // Our own move back must not count as leaving the field the focus passed to.
     refocusing_ = true;
-    EditSystems[i]->setFocus(Qt::OtherFocusReason);
+    countEdits[i]->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
     platform::beep();
     platform::showMessage(QStringLiteral("Max %1 system kan användas").arg(limit));
     return false;
 }
 
-int AlternativesDialog::SystemCount(int k) const {
-    return toIntStrict(EditSystems[checkIndex(k)]->text());
+int AlternativesDialog::systemCount(int k) const {
+    return toIntStrict(countEdits[checkIndex(k)]->text());
 }
 
-QString AlternativesDialog::AltName(int k) const {
-    return EditNames[checkIndex(k)]->text();
+QString AlternativesDialog::alternativeName(int k) const {
+    return nameEdits[checkIndex(k)]->text();
 }
 
-double AlternativesDialog::AltCommon(int k) const {
-    return readReal(EditCommons[checkIndex(k)]->text()).value;
+double AlternativesDialog::commonCost(int k) const {
+    return readReal(costEdits[checkIndex(k)]->text()).value;
 }
 
-void AlternativesDialog::HideSystemColumn() {
+void AlternativesDialog::hideCountColumn() {
     countsInUse_ = false;
-    LabelSystem->hide();
-    for (FilteredEdit* e : EditSystems)
+    countHeading->hide();
+    for (FilteredEdit* e : countEdits)
         e->hide();
 }
 
-void AlternativesDialog::SetOldValues() {
-    HideSystemColumn();
+void AlternativesDialog::fillForEdit() {
+    hideCountColumn();
     const ProjectRecord& rec = projectRecord();
     for (int k = 1; k <= shown_; ++k) {
-        EditNames[k - 1]->setText(rec.syst(k).AltName());
-        EditCommons[k - 1]->setText(formatFixed(rec.syst(k).Common(), 8, 0));
+        nameEdits[k - 1]->setText(rec.syst(k).AltName());
+        costEdits[k - 1]->setText(formatFixed(rec.syst(k).Common(), 8, 0));
     }
 }
 
-void AlternativesDialog::GetEditedValues() {
+void AlternativesDialog::storeEditedValues() {
     ProjectRecord& rec = projectRecord();
     for (int k = 1; k <= shown_; ++k) {
-        rec.syst(k).setAltName(EditNames[k - 1]->text());
-        rec.syst(k).setCommon(readReal(EditCommons[k - 1]->text()).value);
+        rec.syst(k).setAltName(nameEdits[k - 1]->text());
+        rec.syst(k).setCommon(readReal(costEdits[k - 1]->text()).value);
     }
 }
 
 void AlternativesDialog::accept() {
     if (countsInUse_) {
         const std::array<int, kAltRows> counts = shownCounts();
-        const int row = FirstRowOverSix(std::span<const int>(counts.data(), shown_));
+        const int row = firstRowOverSix(std::span<const int>(counts.data(), shown_));
         if (row >= 0) {
             // Enter in a count field skips its exit check; the project holds six systems.
             refocusing_ = true;
-            EditSystems[row]->setFocus(Qt::OtherFocusReason);
+            countEdits[row]->setFocus(Qt::OtherFocusReason);
             refocusing_ = false;
             platform::showMessage(QStringLiteral("Max 6 system kan användas"));
             return;
@@ -262,14 +262,14 @@ bool AlternativesDialog::eventFilter(QObject* watched, QEvent* event) {
         const bool leaves = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                             reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                             reason == Qt::OtherFocusReason;
-        const auto it = std::find(EditSystems.begin(), EditSystems.end(), watched);
-        if (leaves && it != EditSystems.end()) {
-            const int k = int(it - EditSystems.begin()) + 1;
+        const auto it = std::find(countEdits.begin(), countEdits.end(), watched);
+        if (leaves && it != countEdits.end()) {
+            const int k = int(it - countEdits.begin()) + 1;
             // Checked once the focus change is complete, so moving the focus back and showing
             // the message do not happen inside it.
             QTimer::singleShot(0, this, [this, k] {
                 if (isVisible() && result() == QDialog::Rejected)
-                    platform::runCommand([this, k] { EditSystemExit(k); });
+                    platform::runCommand([this, k] { checkCount(k); });
             });
         }
     }

@@ -1,18 +1,18 @@
 #pragma once
 // The alternatives dialog of a comparative calculation: one row per alternative with its
 // name, its number of systems and its common equipment cost. Unlike the other dialogs it is
-// created for each use (the constructor runs FormCreate for the header's AltNo) and
+// created for each use (the constructor runs showRowsFor for the header's AltNo) and
 // destroyed afterwards, so it always starts from its initial texts.
 //
 // New project, after the project dialog (AltNo already in the header):
 //     AlternativesDialog dlg(parent);
 //     if (dlg.exec() != QDialog::Accepted) stop;       // OK refuses more than six systems
-//     for k in 1..AltNo: dlg.SystemCount(k) (may throw ConversionError), dlg.AltName(k),
-//                        dlg.AltCommon(k)
+//     for k in 1..AltNo: dlg.systemCount(k) (may throw ConversionError), dlg.alternativeName(k),
+//                        dlg.commonCost(k)
 // Edit alternatives:
 //     AlternativesDialog dlg(parent);
-//     dlg.SetOldValues();                                 // hides the count column
-//     if (dlg.exec() == QDialog::Accepted) dlg.GetEditedValues();  // rows = systems 1..n
+//     dlg.fillForEdit();                                 // hides the count column
+//     if (dlg.exec() == QDialog::Accepted) dlg.storeEditedValues();  // rows = systems 1..n
 //
 // Widgets read and write the global projectRecord().
 
@@ -38,15 +38,15 @@ inline constexpr int kAltRows = 6;
 inline constexpr int kMaxProjectSystems = 6;
 
 // Rows shown for `altNo` alternatives: rows 1 and 2 always, at most six.
-int AltRowsShown(int altNo);
+int rowsShownFor(int altNo);
 // How much the frame and the window shrink for `altNo` alternatives: 32 pixels a missing row.
-int AltShrink(int altNo);
+int shrinkFor(int altNo);
 // The most systems row `row` (0-based) may take: six minus the other rows' counts, each
 // counted as at least one.
-int CountLimit(std::span<const int> counts, int row);
+int countLimit(std::span<const int> counts, int row);
 // The first row (0-based) at which the counts, added in row order, pass six; -1 when they
 // do not.
-int FirstRowOverSix(std::span<const int> counts);
+int firstRowOverSix(std::span<const int> counts);
 
 class AlternativesDialog : public QDialog {
     Q_OBJECT
@@ -56,37 +56,37 @@ public:
     explicit AlternativesDialog(int altNo, QWidget* parent = nullptr);
 
     // Hides the rows past `altNo` and shrinks frame, buttons and window to fit.
-    void FormCreate(int altNo);
-    int ShownRows() const { return shown_; }
+    void showRowsFor(int altNo);
+    int shownRows() const { return shown_; }
 
     // The check made when count field k (1-based) is left: a count above its limit takes the
     // focus back, beeps and shows "Max N system kan användas". True when the count passes.
-    bool EditSystemExit(int k);
+    bool checkCount(int k);
 
     // What New reads after OK, k = 1..6 (others throw RangeError).
-    int SystemCount(int k) const;  // strict: ConversionError for an empty field
-    QString AltName(int k) const;  // the name as typed
-    double AltCommon(int k) const; // lenient reading; an empty field gives 0
+    int systemCount(int k) const;         // strict: ConversionError for an empty field
+    QString alternativeName(int k) const; // the name as typed
+    double commonCost(int k) const;       // lenient reading; an empty field gives 0
 
     // Edit alternatives: hides the count column and fills names and common costs of the shown
     // rows from systems 1..n.
-    void SetOldValues();
+    void fillForEdit();
     // Edit alternatives after OK: names (30 characters) and common costs into systems 1..n.
-    void GetEditedValues();
-    void HideSystemColumn();
+    void storeEditedValues();
+    void hideCountColumn();
 
-    static std::optional<QChar> EditSystem1KeyPress(QChar key);
-    static std::optional<QChar> EditCommon1KeyPress(QChar key);
+    static std::optional<QChar> countKeyRule(QChar key);
+    static std::optional<QChar> costKeyRule(QChar key);
 
-    QFrame* Frame;
-    QLabel* LabelSystem;
-    std::array<QLabel*, kAltRows> Labels{};            // Label1 … Label6
-    std::array<QLineEdit*, kAltRows> EditNames{};      // EditName1 … EditName6
-    std::array<FilteredEdit*, kAltRows> EditSystems{}; // EditSystem1 … EditSystem6
-    std::array<FilteredEdit*, kAltRows> EditCommons{}; // EditCommon1 … EditCommon6
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    QFrame* frame;
+    QLabel* countHeading;
+    std::array<QLabel*, kAltRows> rowLabels{};        // rowLabel1 … rowLabel6
+    std::array<QLineEdit*, kAltRows> nameEdits{};     // nameEdit1 … nameEdit6
+    std::array<FilteredEdit*, kAltRows> countEdits{}; // countEdit1 … countEdit6
+    std::array<FilteredEdit*, kAltRows> costEdits{};  // costEdit1 … costEdit6
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 public slots:
     // Refuses counts that add up to more than six systems.

@@ -38,37 +38,37 @@ std::optional<std::uint16_t> readU16(const QString& text) {
 
 } // namespace
 
-QString globalsRangeMessage(const QString& field) {
+QString defaultsRangeMessage(const QString& field) {
     return QStringLiteral("%1 måste vara ett heltal mellan 0 och 65535.").arg(field);
 }
 
 DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("GlobalForm"));
+    setObjectName(QStringLiteral("DefaultValuesDialog"));
     setWindowTitle(QStringLiteral("Inställning av standardvärden"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    EditEnergyPrice = new FilteredEdit(this);
-    EditEnergyPrice->setRule(decimalRule());
-    setUpEdit(EditEnergyPrice, "EditEnergyPrice",
+    energyPriceEdit = new FilteredEdit(this);
+    energyPriceEdit->setRule(decimalRule());
+    setUpEdit(energyPriceEdit, "energyPriceEdit",
               QStringLiteral("Standardförslag till energipris."));
-    EditBurningTime = setUpEdit(new QLineEdit(this), "EditBurningTime",
+    burningTimeEdit = setUpEdit(new QLineEdit(this), "burningTimeEdit",
                                 QStringLiteral("Standardförslag för årlig brinntid."));
-    EditWriteOff = setUpEdit(new QLineEdit(this), "EditWriteOff",
+    writeOffEdit = setUpEdit(new QLineEdit(this), "writeOffEdit",
                              QStringLiteral("Standardförslag för avskrivningstid."));
-    EditRate = setUpEdit(new QLineEdit(this), "EditRate",
+    rateEdit = setUpEdit(new QLineEdit(this), "rateEdit",
                          QStringLiteral("Standardförslag för kalkylränta."));
-    EditLampChange =
-        setUpEdit(new QLineEdit(this), "EditLampChange",
+    lampChangeEdit =
+        setUpEdit(new QLineEdit(this), "lampChangeEdit",
                   QStringLiteral("Standardförslag för arbetskostnad att byta en lampa."));
-    EditLumCleaning = setUpEdit(new QLineEdit(this), "EditLumCleaning",
-                                QStringLiteral("Standardförslag för rengöring av en armatur."));
-    EditTermin =
-        setUpEdit(new QLineEdit(this), "EditTermin",
+    cleaningEdit = setUpEdit(new QLineEdit(this), "cleaningEdit",
+                             QStringLiteral("Standardförslag för rengöring av en armatur."));
+    cleaningIntervalEdit =
+        setUpEdit(new QLineEdit(this), "cleaningIntervalEdit",
                   QStringLiteral("Standardförslag för antal månader mellan armaturrengöringarna."));
-    EditDesigner =
-        setUpEdit(new QLineEdit(this), "EditDesigner", QStringLiteral("Standardprojektör"));
-    EditDesigner->setMaxLength(40);
+    designerEdit =
+        setUpEdit(new QLineEdit(this), "designerEdit", QStringLiteral("Standardprojektör"));
+    designerEdit->setMaxLength(40);
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -80,52 +80,53 @@ DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
         grid->addWidget(field, row, 1);
         ++row;
     };
-    addRow("LabelEnergyPrice", QStringLiteral("&Energipris ( kr/kWh )"), EditEnergyPrice);
-    addRow("LabelBurningTime", QStringLiteral("&Brinntid ( tim )"), EditBurningTime);
-    addRow("LabelWriteOff", QStringLiteral("&Avskrivningstid ( år )"), EditWriteOff);
-    addRow("LabelRate", QStringLiteral("&Ränta ( % )"), EditRate);
-    addRow("LabelLampChange", QStringLiteral("&Lampbyte ( kr/st )"), EditLampChange);
-    addRow("LabelLumCleaning", QStringLiteral("Ar&maturengöring ( kr / st )"), EditLumCleaning);
-    addRow("LabelTermin", QStringLiteral("Rengörings&termin (mån )"), EditTermin);
-    addRow("LabelDesigner", QStringLiteral("&Projektör:"), EditDesigner);
+    addRow("energyPriceLabel", QStringLiteral("&Energipris ( kr/kWh )"), energyPriceEdit);
+    addRow("burningTimeLabel", QStringLiteral("&Brinntid ( tim )"), burningTimeEdit);
+    addRow("writeOffLabel", QStringLiteral("&Avskrivningstid ( år )"), writeOffEdit);
+    addRow("rateLabel", QStringLiteral("&Ränta ( % )"), rateEdit);
+    addRow("lampChangeLabel", QStringLiteral("&Lampbyte ( kr/st )"), lampChangeEdit);
+    addRow("cleaningLabel", QStringLiteral("Ar&maturengöring ( kr / st )"), cleaningEdit);
+    addRow("cleaningIntervalLabel", QStringLiteral("Rengörings&termin (mån )"),
+           cleaningIntervalEdit);
+    addRow("designerLabel", QStringLiteral("&Projektör:"), designerEdit);
 
-    BtnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
-    BtnOk->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("Avbryt"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnHelp = new QPushButton(QStringLiteral("&Hjälp"), this);
-    BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
-    connect(BtnOk, &QPushButton::clicked, this, &DefaultValuesDialog::accept);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnHelp, &QPushButton::clicked, this,
+    okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    helpButton = new QPushButton(QStringLiteral("&Hjälp"), this);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    connect(okButton, &QPushButton::clicked, this, &DefaultValuesDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kDefaultValuesHelpContext); }); });
     platform::installHelpKey(this, kDefaultValuesHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BtnOk);
-    buttons->addWidget(BtnCancel);
-    buttons->addWidget(BtnHelp);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void DefaultValuesDialog::FormShow() {
+void DefaultValuesDialog::fillFromSettings() {
     const SettingsRecord& s = settingsRecord();
-    EditEnergyPrice->setText(formatFixed(s.EnergyPrice(), 8, 2));
-    EditBurningTime->setText(formatInt(s.BurningTime()));
-    EditWriteOff->setText(formatInt(s.WriteOff()));
-    EditRate->setText(formatFixed(s.Rate(), 8, 2));
-    EditLampChange->setText(formatFixed(s.LampChange(), 8, 2));
-    EditLumCleaning->setText(formatFixed(s.LumCleaning(), 8, 2));
-    EditTermin->setText(formatInt(s.MaintTermin()));
-    EditDesigner->setText(s.Designer());
+    energyPriceEdit->setText(formatFixed(s.EnergyPrice(), 8, 2));
+    burningTimeEdit->setText(formatInt(s.BurningTime()));
+    writeOffEdit->setText(formatInt(s.WriteOff()));
+    rateEdit->setText(formatFixed(s.Rate(), 8, 2));
+    lampChangeEdit->setText(formatFixed(s.LampChange(), 8, 2));
+    cleaningEdit->setText(formatFixed(s.LumCleaning(), 8, 2));
+    cleaningIntervalEdit->setText(formatInt(s.MaintTermin()));
+    designerEdit->setText(s.Designer());
 }
 
-void DefaultValuesDialog::GetValues() {
+void DefaultValuesDialog::storeIntoSettings() {
     SettingsRecord& s = settingsRecord();
     bool allValid = true;
     auto real = [&](QLineEdit* edit) {
@@ -140,14 +141,14 @@ void DefaultValuesDialog::GetValues() {
         allValid = allValid && v.has_value();
         return v.value_or(0);
     };
-    s.setEnergyPrice(real(EditEnergyPrice));
-    s.setBurningTime(whole(EditBurningTime));
-    s.setWriteOff(whole(EditWriteOff));
-    s.setRate(real(EditRate));
-    s.setLampChange(real(EditLampChange));
-    s.setLumCleaning(real(EditLumCleaning));
-    s.setMaintTermin(whole(EditTermin));
-    s.setDesigner(EditDesigner->text());
+    s.setEnergyPrice(real(energyPriceEdit));
+    s.setBurningTime(whole(burningTimeEdit));
+    s.setWriteOff(whole(writeOffEdit));
+    s.setRate(real(rateEdit));
+    s.setLampChange(real(lampChangeEdit));
+    s.setLumCleaning(real(cleaningEdit));
+    s.setMaintTermin(whole(cleaningIntervalEdit));
+    s.setDesigner(designerEdit->text());
     if (!allValid)
         platform::showMessage(QStringLiteral("Något värde är felaktigt angett.") + QChar(u'\r') +
                               QStringLiteral("Det kommer att sättas till noll"));
@@ -157,13 +158,13 @@ void DefaultValuesDialog::accept() {
     const struct {
         QLineEdit* edit;
         const char* field;
-    } wholeFields[] = {{EditBurningTime, "Brinntiden"},
-                       {EditWriteOff, "Avskrivningstiden"},
-                       {EditTermin, "Rengöringsterminen"}};
+    } wholeFields[] = {{burningTimeEdit, "Brinntiden"},
+                       {writeOffEdit, "Avskrivningstiden"},
+                       {cleaningIntervalEdit, "Rengöringsterminen"}};
     for (const auto& f : wholeFields) {
         const IntReading v = readInt(f.edit->text());
         if (v.ok() && (v.value < 0 || v.value > kMaxU16)) {
-            platform::showMessage(globalsRangeMessage(QString::fromUtf8(f.field)));
+            platform::showMessage(defaultsRangeMessage(QString::fromUtf8(f.field)));
             f.edit->setFocus();
             f.edit->selectAll();
             return;
@@ -173,7 +174,7 @@ void DefaultValuesDialog::accept() {
 }
 
 void DefaultValuesDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    fillFromSettings();
     QDialog::showEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The default values dialog: edits the defaults of the settings record that new systems and
 // projects are offered. Every opening refills the fields from the record; OK followed by
-// GetValues (called by the main window) writes them back; Cancel leaves the record alone.
+// storeIntoSettings (called by the main window) writes them back; Cancel leaves the record alone.
 
 #include <QDialog>
 #include <QString>
@@ -19,7 +19,7 @@ inline constexpr int kDefaultValuesHelpContext = 300;
 
 // A whole-number default must fit its 16-bit field: OK refuses a larger or negative value
 // with this message instead of storing it wrapped. `field` is the field's name.
-QString globalsRangeMessage(const QString& field);
+QString defaultsRangeMessage(const QString& field);
 
 class DefaultValuesDialog : public QDialog {
     Q_OBJECT
@@ -27,22 +27,22 @@ public:
     explicit DefaultValuesDialog(QWidget* parent = nullptr);
 
     // Writes the eight fields from the settings record.
-    void FormShow();
+    void fillFromSettings();
     // Reads the fields into the settings record; unreadable numbers are stored as 0 with one
     // two-line message for all of them.
-    void GetValues();
+    void storeIntoSettings();
 
-    FilteredEdit* EditEnergyPrice;
-    QLineEdit* EditBurningTime;
-    QLineEdit* EditWriteOff;
-    QLineEdit* EditRate;
-    QLineEdit* EditLampChange;
-    QLineEdit* EditLumCleaning;
-    QLineEdit* EditTermin;
-    QLineEdit* EditDesigner;
-    QPushButton* BtnOk;
-    QPushButton* BtnCancel;
-    QPushButton* BtnHelp;
+    FilteredEdit* energyPriceEdit;
+    QLineEdit* burningTimeEdit;
+    QLineEdit* writeOffEdit;
+    QLineEdit* rateEdit;
+    QLineEdit* lampChangeEdit;
+    QLineEdit* cleaningEdit;
+    QLineEdit* cleaningIntervalEdit;
+    QLineEdit* designerEdit;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 public slots:
     // OK closes only when every whole-number field that holds a number fits 0..65535;

@@ -87,30 +87,30 @@ OutdoorResult& outdoorResult() {
 }
 
 void computeOutdoorCosts(const OutdoorFields& f, OutdoorResult& out) {
-    out.Description = f.Edit12;
-    const std::int32_t poles = toIntStrict(f.Edit1);
-    const std::int32_t lumPerPole = toIntStrict(f.Edit2);
-    const double spacing = lenient(f.Edit3);
-    const double lumPrice = lenient(f.Edit4);
-    const double polePrice = lenient(f.Edit5);
-    const double foundationPrice = lenient(f.Edit6);
-    const double cablePerM = lenient(f.Edit7);
+    out.Description = f.description;
+    const std::int32_t poles = toIntStrict(f.poles);
+    const std::int32_t lumPerPole = toIntStrict(f.luminairesPerPole);
+    const double spacing = lenient(f.spacing);
+    const double lumPrice = lenient(f.luminairePrice);
+    const double polePrice = lenient(f.polePrice);
+    const double foundationPrice = lenient(f.foundationPrice);
+    const double cablePerM = lenient(f.cablePrice);
     // A span wire needs a pole and a foundation at both ends.
-    const double factor = f.Geometry == SpanWire ? 2 : 1;
+    const double factor = f.geometry == SpanWire ? 2 : 1;
 
     double material = lumPerPole * lumPrice + factor * (polePrice + foundationPrice);
     // The cable of one spacing plus 4 m up each pole.
     if (spacing > 0)
         material += (spacing + 4) * cablePerM;
 
-    const double mounting = lenient(f.Edit8);
-    const double erection = lenient(f.Edit9);
-    const double foundationSetting = lenient(f.Edit10);
-    const double cableLayPerM = lenient(f.Edit11);
+    const double mounting = lenient(f.mounting);
+    const double erection = lenient(f.erection);
+    const double foundationSetting = lenient(f.foundationSetting);
+    const double cableLayPerM = lenient(f.cableLaying);
     const double labour =
         lumPerPole * mounting + factor * (erection + foundationSetting) + cableLayPerM * spacing;
 
-    const std::int32_t lamps = lampsPerPole(f.Geometry, lumPerPole);
+    const std::int32_t lamps = lampsPerPole(f.geometry, lumPerPole);
     out.Poles = poles;
     out.MaterialCost = material;
     out.LabourCost = labour;
@@ -118,19 +118,19 @@ void computeOutdoorCosts(const OutdoorFields& f, OutdoorResult& out) {
 }
 
 void fillOutdoorRecord(const OutdoorFields& f, OutdoorRecord& rec) {
-    rec.Geometry = f.Geometry;
-    rec.Poles = toIntStrict(f.Edit1);
-    rec.LumPerPole = toIntStrict(f.Edit2);
-    rec.Spacing = lenient(f.Edit3);
-    rec.RoadKm = rec.Poles * rec.Spacing / roadLengthDivisor(f.Geometry);
-    rec.LumCost = lenient(f.Edit4);
-    rec.PoleCost = lenient(f.Edit5);
-    rec.FoundationCost = lenient(f.Edit6);
-    rec.CablePerM = lenient(f.Edit7);
-    rec.MountCost = lenient(f.Edit8);
-    rec.ErectCost = lenient(f.Edit9);
-    rec.FoundationSetCost = lenient(f.Edit10);
-    rec.CableLayPerM = lenient(f.Edit11);
+    rec.Geometry = f.geometry;
+    rec.Poles = toIntStrict(f.poles);
+    rec.LumPerPole = toIntStrict(f.luminairesPerPole);
+    rec.Spacing = lenient(f.spacing);
+    rec.RoadKm = rec.Poles * rec.Spacing / roadLengthDivisor(f.geometry);
+    rec.LumCost = lenient(f.luminairePrice);
+    rec.PoleCost = lenient(f.polePrice);
+    rec.FoundationCost = lenient(f.foundationPrice);
+    rec.CablePerM = lenient(f.cablePrice);
+    rec.MountCost = lenient(f.mounting);
+    rec.ErectCost = lenient(f.erection);
+    rec.FoundationSetCost = lenient(f.foundationSetting);
+    rec.CableLayPerM = lenient(f.cableLaying);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,47 +154,55 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 } // namespace
 
 OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Qx_TrafikCalc"));
+    setObjectName(QStringLiteral("OutdoorDialog"));
     setWindowTitle(QString::fromUtf8("Kalkyl för utomhusbelysning"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    Edit12 = makeEdit(this, "Edit12", "Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)");
-    Edit1 =
-        makeEdit(this, "Edit1", "Antal stolpar i installationen. Vid linspänn anges antal spänn.");
-    Edit2 = makeEdit(this, "Edit2",
-                     "Ange antal armaturer per stolpe. Vid linspänn antal armaturer per lina.");
-    Edit3 =
-        makeEdit(this, "Edit3", "Ange avstånd mellan stolpar. För högmaster kabellängd per mast.");
-    Edit4 = makeEdit(this, "Edit4", "Armaturpris. Ljuskällan räknas in i driftkostnaden.");
-    Edit5 =
-        makeEdit(this, "Edit5", "Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden.");
-    Edit6 = makeEdit(this, "Edit6", "Vid linspänn dubbleras denna kostnad.");
-    Edit7 = makeEdit(this, "Edit7", "Programmet lägger till 4 m kabel per stolpe.");
-    Edit8 = makeEdit(this, "Edit8", "Kostnad för montage inkl ev sky-lift.");
-    Edit9 = makeEdit(this, "Edit9", "Kostnad resning inkl ev kranbil");
-    Edit10 = makeEdit(this, "Edit10", "Grävning och sättning av fundament.");
-    Edit11 =
-        makeEdit(this, "Edit11", "Del av kostnad schakt, läggning, återfyllning och ev asfalt.");
+    descriptionEdit =
+        makeEdit(this, "descriptionEdit", "Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)");
+    polesEdit = makeEdit(this, "polesEdit",
+                         "Antal stolpar i installationen. Vid linspänn anges antal spänn.");
+    luminairesPerPoleEdit =
+        makeEdit(this, "luminairesPerPoleEdit",
+                 "Ange antal armaturer per stolpe. Vid linspänn antal armaturer per lina.");
+    spacingEdit = makeEdit(this, "spacingEdit",
+                           "Ange avstånd mellan stolpar. För högmaster kabellängd per mast.");
+    luminairePriceEdit =
+        makeEdit(this, "luminairePriceEdit", "Armaturpris. Ljuskällan räknas in i driftkostnaden.");
+    polePriceEdit = makeEdit(this, "polePriceEdit",
+                             "Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden.");
+    foundationPriceEdit =
+        makeEdit(this, "foundationPriceEdit", "Vid linspänn dubbleras denna kostnad.");
+    cablePriceEdit =
+        makeEdit(this, "cablePriceEdit", "Programmet lägger till 4 m kabel per stolpe.");
+    mountingEdit = makeEdit(this, "mountingEdit", "Kostnad för montage inkl ev sky-lift.");
+    erectionEdit = makeEdit(this, "erectionEdit", "Kostnad resning inkl ev kranbil");
+    foundationSettingEdit =
+        makeEdit(this, "foundationSettingEdit", "Grävning och sättning av fundament.");
+    cableLayingEdit = makeEdit(this, "cableLayingEdit",
+                               "Del av kostnad schakt, läggning, återfyllning och ev asfalt.");
 
     QStringList items;
     for (int i = 0; i < kGeometryCount; ++i)
         items << geometryText(i);
-    RadioGroup1 = new RadioGroup(QString::fromUtf8(" Stolpgeometri "), items, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    geometryGroup = new RadioGroup(QString::fromUtf8(" Stolpgeometri "), items, this);
+    geometryGroup->setObjectName(QStringLiteral("geometryGroup"));
 
-    BitBtn1 = makeButton(this, "BitBtn1", "OK", "Avbryt och spara värden för kalkylen.");
-    BitBtn2 = makeButton(this, "BitBtn2", "Avbryt", "Avbryt utan att spara värden.");
-    BitBtn3 = makeButton(this, "BitBtn3", "&Hjälp", "Anropa hjälptext.");
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { platform::showHelp(kOutdoorHelpContext); });
+    okButton = makeButton(this, "okButton", "OK", "Avbryt och spara värden för kalkylen.");
+    cancelButton = makeButton(this, "cancelButton", "Avbryt", "Avbryt utan att spara värden.");
+    helpButton = makeButton(this, "helpButton", "&Hjälp", "Anropa hjälptext.");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
+            [] { platform::showHelp(kOutdoorHelpContext); });
     platform::installHelpKey(this, kOutdoorHelpContext);
 
-    // Edit1KeyPress: every number here is a whole number, metres and whole kronor.
-    for (FilteredEdit* e :
-         {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+    // Every number here is a whole number, metres and whole kronor.
+    for (FilteredEdit* e : {polesEdit, luminairesPerPoleEdit, spacingEdit, luminairePriceEdit,
+                            polePriceEdit, foundationPriceEdit, cablePriceEdit, mountingEdit,
+                            erectionEdit, foundationSettingEdit, cableLayingEdit})
         e->setRule(digitRule(u'0', u'9'));
 
     auto* grid = new QGridLayout;
@@ -206,109 +214,109 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
         grid->addWidget(field, row, 1);
         ++row;
     };
-    addRow("Beskrivning:", Edit12);
-    grid->addWidget(RadioGroup1, row++, 0, 1, 2);
-    addRow("Totalt antal stolpar / master:", Edit1);
-    addRow("Antal armaturer mast:", Edit2);
-    addRow("Ljuspunktsavstånd:\n(mellan stolpar på samma sida)", Edit3);
+    addRow("Beskrivning:", descriptionEdit);
+    grid->addWidget(geometryGroup, row++, 0, 1, 2);
+    addRow("Totalt antal stolpar / master:", polesEdit);
+    addRow("Antal armaturer mast:", luminairesPerPoleEdit);
+    addRow("Ljuspunktsavstånd:\n(mellan stolpar på samma sida)", spacingEdit);
     grid->addWidget(new QLabel(QStringLiteral("Priser"), this), row++, 0, 1, 2);
-    addRow("Armaturpris exkl ljuskälla:", Edit4);
-    addRow("Stolpe / mast inkl stolpsäkring och ledning:", Edit5);
-    addRow("Fundament:", Edit6);
-    addRow("Kabel (kr/m):", Edit7);
-    addRow("Montage av armatur:", Edit8);
-    addRow("Resning av stolpe / mast:", Edit9);
-    addRow("Sättning av fundament:", Edit10);
-    addRow("Kabelförläggning (kr/m) inkl schakt:", Edit11);
+    addRow("Armaturpris exkl ljuskälla:", luminairePriceEdit);
+    addRow("Stolpe / mast inkl stolpsäkring och ledning:", polePriceEdit);
+    addRow("Fundament:", foundationPriceEdit);
+    addRow("Kabel (kr/m):", cablePriceEdit);
+    addRow("Montage av armatur:", mountingEdit);
+    addRow("Resning av stolpe / mast:", erectionEdit);
+    addRow("Sättning av fundament:", foundationSettingEdit);
+    addRow("Kabelförläggning (kr/m) inkl schakt:", cableLayingEdit);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     // The numeric fields start at "0" with the geometry set at design time.
-    SetFields(OutdoorFields{});
-    Edit2->setText(QStringLiteral("0"));
+    setFields(OutdoorFields{});
+    luminairesPerPoleEdit->setText(QStringLiteral("0"));
 
     RunModal = [this] { return exec(); };
 }
 
-int OutdoorDialog::MyShowModal(bool& resetRequest) {
+int OutdoorDialog::run(bool& resetRequest) {
     if (resetRequest) {
         resetRequest = false;
-        ResetFields();
+        resetFields();
     }
     const int result = RunModal();
-    FormClose();
+    computeResult();
     return result;
 }
 
-void OutdoorDialog::ResetFields() {
-    SetFields(OutdoorFields{});
+void OutdoorDialog::resetFields() {
+    setFields(OutdoorFields{});
 }
 
-void OutdoorDialog::FormClose() {
-    computeOutdoorCosts(Fields(), outdoorResult());
+void OutdoorDialog::computeResult() {
+    computeOutdoorCosts(fields(), outdoorResult());
 }
 
-void OutdoorDialog::FillOutdoorRecord(int n) {
-    fillOutdoorRecord(Fields(), outdoorRecord(n));
+void OutdoorDialog::storeOutdoorRecord(int n) {
+    fillOutdoorRecord(fields(), outdoorRecord(n));
 }
 
-OutdoorFields OutdoorDialog::Fields() const {
+OutdoorFields OutdoorDialog::fields() const {
     OutdoorFields f;
-    f.Geometry = ItemIndex();
-    f.Edit1 = Edit1->text();
-    f.Edit2 = Edit2->text();
-    f.Edit3 = Edit3->text();
-    f.Edit4 = Edit4->text();
-    f.Edit5 = Edit5->text();
-    f.Edit6 = Edit6->text();
-    f.Edit7 = Edit7->text();
-    f.Edit8 = Edit8->text();
-    f.Edit9 = Edit9->text();
-    f.Edit10 = Edit10->text();
-    f.Edit11 = Edit11->text();
-    f.Edit12 = Edit12->text();
+    f.geometry = selectedGeometry();
+    f.poles = polesEdit->text();
+    f.luminairesPerPole = luminairesPerPoleEdit->text();
+    f.spacing = spacingEdit->text();
+    f.luminairePrice = luminairePriceEdit->text();
+    f.polePrice = polePriceEdit->text();
+    f.foundationPrice = foundationPriceEdit->text();
+    f.cablePrice = cablePriceEdit->text();
+    f.mounting = mountingEdit->text();
+    f.erection = erectionEdit->text();
+    f.foundationSetting = foundationSettingEdit->text();
+    f.cableLaying = cableLayingEdit->text();
+    f.description = descriptionEdit->text();
     return f;
 }
 
-void OutdoorDialog::SetFields(const OutdoorFields& f) {
-    SetItemIndex(f.Geometry);
-    Edit1->setText(f.Edit1);
-    Edit2->setText(f.Edit2);
-    Edit3->setText(f.Edit3);
-    Edit4->setText(f.Edit4);
-    Edit5->setText(f.Edit5);
-    Edit6->setText(f.Edit6);
-    Edit7->setText(f.Edit7);
-    Edit8->setText(f.Edit8);
-    Edit9->setText(f.Edit9);
-    Edit10->setText(f.Edit10);
-    Edit11->setText(f.Edit11);
-    Edit12->setText(f.Edit12);
+void OutdoorDialog::setFields(const OutdoorFields& f) {
+    setSelectedGeometry(f.geometry);
+    polesEdit->setText(f.poles);
+    luminairesPerPoleEdit->setText(f.luminairesPerPole);
+    spacingEdit->setText(f.spacing);
+    luminairePriceEdit->setText(f.luminairePrice);
+    polePriceEdit->setText(f.polePrice);
+    foundationPriceEdit->setText(f.foundationPrice);
+    cablePriceEdit->setText(f.cablePrice);
+    mountingEdit->setText(f.mounting);
+    erectionEdit->setText(f.erection);
+    foundationSettingEdit->setText(f.foundationSetting);
+    cableLayingEdit->setText(f.cableLaying);
+    descriptionEdit->setText(f.description);
 }
 
-int OutdoorDialog::ItemIndex() const {
-    return RadioGroup1->ItemIndex();
+int OutdoorDialog::selectedGeometry() const {
+    return geometryGroup->selectedIndex();
 }
 
-void OutdoorDialog::SetItemIndex(int geometry) {
-    RadioGroup1->setItemIndex(geometry);
+void OutdoorDialog::setSelectedGeometry(int geometry) {
+    geometryGroup->setSelectedIndex(geometry);
 }
 
 void OutdoorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    focusDescription();
 }
 
-void OutdoorDialog::FormActivate() {
-    Edit12->setFocus(Qt::OtherFocusReason);
+void OutdoorDialog::focusDescription() {
+    descriptionEdit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lumora

@@ -19,7 +19,7 @@ class RadioGroup;
 inline constexpr int kGeometryCount = 6;
 inline constexpr int kOutdoorHelpContext = 250;
 
-// Pole geometries by index (the items of RadioGroup1).
+// Pole geometries by index (the items of geometryGroup).
 enum Geometry : int {
     SinglePole = 0,
     SingleSided = 1,
@@ -72,19 +72,19 @@ OutdoorResult& outdoorResult();
 
 // The dialog's field texts and selected geometry, as the dialog holds them.
 struct OutdoorFields {
-    int Geometry = SingleSided;
-    QString Edit1 = QStringLiteral("0");  // poles (spans)
-    QString Edit2 = QStringLiteral("1");  // luminaires per pole
-    QString Edit3 = QStringLiteral("0");  // spacing, m
-    QString Edit4 = QStringLiteral("0");  // luminaire price
-    QString Edit5 = QStringLiteral("0");  // pole price
-    QString Edit6 = QStringLiteral("0");  // foundation price
-    QString Edit7 = QStringLiteral("0");  // cable per metre
-    QString Edit8 = QStringLiteral("0");  // mounting
-    QString Edit9 = QStringLiteral("0");  // erection
-    QString Edit10 = QStringLiteral("0"); // foundation setting
-    QString Edit11 = QStringLiteral("0"); // cable laying per metre
-    QString Edit12;                       // description
+    int geometry = SingleSided;
+    QString poles = QStringLiteral("0");             // poles (spans)
+    QString luminairesPerPole = QStringLiteral("1"); // luminaires per pole
+    QString spacing = QStringLiteral("0");           // spacing, m
+    QString luminairePrice = QStringLiteral("0");    // luminaire price
+    QString polePrice = QStringLiteral("0");         // pole price
+    QString foundationPrice = QStringLiteral("0");   // foundation price
+    QString cablePrice = QStringLiteral("0");        // cable per metre
+    QString mounting = QStringLiteral("0");          // mounting
+    QString erection = QStringLiteral("0");          // erection
+    QString foundationSetting = QStringLiteral("0"); // foundation setting
+    QString cableLaying = QStringLiteral("0");       // cable laying per metre
+    QString description;                             // description
 };
 
 // The costs per pole from the fields. `Description` is written first; a pole or luminaire
@@ -96,49 +96,50 @@ void computeOutdoorCosts(const OutdoorFields& fields, OutdoorResult& out);
 void fillOutdoorRecord(const OutdoorFields& fields, OutdoorRecord& rec);
 
 class OutdoorDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit OutdoorDialog(QWidget* parent = nullptr);
 
     // Clears the reset request and resets the fields when it is set, shows the dialog
-    // modally, then computes outdoorResult() from the fields (FormClose), whichever way the dialog
-    // was closed. Returns the modal result; a failed conversion in FormClose throws.
-    int MyShowModal(bool& resetRequest);
+    // modally, then computes outdoorResult() from the fields (computeResult), whichever way the
+    // dialog was closed. Returns the modal result; a failed conversion in computeResult throws.
+    int run(bool& resetRequest);
     // The reset values: "Enkelsidig placering", 0 poles, 1 luminaire, the rest 0, no text.
-    void ResetFields();
-    void FormClose();
+    void resetFields();
+    void computeResult();
     // Fills outdoorRecord(n) from the current fields.
-    void FillOutdoorRecord(int n);
+    void storeOutdoorRecord(int n);
 
-    OutdoorFields Fields() const;
-    void SetFields(const OutdoorFields& fields);
-    int ItemIndex() const;
-    void SetItemIndex(int geometry);
+    OutdoorFields fields() const;
+    void setFields(const OutdoorFields& fields);
+    int selectedGeometry() const;
+    void setSelectedGeometry(int geometry);
 
     // Runs the modal loop; tests replace it to answer without one.
     std::function<int()> RunModal;
 
-    FilteredEdit* Edit1;
-    FilteredEdit* Edit2;
-    FilteredEdit* Edit3;
-    FilteredEdit* Edit4;
-    FilteredEdit* Edit5;
-    FilteredEdit* Edit6;
-    FilteredEdit* Edit7;
-    FilteredEdit* Edit8;
-    FilteredEdit* Edit9;
-    FilteredEdit* Edit10;
-    FilteredEdit* Edit11;
-    FilteredEdit* Edit12;
-    RadioGroup* RadioGroup1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    FilteredEdit* polesEdit;
+    FilteredEdit* luminairesPerPoleEdit;
+    FilteredEdit* spacingEdit;
+    FilteredEdit* luminairePriceEdit;
+    FilteredEdit* polePriceEdit;
+    FilteredEdit* foundationPriceEdit;
+    FilteredEdit* cablePriceEdit;
+    FilteredEdit* mountingEdit;
+    FilteredEdit* erectionEdit;
+    FilteredEdit* foundationSettingEdit;
+    FilteredEdit* cableLayingEdit;
+    FilteredEdit* descriptionEdit;
+    RadioGroup* geometryGroup;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormActivate();
+    void focusDescription();
 };
 
 } // namespace lumora

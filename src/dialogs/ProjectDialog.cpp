@@ -50,81 +50,85 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-std::optional<QChar> ProjectDialog::EditSystNoKeyPress(QChar key) {
+std::optional<QChar> ProjectDialog::countKeyRule(QChar key) {
     return digitRule(u'1', u'6')(key);
 }
 
-std::optional<QChar> ProjectDialog::EditAreaKeyPress(QChar key) {
+std::optional<QChar> ProjectDialog::areaKeyRule(QChar key) {
     return digitRule(u'0', u'9')(key);
 }
 
 ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ProjectDlg"));
+    setObjectName(QStringLiteral("ProjectDialog"));
     setWindowTitle(QStringLiteral("Projektbeskrivning"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    EditProject = makeEdit(
-        this, "EditProject", 40,
+    projectEdit = makeEdit(
+        this, "projectEdit", 40,
         QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."));
-    EditDescr = makeEdit(this, "EditDescr", 40,
-                         QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"));
-    EditDate = makeEdit(this, "EditDate", 10, QStringLiteral("Datum för kalkylens upprättande."));
-    EditName = makeEdit(this, "EditName", 40, QStringLiteral("Namn på den som utför kalkylen."));
+    descriptionEdit = makeEdit(this, "descriptionEdit", 40,
+                               QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"));
+    dateEdit = makeEdit(this, "dateEdit", 10, QStringLiteral("Datum för kalkylens upprättande."));
+    designerEdit =
+        makeEdit(this, "designerEdit", 40, QStringLiteral("Namn på den som utför kalkylen."));
 
-    RGCalcType = new RadioGroup(
+    calculationTypeGroup = new RadioGroup(
         QStringLiteral(" Typ av kalkyl "),
         {QStringLiteral("&Normal kalkyl"), QStringLiteral("&Jämförande kalkyl")}, this);
-    RGCalcType->setObjectName(QStringLiteral("RGCalcType"));
+    calculationTypeGroup->setObjectName(QStringLiteral("calculationTypeGroup"));
     const QString typeHint =
         QStringLiteral("Val mellan kalkyl med ett (normal) eller flera jämförande projekt.");
-    RGCalcType->setStatusTip(typeHint);
-    for (int i = 0; i < RGCalcType->count(); ++i)
-        RGCalcType->item(i)->setStatusTip(typeHint);
-    RGCalcType->setItemIndex(0);
+    calculationTypeGroup->setStatusTip(typeHint);
+    for (int i = 0; i < calculationTypeGroup->count(); ++i)
+        calculationTypeGroup->item(i)->setStatusTip(typeHint);
+    calculationTypeGroup->setSelectedIndex(0);
 
     const QString countHint = QStringLiteral("Antal armatursystem i projektet.");
-    EditSystNo = makeEdit(this, "EditSystNo", 1, countHint);
-    EditSystNo->setRule(&ProjectDialog::EditSystNoKeyPress);
-    EditSystNo->setText(QStringLiteral("1"));
-    UpDown1 = new UpDown(this);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setStatusTip(countHint);
-    UpDown1->upButton()->setStatusTip(countHint);
-    UpDown1->downButton()->setStatusTip(countHint);
-    UpDown1->setMin(1);
-    UpDown1->setMax(6);
-    UpDown1->setPosition(1);
-    UpDown1->Associate(EditSystNo);
+    countEdit = makeEdit(this, "countEdit", 1, countHint);
+    countEdit->setRule(&ProjectDialog::countKeyRule);
+    countEdit->setText(QStringLiteral("1"));
+    countUpDown = new UpDown(this);
+    countUpDown->setObjectName(QStringLiteral("countUpDown"));
+    countUpDown->setStatusTip(countHint);
+    countUpDown->upButton()->setStatusTip(countHint);
+    countUpDown->downButton()->setStatusTip(countHint);
+    countUpDown->setMinimum(1);
+    countUpDown->setMaximum(6);
+    countUpDown->setPosition(1);
+    countUpDown->setBuddy(countEdit);
 
-    EditArea =
-        makeEdit(this, "EditArea", 6,
+    areaEdit =
+        makeEdit(this, "areaEdit", 6,
                  QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
-    EditArea->setRule(&ProjectDialog::EditAreaKeyPress);
-    EditCommon =
-        makeEdit(this, "EditCommon", 6,
+    areaEdit->setRule(&ProjectDialog::areaKeyRule);
+    commonCostEdit =
+        makeEdit(this, "commonCostEdit", 6,
                  QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."));
 
-    Label5 = makeLabel(this, "Label5", kLabelSystems, EditSystNo);
-    Label7 = makeLabel(this, "Label7", QStringLiteral("&Gemensam utrustning:"), EditCommon);
+    countLabel = makeLabel(this, "countLabel", kLabelSystems, countEdit);
+    commonCostLabel =
+        makeLabel(this, "commonCostLabel", QStringLiteral("&Gemensam utrustning:"), commonCostEdit);
     // Hiding the common cost for a comparative calculation leaves its room, as the window
     // keeps its size.
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(EditCommon)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(commonCostLabel), static_cast<QWidget*>(commonCostEdit)}) {
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
 
-    OKBtn = makeButton(this, "OKBtn", QStringLiteral("&Ok"));
-    CancelBtn = makeButton(this, "CancelBtn", QStringLiteral("&Avbryt"));
-    HelpBtn = makeButton(this, "HelpBtn", QStringLiteral("&Hjälp"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
+    okButton = makeButton(this, "okButton", QStringLiteral("&Ok"));
+    cancelButton = makeButton(this, "cancelButton", QStringLiteral("&Avbryt"));
+    helpButton = makeButton(this, "helpButton", QStringLiteral("&Hjälp"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kProjectHelpContext); }); });
     platform::installHelpKey(this, kProjectHelpContext);
-    connect(RGCalcType, &RadioGroup::ItemIndexChanged, this, [this] { RGCalcTypeClick(); });
+    connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
+            [this] { applyCalculationType(); });
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -133,31 +137,31 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     };
-    addRow("Label1", QStringLiteral("&Projekt:"), EditProject);
-    addRow("Label2", QStringLiteral("&Beskrivning:"), EditDescr);
-    addRow("Label3", QStringLiteral("&Datum:"), EditDate);
-    addRow("Label4", QStringLiteral("&Namn:"), EditName);
-    grid->addWidget(RGCalcType, row++, 0, 1, 3);
+    addRow("projectLabel", QStringLiteral("&Projekt:"), projectEdit);
+    addRow("descriptionLabel", QStringLiteral("&Beskrivning:"), descriptionEdit);
+    addRow("dateLabel", QStringLiteral("&Datum:"), dateEdit);
+    addRow("designerLabel", QStringLiteral("&Namn:"), designerEdit);
+    grid->addWidget(calculationTypeGroup, row++, 0, 1, 3);
     auto* count = new QHBoxLayout;
     count->setSpacing(0);
-    count->addWidget(EditSystNo);
-    count->addWidget(UpDown1);
-    EditSystNo->setFixedWidth(40);
-    grid->addWidget(Label5, row, 0);
+    count->addWidget(countEdit);
+    count->addWidget(countUpDown);
+    countEdit->setFixedWidth(40);
+    grid->addWidget(countLabel, row, 0);
     grid->addLayout(count, row++, 1, Qt::AlignLeft);
-    addRow("Label6", QStringLiteral("&Lokalyta:"), EditArea);
-    grid->addWidget(Label7, row, 0);
-    grid->addWidget(EditCommon, row++, 1, 1, 2);
-    EditArea->setFixedWidth(80);
-    EditCommon->setFixedWidth(80);
+    addRow("areaLabel", QStringLiteral("&Lokalyta:"), areaEdit);
+    grid->addWidget(commonCostLabel, row, 0);
+    grid->addWidget(commonCostEdit, row++, 1, 1, 2);
+    areaEdit->setFixedWidth(80);
+    commonCostEdit->setFixedWidth(80);
     grid->setColumnStretch(2, 1);
-    EditProject->setMinimumWidth(280);
+    projectEdit->setMinimumWidth(280);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
@@ -166,116 +170,117 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ProjectDialog::SetDefaultValues() {
-    EditProject->clear();
-    EditDescr->clear();
-    EditDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    EditName->setText(settingsRecord().Designer());
-    EditSystNo->setText(QStringLiteral("1"));
-    EditArea->setText(QStringLiteral("0"));
-    EditCommon->setText(QStringLiteral("0"));
+void ProjectDialog::fillForNewProject() {
+    projectEdit->clear();
+    descriptionEdit->clear();
+    dateEdit->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    designerEdit->setText(settingsRecord().Designer());
+    countEdit->setText(QStringLiteral("1"));
+    areaEdit->setText(QStringLiteral("0"));
+    commonCostEdit->setText(QStringLiteral("0"));
 }
 
 // The fields both New and Edit project store: texts and area (an unreadable area is 0).
-void ProjectDialog::StoreTexts(ProjectHeaderRef h) const {
-    h.setProject(EditProject->text());
-    h.setDescr(EditDescr->text());
-    h.setDate(EditDate->text());
-    h.setName(EditName->text());
-    const RealReading area = readReal(EditArea->text());
+void ProjectDialog::storeTexts(ProjectHeaderRef h) const {
+    h.setProject(projectEdit->text());
+    h.setDescr(descriptionEdit->text());
+    h.setDate(dateEdit->text());
+    h.setName(designerEdit->text());
+    const RealReading area = readReal(areaEdit->text());
     h.setArea(area.ok() ? area.value : 0.0);
 }
 
 // A normal calculation's common equipment cost, kept by system 1 (an unreadable text is 0).
-void ProjectDialog::StoreCommon(ProjectRecord& rec) const {
-    const RealReading common = readReal(EditCommon->text());
+void ProjectDialog::storeCommonCost(ProjectRecord& rec) const {
+    const RealReading common = readReal(commonCostEdit->text());
     rec.syst(1).setCommon(common.ok() ? common.value : 0.0);
 }
 
-void ProjectDialog::GetValues() {
+void ProjectDialog::storeNewProject() {
     ProjectRecord& rec = projectRecord();
     ProjectHeaderRef h = rec.header();
     h.setCalcMethod(settingsRecord().CalcMethod());
-    StoreTexts(h);
-    if (RGCalcType->ItemIndex() == 0) {
+    storeTexts(h);
+    if (calculationTypeGroup->selectedIndex() == 0) {
         h.setAltNo(1);
-        h.setSystNo(toIntStrict(EditSystNo->text()));
-        StoreCommon(rec);
+        h.setSystNo(toIntStrict(countEdit->text()));
+        storeCommonCost(rec);
     } else {
-        h.setAltNo(toIntStrict(EditSystNo->text()));
+        h.setAltNo(toIntStrict(countEdit->text()));
     }
 }
 
 bool ProjectDialog::isEditLayout() const {
-    return !RGCalcType->isEnabled();
+    return !calculationTypeGroup->isEnabled();
 }
 
-void ProjectDialog::FormShow() {
+void ProjectDialog::selectNormalType() {
     if (isEditLayout())
         return;
-    RGCalcType->setItemIndex(0); // relabels through RGCalcTypeClick only when it changes
+    calculationTypeGroup->setSelectedIndex(
+        0); // relabels through applyCalculationType only when it changes
 }
 
-void ProjectDialog::RGCalcTypeClick() {
-    const bool comparative = RGCalcType->ItemIndex() == 1;
-    UpDown1->setMin(comparative ? 2 : 1);
-    UpDown1->setMax(6);
-    Label5->setText(comparative ? kLabelAlternatives : kLabelSystems);
-    Label7->setVisible(!comparative);
-    EditCommon->setVisible(!comparative);
-    EditSystNo->setText(comparative ? QStringLiteral("2") : QStringLiteral("1"));
+void ProjectDialog::applyCalculationType() {
+    const bool comparative = calculationTypeGroup->selectedIndex() == 1;
+    countUpDown->setMinimum(comparative ? 2 : 1);
+    countUpDown->setMaximum(6);
+    countLabel->setText(comparative ? kLabelAlternatives : kLabelSystems);
+    commonCostLabel->setVisible(!comparative);
+    commonCostEdit->setVisible(!comparative);
+    countEdit->setText(comparative ? QStringLiteral("2") : QStringLiteral("1"));
     // Before the dialog is shown (the edit command preparing it) there is nothing to focus.
-    if (isVisible() && EditSystNo->isEnabled())
-        EditSystNo->setFocus(Qt::OtherFocusReason);
+    if (isVisible() && countEdit->isEnabled())
+        countEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void ProjectDialog::SetOldValues() {
+void ProjectDialog::fillForEdit() {
     const ProjectRecord& rec = projectRecord();
     const ConstProjectHeaderRef h = rec.header();
-    EditProject->setText(h.Project());
-    EditDescr->setText(h.Descr());
-    EditDate->setText(h.Date());
-    EditName->setText(h.Name());
+    projectEdit->setText(h.Project());
+    descriptionEdit->setText(h.Descr());
+    dateEdit->setText(h.Date());
+    designerEdit->setText(h.Name());
     const bool normal = h.AltNo() == 1;
     if (normal) {
-        RGCalcType->setItemIndex(0);
-        EditSystNo->setText(QString::number(h.SystNo()));
+        calculationTypeGroup->setSelectedIndex(0);
+        countEdit->setText(QString::number(h.SystNo()));
     } else {
-        EditSystNo->setText(QString::number(h.AltNo()));
-        Label5->setText(kLabelAlternatives);
+        countEdit->setText(QString::number(h.AltNo()));
+        countLabel->setText(kLabelAlternatives);
     }
-    RGCalcType->setEnabled(false);
-    EditSystNo->setEnabled(false);
-    EditArea->setText(formatFixed(h.Area(), 4, 0));
+    calculationTypeGroup->setEnabled(false);
+    countEdit->setEnabled(false);
+    areaEdit->setText(formatFixed(h.Area(), 4, 0));
     if (normal) {
-        EditCommon->setText(formatFixed(rec.syst(1).Common(), 6, 0));
+        commonCostEdit->setText(formatFixed(rec.syst(1).Common(), 6, 0));
     } else {
-        EditCommon->hide();
-        Label7->hide();
+        commonCostEdit->hide();
+        commonCostLabel->hide();
     }
-    Label5->setEnabled(false);
+    countLabel->setEnabled(false);
 }
 
-void ProjectDialog::GetEditedValues() {
+void ProjectDialog::storeEditedValues() {
     ProjectRecord& rec = projectRecord();
     ProjectHeaderRef h = rec.header();
-    StoreTexts(h);
+    storeTexts(h);
     if (h.AltNo() == 1) {
-        StoreCommon(rec);
+        storeCommonCost(rec);
     }
 }
 
-void ProjectDialog::EndEdit() {
-    RGCalcType->setEnabled(true);
-    Label5->setEnabled(true);
-    EditSystNo->setEnabled(true);
-    EditCommon->show();
-    Label7->show();
-    Label5->setText(kLabelSystems);
+void ProjectDialog::endEdit() {
+    calculationTypeGroup->setEnabled(true);
+    countLabel->setEnabled(true);
+    countEdit->setEnabled(true);
+    commonCostEdit->show();
+    commonCostLabel->show();
+    countLabel->setText(kLabelSystems);
 }
 
 void ProjectDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    selectNormalType();
     QDialog::showEvent(event);
 }
 

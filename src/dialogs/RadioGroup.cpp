@@ -19,15 +19,15 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
     // only the latter.
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
-            emit ItemIndexChanged(id);
+            emit selectedIndexChanged(id);
     });
 }
 
-int RadioGroup::ItemIndex() const {
+int RadioGroup::selectedIndex() const {
     return group_->checkedId();
 }
 
-void RadioGroup::setItemIndex(int index) {
+void RadioGroup::setSelectedIndex(int index) {
     if (QRadioButton* b = items_.value(index))
         b->setChecked(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A titled group of radio buttons, one of which is selected: `ItemIndex` is its position
-// (-1 when none). `ItemIndexChanged` fires whenever the selection changes, by the user or by
+// A titled group of radio buttons, one of which is selected: `selectedIndex` is its position
+// (-1 when none). `selectedIndexChanged` fires whenever the selection changes, by the user or by
 // the program, and never when a selection is set to what it already is.
 
 #include <QGroupBox>
@@ -17,13 +17,13 @@ class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
 
-    int ItemIndex() const;
-    void setItemIndex(int index);
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
     QRadioButton* item(int index) const { return items_.value(index); }
     int count() const { return int(items_.size()); }
 
 signals:
-    void ItemIndexChanged(int index);
+    void selectedIndexChanged(int index);
 
 private:
     QButtonGroup* group_;

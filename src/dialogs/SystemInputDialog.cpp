@@ -48,17 +48,17 @@ std::int64_t wholeOf(const QLineEdit* e) {
     return readInt(e->text()).value;
 }
 
-QString systemLabel(int number) {
-    return u8("Armatursystem ") + QString::number(number);
+QString systemNumberText(int number) {
+    return QStringLiteral("Armatursystem ") + QString::number(number);
 }
 
 } // namespace
 
-SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& trafic,
+SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
                                      QWidget* parent)
-    : QDialog(parent), lampChoice_(lampChoice), trafic_(trafic) {
-    setObjectName(QStringLiteral("InputDlg"));
-    setWindowTitle(u8("Inmatning av kalkylförutsättningar"));
+    : QDialog(parent), lampChoice_(lampChoice), outdoor_(outdoor) {
+    setObjectName(QStringLiteral("SystemInputDialog"));
+    setWindowTitle(QStringLiteral("Inmatning av kalkylförutsättningar"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -67,10 +67,10 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         g->setObjectName(QString::fromLatin1(name));
         return g;
     };
-    GroupBox1 = makeGroup("GroupBox1", " Allmänna uppgifter ");
-    GroupBox2 = makeGroup("GroupBox2", " Armaturer ");
-    GroupBox3 = makeGroup("GroupBox3", " Ljuskällor ");
-    GroupBox4 = makeGroup("GroupBox4", " Underhåll ");
+    generalGroup = makeGroup("generalGroup", " Allmänna uppgifter ");
+    luminaireGroup = makeGroup("luminaireGroup", " Armaturer ");
+    lampGroup = makeGroup("lampGroup", " Ljuskällor ");
+    maintenanceGroup = makeGroup("maintenanceGroup", " Underhåll ");
 
     const auto makeLabel = [](QGroupBox* group, const char* name, const char* caption) {
         auto* l = new QLabel(u8(caption), group);
@@ -88,101 +88,102 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         e->setRule(std::move(rule));
         return e;
     };
-    // EditSaveFactorKeyPress and EditBurningTimeKeyPress.
+    // Decimal fields turn "," into "."; whole-number fields take digits only.
     const CharRule decimal = decimalRule();
     const CharRule digits = digitRule(u'0', u'9');
 
     // Group 1: general running data.
-    auto* g1 = new QGridLayout(GroupBox1);
-    Label3 = makeLabel(GroupBox1, "Label3", "");
-    Label4 = makeLabel(GroupBox1, "Label4", "Armatursystem ");
-    EditDescr = makeEdit(GroupBox1, "EditDescr",
-                         "Beskriv armatursystemet (T.ex allmänbelysning) 20 tecken ", 20, {});
-    EditSaveFactor =
-        makeEdit(GroupBox1, "EditSaveFactor", "Ange ett värde  mellan 0 och 0.99", 4, decimal);
-    EditEnergyPrice = makeEdit(GroupBox1, "EditEnergyPrice", "Mata in energipris", 4, decimal);
-    EditBurningTime =
-        makeEdit(GroupBox1, "EditBurningTime", "Ange årlig brinntid i timmar", 4, digits);
-    EditWriteOff = makeEdit(GroupBox1, "EditWriteOff", "Ange avskrivningstid i år", 2, digits);
-    EditRate = makeEdit(GroupBox1, "EditRate", "", 4, decimal);
-    Label6 = makeLabel(GroupBox1, "Label6", "Ränta ( % )");
+    auto* g1 = new QGridLayout(generalGroup);
+    alternativeLabel = makeLabel(generalGroup, "alternativeLabel", "");
+    systemNumberLabel = makeLabel(generalGroup, "systemNumberLabel", "Armatursystem ");
+    descriptionEdit = makeEdit(generalGroup, "descriptionEdit",
+                               "Beskriv armatursystemet (T.ex allmänbelysning) 20 tecken ", 20, {});
+    saveFactorEdit =
+        makeEdit(generalGroup, "saveFactorEdit", "Ange ett värde  mellan 0 och 0.99", 4, decimal);
+    energyPriceEdit = makeEdit(generalGroup, "energyPriceEdit", "Mata in energipris", 4, decimal);
+    burningTimeEdit =
+        makeEdit(generalGroup, "burningTimeEdit", "Ange årlig brinntid i timmar", 4, digits);
+    writeOffEdit = makeEdit(generalGroup, "writeOffEdit", "Ange avskrivningstid i år", 2, digits);
+    rateEdit = makeEdit(generalGroup, "rateEdit", "", 4, decimal);
+    rateLabel = makeLabel(generalGroup, "rateLabel", "Ränta ( % )");
     setRateCaption(true);
-    Label6->setText(u8("Ränta ( % )"));
+    rateLabel->setText(QStringLiteral("Ränta ( % )"));
     int row = 0;
-    g1->addWidget(Label3, row, 0);
-    g1->addWidget(Label4, row++, 1);
+    g1->addWidget(alternativeLabel, row, 0);
+    g1->addWidget(systemNumberLabel, row++, 1);
     const auto addRow = [&row](QGridLayout* grid, QLabel* label, QWidget* field) {
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row++, 1);
     };
-    addRow(g1, makeLabel(GroupBox1, nullptr, "Beskrivning:"), EditDescr);
-    addRow(g1, makeLabel(GroupBox1, nullptr, "Besparingsfaktor:"), EditSaveFactor);
-    addRow(g1, makeLabel(GroupBox1, nullptr, "&Energipris ( Kr/kWh )"), EditEnergyPrice);
-    addRow(g1, makeLabel(GroupBox1, nullptr, "Brinntid ( tim )"), EditBurningTime);
-    addRow(g1, makeLabel(GroupBox1, nullptr, "Avskrivningstid ( år )"), EditWriteOff);
-    addRow(g1, Label6, EditRate);
+    addRow(g1, makeLabel(generalGroup, nullptr, "Beskrivning:"), descriptionEdit);
+    addRow(g1, makeLabel(generalGroup, nullptr, "Besparingsfaktor:"), saveFactorEdit);
+    addRow(g1, makeLabel(generalGroup, nullptr, "&Energipris ( Kr/kWh )"), energyPriceEdit);
+    addRow(g1, makeLabel(generalGroup, nullptr, "Brinntid ( tim )"), burningTimeEdit);
+    addRow(g1, makeLabel(generalGroup, nullptr, "Avskrivningstid ( år )"), writeOffEdit);
+    addRow(g1, rateLabel, rateEdit);
 
     // Group 2: luminaires (poles in outdoor mode).
-    auto* g2 = new QGridLayout(GroupBox2);
+    auto* g2 = new QGridLayout(luminaireGroup);
     row = 0;
-    EditLumType =
-        makeEdit(GroupBox2, "EditLumType",
+    luminaireTypeEdit =
+        makeEdit(luminaireGroup, "luminaireTypeEdit",
                  "Ange armaturtyp, fabrikat, katalognummer etc.\rF6 för utomhusdialog", 20, {});
-    EditLumNo =
-        makeEdit(GroupBox2, "EditLumNo", "Ange antal av ovanstående armatyrtyp.", 4, digits);
-    EditLumPrice = makeEdit(GroupBox2, "EditLumPrice", "Ange pris per armatur.", 8, decimal);
-    EditLumMont = makeEdit(GroupBox2, "EditLumMont",
-                           "Ange kostnad för armaturmontage inkl kablage.", 8, decimal);
-    EditLampNo =
-        makeEdit(GroupBox2, "EditLampNo", "Ange antal ljuskällor i varje armatur.", 1, digits);
-    Label10 = makeLabel(GroupBox2, "Label10", "");
-    Label11 = makeLabel(GroupBox2, "Label11", "");
-    Label12 = makeLabel(GroupBox2, "Label12", "");
-    Label13 = makeLabel(GroupBox2, "Label13", "");
+    luminaireCountEdit = makeEdit(luminaireGroup, "luminaireCountEdit",
+                                  "Ange antal av ovanstående armatyrtyp.", 4, digits);
+    luminairePriceEdit =
+        makeEdit(luminaireGroup, "luminairePriceEdit", "Ange pris per armatur.", 8, decimal);
+    mountingEdit = makeEdit(luminaireGroup, "mountingEdit",
+                            "Ange kostnad för armaturmontage inkl kablage.", 8, decimal);
+    lampCountEdit = makeEdit(luminaireGroup, "lampCountEdit",
+                             "Ange antal ljuskällor i varje armatur.", 1, digits);
+    luminaireCountLabel = makeLabel(luminaireGroup, "luminaireCountLabel", "");
+    luminairePriceLabel = makeLabel(luminaireGroup, "luminairePriceLabel", "");
+    mountingLabel = makeLabel(luminaireGroup, "mountingLabel", "");
+    lampCountLabel = makeLabel(luminaireGroup, "lampCountLabel", "");
     setStandardCaptions();
-    addRow(g2, makeLabel(GroupBox2, nullptr, "Typ:"), EditLumType);
-    addRow(g2, Label10, EditLumNo);
-    addRow(g2, Label11, EditLumPrice);
-    addRow(g2, Label12, EditLumMont);
-    addRow(g2, Label13, EditLampNo);
+    addRow(g2, makeLabel(luminaireGroup, nullptr, "Typ:"), luminaireTypeEdit);
+    addRow(g2, luminaireCountLabel, luminaireCountEdit);
+    addRow(g2, luminairePriceLabel, luminairePriceEdit);
+    addRow(g2, mountingLabel, mountingEdit);
+    addRow(g2, lampCountLabel, lampCountEdit);
 
     // Group 3: light sources.
-    auto* g3 = new QGridLayout(GroupBox3);
+    auto* g3 = new QGridLayout(lampGroup);
     row = 0;
-    EditLampType = makeEdit(GroupBox3, "EditLampType", "Beskrivning av ljuskällan", 0, {});
-    BtnLamp = new QPushButton(u8("&Välj"), GroupBox3);
-    BtnLamp->setObjectName(QStringLiteral("BtnLamp"));
-    BtnLamp->setStatusTip(u8("Hämta ljuskälledata från databas"));
-    BtnLamp->setAutoDefault(false);
-    EditLampPower = makeEdit(GroupBox3, "EditLampPower", "Ljuskällans märkeffekt", 0, decimal);
-    EditLampPrice = makeEdit(GroupBox3, "EditLampPrice",
+    lampTypeEdit = makeEdit(lampGroup, "lampTypeEdit", "Beskrivning av ljuskällan", 0, {});
+    chooseLampButton = new QPushButton(QStringLiteral("&Välj"), lampGroup);
+    chooseLampButton->setObjectName(QStringLiteral("chooseLampButton"));
+    chooseLampButton->setStatusTip(QStringLiteral("Hämta ljuskälledata från databas"));
+    chooseLampButton->setAutoDefault(false);
+    lampPowerEdit = makeEdit(lampGroup, "lampPowerEdit", "Ljuskällans märkeffekt", 0, decimal);
+    lampPriceEdit = makeEdit(lampGroup, "lampPriceEdit",
                              "Pris per lampa inkl ev starter och lagerpåslag", 0, decimal);
-    EditLampLife = makeEdit(GroupBox3, "EditLampLife",
+    lampLifeEdit = makeEdit(lampGroup, "lampLifeEdit",
                             "Lampans livslängd = Tid mellan byten i timmar", 0, digits);
-    EditBallast = makeEdit(GroupBox3, "EditBallast", "Driftdonets egenförbrukning", 0, decimal);
-    auto* typeLabel = makeLabel(GroupBox3, nullptr, "Typ:");
-    typeLabel->setBuddy(EditLampType);
+    ballastEdit = makeEdit(lampGroup, "ballastEdit", "Driftdonets egenförbrukning", 0, decimal);
+    auto* typeLabel = makeLabel(lampGroup, nullptr, "Typ:");
+    typeLabel->setBuddy(lampTypeEdit);
     g3->addWidget(typeLabel, row, 0);
-    g3->addWidget(EditLampType, row, 1);
-    g3->addWidget(BtnLamp, row++, 2);
-    addRow(g3, makeLabel(GroupBox3, nullptr, "Effekt/st ( W )"), EditLampPower);
-    addRow(g3, makeLabel(GroupBox3, nullptr, "Pris/st ( kr )"), EditLampPrice);
-    addRow(g3, makeLabel(GroupBox3, nullptr, "Livslängd ( tim )"), EditLampLife);
-    addRow(g3, makeLabel(GroupBox3, nullptr, "Egenförbrukning ( W )"), EditBallast);
+    g3->addWidget(lampTypeEdit, row, 1);
+    g3->addWidget(chooseLampButton, row++, 2);
+    addRow(g3, makeLabel(lampGroup, nullptr, "Effekt/st ( W )"), lampPowerEdit);
+    addRow(g3, makeLabel(lampGroup, nullptr, "Pris/st ( kr )"), lampPriceEdit);
+    addRow(g3, makeLabel(lampGroup, nullptr, "Livslängd ( tim )"), lampLifeEdit);
+    addRow(g3, makeLabel(lampGroup, nullptr, "Egenförbrukning ( W )"), ballastEdit);
 
     // Group 4: maintenance.
-    auto* g4 = new QGridLayout(GroupBox4);
+    auto* g4 = new QGridLayout(maintenanceGroup);
     row = 0;
-    EditLampChange =
-        makeEdit(GroupBox4, "EditLampChange", "Ange kostnaden för byte av lampa (/st)", 5, decimal);
-    EditLumCleaning = makeEdit(GroupBox4, "EditLumCleaning",
-                               "Rengöring av en armatur (Inkl lampbyten)", 5, decimal);
-    EditMaintTermin = makeEdit(GroupBox4, "EditMaintTermin",
-                               "Ange antal månader mellan varje rengöring.", 4, digits);
-    addRow(g4, makeLabel(GroupBox4, nullptr, "Lampbyte ( Kr/st )"), EditLampChange);
-    addRow(g4, makeLabel(GroupBox4, nullptr, "Rengöring ( Kr/st )"), EditLumCleaning);
-    addRow(g4, makeLabel(GroupBox4, nullptr, "Termin ( mån )"), EditMaintTermin);
+    lampChangeEdit = makeEdit(maintenanceGroup, "lampChangeEdit",
+                              "Ange kostnaden för byte av lampa (/st)", 5, decimal);
+    cleaningEdit = makeEdit(maintenanceGroup, "cleaningEdit",
+                            "Rengöring av en armatur (Inkl lampbyten)", 5, decimal);
+    cleaningIntervalEdit = makeEdit(maintenanceGroup, "cleaningIntervalEdit",
+                                    "Ange antal månader mellan varje rengöring.", 4, digits);
+    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Lampbyte ( Kr/st )"), lampChangeEdit);
+    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Rengöring ( Kr/st )"), cleaningEdit);
+    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Termin ( mån )"), cleaningIntervalEdit);
 
     const auto makeButton = [this](const char* name, const char* caption, const char* hint) {
         auto* b = new QPushButton(u8(caption), this);
@@ -190,54 +191,56 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         b->setStatusTip(u8(hint));
         return b;
     };
-    BtnOk = makeButton("BtnOk", "&Ok", "Sparar angivna värden för beräkning");
-    BtnCancel = makeButton("BtnCancel", "&Avbryt", "Avbryter utan att spara värden");
-    BitBtn3 = makeButton("BitBtn3", "&Hjälp", "Anrop av hjälpsystemet");
-    BtnOk->setDefault(true);
-    BtnCancel->setAutoDefault(false);
-    BitBtn3->setAutoDefault(false);
+    okButton = makeButton("okButton", "&Ok", "Sparar angivna värden för beräkning");
+    cancelButton = makeButton("cancelButton", "&Avbryt", "Avbryter utan att spara värden");
+    helpButton = makeButton("helpButton", "&Hjälp", "Anrop av hjälpsystemet");
+    okButton->setDefault(true);
+    cancelButton->setAutoDefault(false);
+    helpButton->setAutoDefault(false);
 
     auto* groups = new QGridLayout;
-    groups->addWidget(GroupBox1, 0, 0);
-    groups->addWidget(GroupBox2, 0, 1);
-    groups->addWidget(GroupBox3, 1, 0);
-    groups->addWidget(GroupBox4, 1, 1);
+    groups->addWidget(generalGroup, 0, 0);
+    groups->addWidget(luminaireGroup, 0, 1);
+    groups->addWidget(lampGroup, 1, 0);
+    groups->addWidget(maintenanceGroup, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BtnOk);
-    buttons->addWidget(BtnCancel);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* top = new QVBoxLayout(this);
     top->addLayout(groups);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BtnLamp, &QPushButton::clicked, this,
-            [this] { platform::runCommand([this] { BtnLampClick(); }); });
-    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { platform::showHelp(kInputHelpContext); });
+    connect(chooseLampButton, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { chooseLamp(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
-    connect(EditBurningTime, &QLineEdit::textChanged, this, [this] { EditBurningTimeChange(); });
-    connect(EditLampLife, &QLineEdit::textChanged, this, [this] { EditLampLifeChange(); });
+    connect(burningTimeEdit, &QLineEdit::textChanged, this,
+            [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
+    connect(lampLifeEdit, &QLineEdit::textChanged, this,
+            [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
 
     checked_ = {
-        {EditSaveFactor, InputField::SaveFactor},
-        {EditEnergyPrice, InputField::EnergyPrice},
-        {EditBurningTime, InputField::BurningTime},
-        {EditWriteOff, InputField::WriteOff},
-        {EditRate, InputField::Rate},
-        {EditLumNo, InputField::LumNo},
-        {EditLumPrice, InputField::LumPrice},
-        {EditLumMont, InputField::LumMont},
-        {EditLampNo, InputField::LampNo},
-        {EditLampPower, InputField::LampPower},
-        {EditLampPrice, InputField::LampPrice},
-        {EditLampLife, InputField::LampLife},
-        {EditBallast, InputField::Ballast},
-        {EditLampChange, InputField::LampChange},
-        {EditLumCleaning, InputField::LumCleaning},
-        {EditMaintTermin, InputField::MaintTermin},
+        {saveFactorEdit, InputField::SaveFactor},
+        {energyPriceEdit, InputField::EnergyPrice},
+        {burningTimeEdit, InputField::BurningTime},
+        {writeOffEdit, InputField::WriteOff},
+        {rateEdit, InputField::Rate},
+        {luminaireCountEdit, InputField::LumNo},
+        {luminairePriceEdit, InputField::LumPrice},
+        {mountingEdit, InputField::LumMont},
+        {lampCountEdit, InputField::LampNo},
+        {lampPowerEdit, InputField::LampPower},
+        {lampPriceEdit, InputField::LampPrice},
+        {lampLifeEdit, InputField::LampLife},
+        {ballastEdit, InputField::Ballast},
+        {lampChangeEdit, InputField::LampChange},
+        {cleaningEdit, InputField::LumCleaning},
+        {cleaningIntervalEdit, InputField::MaintTermin},
     };
     // The window sees every key (F4, F6) and every focus change before the field does.
     for (QWidget* w : findChildren<QWidget*>())
@@ -248,159 +251,160 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
 // ---------------------------------------------------------------------------------------------
 // Filling and reading back
 
-void SystemInputDialog::SetDefaultValues(int n) {
+void SystemInputDialog::fillForNewSystem(int n) {
     ProjectRecord& rec = projectRecord();
     const ProjectHeaderRef header = rec.header();
     const SettingsRecord& settings = settingsRecord();
 
-    GroupBox1->setTitle(header.Project());
+    generalGroup->setTitle(header.Project());
     if (header.AltNo() > 1) {
         const SystemRecordRef syst = rec.syst(n);
-        Label3->setText(syst.AltName());
-        Label3->show();
-        Label4->setText(systemLabel(numbering_.next(n, syst.Alternative())));
+        alternativeLabel->setText(syst.AltName());
+        alternativeLabel->show();
+        systemNumberLabel->setText(systemNumberText(numbering_.next(n, syst.Alternative())));
     } else {
-        Label3->hide();
-        Label4->setText(systemLabel(n));
+        alternativeLabel->hide();
+        systemNumberLabel->setText(systemNumberText(n));
     }
-    EditDescr->clear();
-    EditSaveFactor->setText(QStringLiteral("0.00"));
-    EditEnergyPrice->setText(formatFixed(settings.EnergyPrice(), 4, 2));
-    EditBurningTime->setText(formatInt(settings.BurningTime()));
-    EditWriteOff->setText(formatInt(settings.WriteOff()));
+    descriptionEdit->clear();
+    saveFactorEdit->setText(QStringLiteral("0.00"));
+    energyPriceEdit->setText(formatFixed(settings.EnergyPrice(), 4, 2));
+    burningTimeEdit->setText(formatInt(settings.BurningTime()));
+    writeOffEdit->setText(formatInt(settings.WriteOff()));
     const bool annuity = header.CalcMethod() == 1;
     setRateCaption(annuity);
-    EditRate->setText(formatFixed(annuity ? settings.Rate() : settings.EnergyPriceRise(), 4, 2));
-    for (FilteredEdit* e : {EditLumType, EditLumNo, EditLumPrice, EditLumMont, EditLampNo,
-                            EditLampType, EditLampPower, EditLampPrice, EditLampLife, EditBallast})
+    rateEdit->setText(formatFixed(annuity ? settings.Rate() : settings.EnergyPriceRise(), 4, 2));
+    for (FilteredEdit* e :
+         {luminaireTypeEdit, luminaireCountEdit, luminairePriceEdit, mountingEdit, lampCountEdit,
+          lampTypeEdit, lampPowerEdit, lampPriceEdit, lampLifeEdit, ballastEdit})
         e->clear();
-    EditLampChange->setText(formatFixed(settings.LampChange(), 6, 2));
-    EditLumCleaning->setText(formatFixed(settings.LumCleaning(), 6, 2));
-    EditMaintTermin->setText(formatInt(settings.MaintTermin()));
+    lampChangeEdit->setText(formatFixed(settings.LampChange(), 6, 2));
+    cleaningEdit->setText(formatFixed(settings.LumCleaning(), 6, 2));
+    cleaningIntervalEdit->setText(formatInt(settings.MaintTermin()));
 }
 
-void SystemInputDialog::SetOldValues(int n) {
+void SystemInputDialog::fillFromSystem(int n) {
     ProjectRecord& rec = projectRecord();
     const ProjectHeaderRef header = rec.header();
     const SystemRecordRef s = rec.syst(n);
 
-    GroupBox1->setTitle(header.Project());
+    generalGroup->setTitle(header.Project());
     if (header.AltNo() > 1) {
-        Label3->setText(s.AltName());
-        Label3->show();
-        Label4->setText(systemLabel(positionInAlternative(rec, n)));
+        alternativeLabel->setText(s.AltName());
+        alternativeLabel->show();
+        systemNumberLabel->setText(systemNumberText(positionInAlternative(rec, n)));
     } else {
-        Label3->hide();
-        Label4->setText(systemLabel(n));
+        alternativeLabel->hide();
+        systemNumberLabel->setText(systemNumberText(n));
     }
-    EditDescr->setText(s.Descr());
-    EditSaveFactor->setText(formatFixed(s.SaveFactor(), 4, 2));
-    EditEnergyPrice->setText(formatFixed(s.EnergyPrice(), 4, 2));
-    EditBurningTime->setText(formatInt(s.BurningTime()));
-    EditWriteOff->setText(formatInt(s.WriteOff()));
+    descriptionEdit->setText(s.Descr());
+    saveFactorEdit->setText(formatFixed(s.SaveFactor(), 4, 2));
+    energyPriceEdit->setText(formatFixed(s.EnergyPrice(), 4, 2));
+    burningTimeEdit->setText(formatInt(s.BurningTime()));
+    writeOffEdit->setText(formatInt(s.WriteOff()));
     const bool annuity = header.CalcMethod() == 1;
     setRateCaption(annuity);
-    EditRate->setText(formatFixed(annuity ? s.Rate() : settingsRecord().EnergyPriceRise(), 4, 2));
-    EditLumType->setText(s.LumType());
-    EditLumNo->setText(formatInt(s.LumNo()));
-    EditLumPrice->setText(formatFixed(s.LumPrice(), 8, 2));
-    EditLumMont->setText(formatFixed(s.LumMont(), 8, 2));
-    EditLampNo->setText(formatInt(s.LampNo()));
-    EditLampType->setText(s.LampType());
-    EditLampPower->setText(formatFixed(s.LampPower(), 8, 0));
-    EditLampPrice->setText(formatFixed(s.LampPrice(), 8, 2));
-    EditLampLife->setText(formatInt(s.LampLife()));
-    EditBallast->setText(formatFixed(s.Ballast(), 8, 2));
-    EditLampChange->setText(formatFixed(s.LampChange(), 8, 2));
-    EditLumCleaning->setText(formatFixed(s.LumCleaning(), 8, 2));
-    EditMaintTermin->setText(formatInt(s.MaintTermin()));
+    rateEdit->setText(formatFixed(annuity ? s.Rate() : settingsRecord().EnergyPriceRise(), 4, 2));
+    luminaireTypeEdit->setText(s.LumType());
+    luminaireCountEdit->setText(formatInt(s.LumNo()));
+    luminairePriceEdit->setText(formatFixed(s.LumPrice(), 8, 2));
+    mountingEdit->setText(formatFixed(s.LumMont(), 8, 2));
+    lampCountEdit->setText(formatInt(s.LampNo()));
+    lampTypeEdit->setText(s.LampType());
+    lampPowerEdit->setText(formatFixed(s.LampPower(), 8, 0));
+    lampPriceEdit->setText(formatFixed(s.LampPrice(), 8, 2));
+    lampLifeEdit->setText(formatInt(s.LampLife()));
+    ballastEdit->setText(formatFixed(s.Ballast(), 8, 2));
+    lampChangeEdit->setText(formatFixed(s.LampChange(), 8, 2));
+    cleaningEdit->setText(formatFixed(s.LumCleaning(), 8, 2));
+    cleaningIntervalEdit->setText(formatInt(s.MaintTermin()));
 }
 
-void SystemInputDialog::GetValues(int n) {
+void SystemInputDialog::storeIntoSystem(int n) {
     ProjectRecord& rec = projectRecord();
     SystemRecordRef s = rec.syst(n);
     // Converted before anything is written, so a value that does not fit changes nothing.
-    const auto burningTime = fitting<std::uint16_t>(wholeOf(EditBurningTime));
-    const auto writeOff = fitting<std::uint16_t>(wholeOf(EditWriteOff));
-    const auto lumNo = fitting<std::uint16_t>(wholeOf(EditLumNo));
-    const auto lampNo = fitting<std::uint8_t>(wholeOf(EditLampNo));
-    const auto lampLife = fitting<std::uint16_t>(wholeOf(EditLampLife));
-    const auto maintTermin = fitting<std::uint16_t>(wholeOf(EditMaintTermin));
+    const auto burningTime = fitting<std::uint16_t>(wholeOf(burningTimeEdit));
+    const auto writeOff = fitting<std::uint16_t>(wholeOf(writeOffEdit));
+    const auto lumNo = fitting<std::uint16_t>(wholeOf(luminaireCountEdit));
+    const auto lampNo = fitting<std::uint8_t>(wholeOf(lampCountEdit));
+    const auto lampLife = fitting<std::uint16_t>(wholeOf(lampLifeEdit));
+    const auto maintTermin = fitting<std::uint16_t>(wholeOf(cleaningIntervalEdit));
 
-    s.setDescr(EditDescr->text());
-    s.setSaveFactor(realOf(EditSaveFactor));
-    s.setEnergyPrice(realOf(EditEnergyPrice));
+    s.setDescr(descriptionEdit->text());
+    s.setSaveFactor(realOf(saveFactorEdit));
+    s.setEnergyPrice(realOf(energyPriceEdit));
     s.setBurningTime(burningTime);
     s.setWriteOff(writeOff);
     // With another calculation method the field shows the energy price rise, not a rate.
     if (rec.header().CalcMethod() == 1)
-        s.setRate(realOf(EditRate));
-    s.setLumType(EditLumType->text());
+        s.setRate(realOf(rateEdit));
+    s.setLumType(luminaireTypeEdit->text());
     s.setLumNo(lumNo);
-    s.setLumPrice(realOf(EditLumPrice));
-    s.setLumMont(realOf(EditLumMont));
+    s.setLumPrice(realOf(luminairePriceEdit));
+    s.setLumMont(realOf(mountingEdit));
     s.setLampNo(lampNo);
-    s.setLampType(EditLampType->text());
-    s.setLampPower(realOf(EditLampPower));
-    s.setLampPrice(realOf(EditLampPrice));
+    s.setLampType(lampTypeEdit->text());
+    s.setLampPower(realOf(lampPowerEdit));
+    s.setLampPrice(realOf(lampPriceEdit));
     s.setLampLife(lampLife);
-    s.setBallast(realOf(EditBallast));
-    s.setLampChange(realOf(EditLampChange));
-    s.setLumCleaning(realOf(EditLumCleaning));
+    s.setBallast(realOf(ballastEdit));
+    s.setLampChange(realOf(lampChangeEdit));
+    s.setLumCleaning(realOf(cleaningEdit));
     s.setMaintTermin(maintTermin);
     if (sessionState().Outdoor)
-        trafic_.FillOutdoorRecord(n);
+        outdoor_.storeOutdoorRecord(n);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void SystemInputDialog::BtnLampClick() {
-    if (lampChoice_.Execute() != QDialog::Accepted)
+void SystemInputDialog::chooseLamp() {
+    if (lampChoice_.run() != QDialog::Accepted)
         return;
-    const int index = lampChoice_.ItemIndex();
+    const int index = lampChoice_.selectedIndex();
     if (index < 0) {
-        EditLampType->setFocus(Qt::OtherFocusReason);
+        lampTypeEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     const LampItem& item = lampList().Items(index);
-    EditLampType->setText(item.Type);
-    EditLampPower->setText(formatFixed(item.Power, 5, 0));
-    EditLampPrice->setText(formatFixed(item.Price, 5, 2));
-    EditLampLife->setText(formatInt(item.Life));
-    EditBallast->setText(formatFixed(item.Ballast, 5, 1));
+    lampTypeEdit->setText(item.Type);
+    lampPowerEdit->setText(formatFixed(item.Power, 5, 0));
+    lampPriceEdit->setText(formatFixed(item.Price, 5, 2));
+    lampLifeEdit->setText(formatInt(item.Life));
+    ballastEdit->setText(formatFixed(item.Ballast, 5, 1));
     if (sessionState().Outdoor)
-        EditMaintTermin->setText(
-            formatInt(derivedMaintTermin(item.Life, toIntStrict(EditBurningTime->text()))));
-    EditLampChange->setFocus(Qt::OtherFocusReason);
+        cleaningIntervalEdit->setText(
+            formatInt(derivedMaintTermin(item.Life, toIntStrict(burningTimeEdit->text()))));
+    lampChangeEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void SystemInputDialog::EditLumTypeKeyDown() {
-    if (trafic_.MyShowModal(sessionState().OutdoorReset) != QDialog::Accepted)
+void SystemInputDialog::takeOverOutdoorCosts() {
+    if (outdoor_.run(sessionState().OutdoorReset) != QDialog::Accepted)
         return;
     const OutdoorResult& t = outdoorResult();
-    EditLumType->setText(t.Description);
-    EditLumNo->setText(formatInt(t.Poles, 8));
-    EditLumPrice->setText(formatFixed(t.MaterialCost, 8, 0));
-    EditLumMont->setText(formatFixed(t.LabourCost, 8, 0));
-    EditLampNo->setText(formatInt(t.LampsPerPole, 8));
+    luminaireTypeEdit->setText(t.Description);
+    luminaireCountEdit->setText(formatInt(t.Poles, 8));
+    luminairePriceEdit->setText(formatFixed(t.MaterialCost, 8, 0));
+    mountingEdit->setText(formatFixed(t.LabourCost, 8, 0));
+    lampCountEdit->setText(formatInt(t.LampsPerPole, 8));
     setOutdoorCaptions();
     sessionState().Outdoor = true;
-    if (!EditLampLife->text().isEmpty())
-        EditMaintTermin->setText(formatInt(derivedMaintTermin(
-            toIntStrict(EditLampLife->text()), toIntStrict(EditBurningTime->text()))));
+    if (!lampLifeEdit->text().isEmpty())
+        cleaningIntervalEdit->setText(formatInt(derivedMaintTermin(
+            toIntStrict(lampLifeEdit->text()), toIntStrict(burningTimeEdit->text()))));
 }
 
-void SystemInputDialog::FormActivate() {
+void SystemInputDialog::restoreStandardCaptions() {
     if (!sessionState().Outdoor)
         setStandardCaptions();
 }
 
-void SystemInputDialog::BtnOkClick() {
+void SystemInputDialog::acceptIfValuesFit() {
     // The field checks are not repeated, but a whole number its record field cannot hold
     // would be stored wrapped: such a field is refused here too.
-    for (FilteredEdit* e :
-         {EditBurningTime, EditWriteOff, EditLumNo, EditLampNo, EditLampLife, EditMaintTermin}) {
+    for (FilteredEdit* e : {burningTimeEdit, writeOffEdit, luminaireCountEdit, lampCountEdit,
+                            lampLifeEdit, cleaningIntervalEdit}) {
         if (const auto message = fitMessage(checked_.value(e), e->text(), sessionState().Outdoor)) {
             restoringFocus_ = true;
             e->setFocus(Qt::OtherFocusReason);
@@ -412,19 +416,11 @@ void SystemInputDialog::BtnOkClick() {
     accept();
 }
 
-void SystemInputDialog::EditBurningTimeChange() {
-    platform::runCommand([this] { deriveMaintTermin(); });
-}
-
-void SystemInputDialog::EditLampLifeChange() {
-    platform::runCommand([this] { deriveMaintTermin(); });
-}
-
-void SystemInputDialog::deriveMaintTermin() {
-    if (!sessionState().Outdoor || EditLampLife->text().isEmpty())
+void SystemInputDialog::deriveCleaningInterval() {
+    if (!sessionState().Outdoor || lampLifeEdit->text().isEmpty())
         return;
-    EditMaintTermin->setText(formatInt(derivedMaintTermin(toIntStrict(EditLampLife->text()),
-                                                          toIntStrict(EditBurningTime->text()))));
+    cleaningIntervalEdit->setText(formatInt(derivedMaintTermin(
+        toIntStrict(lampLifeEdit->text()), toIntStrict(burningTimeEdit->text()))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,40 +428,42 @@ void SystemInputDialog::deriveMaintTermin() {
 
 void SystemInputDialog::setRateCaption(bool annuity) {
     if (annuity) {
-        Label6->setText(u8("Ränta (%)"));
-        EditRate->setStatusTip(u8("Ange kalkylräntan i procent, större än 0 och mindre än 100"));
+        rateLabel->setText(QStringLiteral("Ränta (%)"));
+        rateEdit->setStatusTip(
+            QStringLiteral("Ange kalkylräntan i procent, större än 0 och mindre än 100"));
     } else {
-        Label6->setText(u8("Energiprisökning (%)"));
-        EditRate->setStatusTip(
-            u8("Ange den årliga energiprisökningen i procent, större än 0 och mindre än 100"));
+        rateLabel->setText(QStringLiteral("Energiprisökning (%)"));
+        rateEdit->setStatusTip(QStringLiteral(
+            "Ange den årliga energiprisökningen i procent, större än 0 och mindre än 100"));
     }
 }
 
 void SystemInputDialog::setOutdoorCaptions() {
-    GroupBox2->setTitle(u8("Stolpar, Armaturer och kabel"));
-    Label10->setText(u8("Antal stolpar/linspänn ( st )"));
-    Label11->setText(u8("Materialkostnad / mast ( Kr )"));
-    Label12->setText(u8("Arbetskostnad / mast ( kr )"));
-    Label13->setText(u8("Lampantal / mast ( st )"));
+    luminaireGroup->setTitle(QStringLiteral("Stolpar, Armaturer och kabel"));
+    luminaireCountLabel->setText(QStringLiteral("Antal stolpar/linspänn ( st )"));
+    luminairePriceLabel->setText(QStringLiteral("Materialkostnad / mast ( Kr )"));
+    mountingLabel->setText(QStringLiteral("Arbetskostnad / mast ( kr )"));
+    lampCountLabel->setText(QStringLiteral("Lampantal / mast ( st )"));
 }
 
 void SystemInputDialog::setStandardCaptions() {
-    GroupBox2->setTitle(u8(" Armaturer "));
-    Label10->setText(u8("Antal ( st )"));
-    Label11->setText(u8("Pris ( kr/st )"));
-    Label12->setText(u8("Montage ( kr/st )"));
-    Label13->setText(u8("Lampantal ( st )"));
+    luminaireGroup->setTitle(QStringLiteral(" Armaturer "));
+    luminaireCountLabel->setText(QStringLiteral("Antal ( st )"));
+    luminairePriceLabel->setText(QStringLiteral("Pris ( kr/st )"));
+    mountingLabel->setText(QStringLiteral("Montage ( kr/st )"));
+    lampCountLabel->setText(QStringLiteral("Lampantal ( st )"));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Field checks on leaving a field
 
-bool SystemInputDialog::runExit(InputField field) {
+bool SystemInputDialog::runExitCheck(InputField field) {
     QLineEdit* edit = nullptr;
     for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
         if (it.value() == field)
             edit = static_cast<QLineEdit*>(it.key());
-    const CheckContext context{sessionState().Outdoor, EditLampNo->text(), EditLampChange->text()};
+    const CheckContext context{sessionState().Outdoor, lampCountEdit->text(),
+                               lampChangeEdit->text()};
     const CheckResult result = checkField(field, edit->text(), context);
     switch (result.outcome) {
     case CheckOutcome::Pass:
@@ -486,61 +484,12 @@ bool SystemInputDialog::runExit(InputField field) {
     return false;
 }
 
-bool SystemInputDialog::EditSaveFactorExit() {
-    return runExit(InputField::SaveFactor);
-}
-bool SystemInputDialog::EditEnergyPriceExit() {
-    return runExit(InputField::EnergyPrice);
-}
-bool SystemInputDialog::EditBurningTimeExit() {
-    return runExit(InputField::BurningTime);
-}
-bool SystemInputDialog::EditWriteOffExit() {
-    return runExit(InputField::WriteOff);
-}
-bool SystemInputDialog::EditRateExit() {
-    return runExit(InputField::Rate);
-}
-bool SystemInputDialog::EditLumNoExit() {
-    return runExit(InputField::LumNo);
-}
-bool SystemInputDialog::EditLumPriceExit() {
-    return runExit(InputField::LumPrice);
-}
-bool SystemInputDialog::EditLumMontExit() {
-    return runExit(InputField::LumMont);
-}
-bool SystemInputDialog::EditLampNoExit() {
-    return runExit(InputField::LampNo);
-}
-bool SystemInputDialog::EditLampPowerExit() {
-    return runExit(InputField::LampPower);
-}
-bool SystemInputDialog::EditLampPriceExit() {
-    return runExit(InputField::LampPrice);
-}
-bool SystemInputDialog::EditLampLifeExit() {
-    return runExit(InputField::LampLife);
-}
-bool SystemInputDialog::EditBallastExit() {
-    return runExit(InputField::Ballast);
-}
-bool SystemInputDialog::EditLampChangeExit() {
-    return runExit(InputField::LampChange);
-}
-bool SystemInputDialog::EditLumCleaningExit() {
-    return runExit(InputField::LumCleaning);
-}
-bool SystemInputDialog::EditMaintTerminExit() {
-    return runExit(InputField::MaintTermin);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Events
 
 bool SystemInputDialog::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+        restoreStandardCaptions();
     return QDialog::event(e);
 }
 
@@ -561,13 +510,13 @@ bool SystemInputDialog::eventFilter(QObject* watched, QEvent* e) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->modifiers() & Qt::AltModifier)
             break;
-        // FormKeyDown: F4 anywhere fetches light source data.
+        // F4 anywhere fetches light source data.
         if (key->key() == Qt::Key_F4) {
-            platform::runCommand([this] { BtnLampClick(); });
+            platform::runCommand([this] { chooseLamp(); });
             return true;
         }
-        if (key->key() == Qt::Key_F6 && watched == EditLumType) {
-            platform::runCommand([this] { EditLumTypeKeyDown(); });
+        if (key->key() == Qt::Key_F6 && watched == luminaireTypeEdit) {
+            platform::runCommand([this] { takeOverOutdoorCosts(); });
             return true;
         }
         break;
@@ -585,10 +534,10 @@ bool SystemInputDialog::eventFilter(QObject* watched, QEvent* e) {
         if (!next || next->window() != this)
             break;
         // Clicking "&Avbryt" just cancels, whatever the field being left holds.
-        if (next == BtnCancel && reason == Qt::MouseFocusReason)
+        if (next == cancelButton && reason == Qt::MouseFocusReason)
             break;
         exitReason_ = reason;
-        const bool passed = runExit(it.value());
+        const bool passed = runExitCheck(it.value());
         exitReason_ = Qt::OtherFocusReason;
         // A refused field has the focus again; it must not see itself lose it.
         if (!passed)

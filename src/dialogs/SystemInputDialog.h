@@ -1,7 +1,8 @@
 #pragma once
 // The system input dialog: everything about one luminaire system, filled from the settings
 // (new system) or from the stored system record (edit) and read back into the record.
-// The caller runs exec(); SetDefaultValues, SetOldValues and GetValues need no modal loop.
+// The caller runs the dialog; fillForNewSystem, fillFromSystem and storeIntoSystem need no
+// modal loop.
 
 #include "dialogs/SystemInputRules.h"
 
@@ -22,82 +23,65 @@ class OutdoorDialog;
 inline constexpr int kInputHelpContext = 200;
 
 class SystemInputDialog : public QDialog {
+    Q_OBJECT
 public:
     // The choice and outdoor dialogs are created once at start like this one; they must
     // outlive it.
-    SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& trafic,
+    SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
                       QWidget* parent = nullptr);
 
     // Fills the dialog for new system n (1..6) from the settings.
-    void SetDefaultValues(int n);
+    void fillForNewSystem(int n);
     // Fills the dialog from stored system n.
-    void SetOldValues(int n);
+    void fillFromSystem(int n);
     // Writes the fields into system n (and its outdoor record while the outdoor flag is set).
     // A whole number that does not fit its record field throws RangeError; OK refuses such
     // values before the caller gets here.
-    void GetValues(int n);
+    void storeIntoSystem(int n);
 
     // "&Välj" and F4: fetch light source data through the choice dialog.
-    void BtnLampClick();
-    // F6 in EditLumType: take over the outdoor dialog's costs per pole.
-    void EditLumTypeKeyDown();
+    void chooseLamp();
+    // F6 in luminaireTypeEdit: take over the outdoor dialog's costs per pole.
+    void takeOverOutdoorCosts();
     // Restores the standard captions of the luminaire group unless the outdoor flag is set.
-    void FormActivate();
+    void restoreStandardCaptions();
 
-    // The exit checks; each returns false when the field was refused (focus put back).
-    bool EditSaveFactorExit();
-    bool EditEnergyPriceExit();
-    bool EditBurningTimeExit();
-    bool EditWriteOffExit();
-    bool EditRateExit();
-    bool EditLumNoExit();
-    bool EditLumPriceExit();
-    bool EditLumMontExit();
-    bool EditLampNoExit();
-    bool EditLampPowerExit();
-    bool EditLampPriceExit();
-    bool EditLampLifeExit();
-    bool EditBallastExit();
-    bool EditLampChangeExit();
-    bool EditLumCleaningExit();
-    bool EditMaintTerminExit();
+    QGroupBox* generalGroup;
+    QGroupBox* luminaireGroup;
+    QGroupBox* lampGroup;
+    QGroupBox* maintenanceGroup;
+    QLabel* alternativeLabel;
+    QLabel* systemNumberLabel;
+    QLabel* rateLabel;
+    QLabel* luminaireCountLabel;
+    QLabel* luminairePriceLabel;
+    QLabel* mountingLabel;
+    QLabel* lampCountLabel;
 
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
-    QGroupBox* GroupBox4;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label6;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
+    FilteredEdit* descriptionEdit;
+    FilteredEdit* saveFactorEdit;
+    FilteredEdit* energyPriceEdit;
+    FilteredEdit* burningTimeEdit;
+    FilteredEdit* writeOffEdit;
+    FilteredEdit* rateEdit;
+    FilteredEdit* luminaireTypeEdit;
+    FilteredEdit* luminaireCountEdit;
+    FilteredEdit* luminairePriceEdit;
+    FilteredEdit* mountingEdit;
+    FilteredEdit* lampCountEdit;
+    FilteredEdit* lampTypeEdit;
+    FilteredEdit* lampPowerEdit;
+    FilteredEdit* lampPriceEdit;
+    FilteredEdit* lampLifeEdit;
+    FilteredEdit* ballastEdit;
+    FilteredEdit* lampChangeEdit;
+    FilteredEdit* cleaningEdit;
+    FilteredEdit* cleaningIntervalEdit;
 
-    FilteredEdit* EditDescr;
-    FilteredEdit* EditSaveFactor;
-    FilteredEdit* EditEnergyPrice;
-    FilteredEdit* EditBurningTime;
-    FilteredEdit* EditWriteOff;
-    FilteredEdit* EditRate;
-    FilteredEdit* EditLumType;
-    FilteredEdit* EditLumNo;
-    FilteredEdit* EditLumPrice;
-    FilteredEdit* EditLumMont;
-    FilteredEdit* EditLampNo;
-    FilteredEdit* EditLampType;
-    FilteredEdit* EditLampPower;
-    FilteredEdit* EditLampPrice;
-    FilteredEdit* EditLampLife;
-    FilteredEdit* EditBallast;
-    FilteredEdit* EditLampChange;
-    FilteredEdit* EditLumCleaning;
-    FilteredEdit* EditMaintTermin;
-
-    QPushButton* BtnLamp;
-    QPushButton* BtnOk;
-    QPushButton* BtnCancel;
-    QPushButton* BitBtn3;
+    QPushButton* chooseLampButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 protected:
     bool event(QEvent* event) override;
@@ -106,17 +90,15 @@ protected:
     void done(int result) override;
 
 private:
-    void BtnOkClick();
-    bool runExit(InputField field);
+    void acceptIfValuesFit();
+    bool runExitCheck(InputField field);
     void setRateCaption(bool annuity);
     void setOutdoorCaptions();
     void setStandardCaptions();
-    void deriveMaintTermin();
-    void EditBurningTimeChange();
-    void EditLampLifeChange();
+    void deriveCleaningInterval();
 
     LampChoiceDialog& lampChoice_;
-    OutdoorDialog& trafic_;
+    OutdoorDialog& outdoor_;
     AltNumbering numbering_;
     QHash<QObject*, InputField> checked_;
     bool closing_ = false;

@@ -42,8 +42,8 @@ struct CheckResult {
 // What some checks need besides the field's own text.
 struct CheckContext {
     bool outdoor = false; // the outdoor flag: pole wording in the luminaire count message
-    QString lampNo;       // EditLampNo as it stands, for the cleaning cost check
-    QString lampChange;   // EditLampChange as it stands, for the cleaning cost check
+    QString lampNo;       // lampCountEdit as it stands, for the cleaning cost check
+    QString lampChange;   // lampChangeEdit as it stands, for the cleaning cost check
 };
 
 // The check of one field on leaving it.

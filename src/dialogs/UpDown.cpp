@@ -29,7 +29,7 @@ UpDown::UpDown(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
-void UpDown::Associate(QLineEdit* buddy) {
+void UpDown::setBuddy(QLineEdit* buddy) {
     if (buddy_)
         buddy_->removeEventFilter(this);
     buddy_ = buddy;

@@ -16,14 +16,14 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    void Associate(QLineEdit* buddy);
+    void setBuddy(QLineEdit* buddy);
     QLineEdit* buddy() const { return buddy_; }
 
-    int Min() const { return min_; }
-    void setMin(int v) { min_ = v; }
-    int Max() const { return max_; }
-    void setMax(int v) { max_ = v; }
-    int Position() const { return position_; }
+    int minimum() const { return min_; }
+    void setMinimum(int v) { min_ = v; }
+    int maximum() const { return max_; }
+    void setMaximum(int v) { max_ = v; }
+    int position() const { return position_; }
     void setPosition(int v) { position_ = v; }
 
     void stepBy(int delta);

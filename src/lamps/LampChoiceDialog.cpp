@@ -68,80 +68,80 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
 }
 
 LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("LampChoiceDlg"));
+    setObjectName(QStringLiteral("LampChoiceDialog"));
     setWindowTitle(QString::fromUtf8("Välj ljuskälla"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    LampListBox = new QListWidget(this);
-    LampListBox->setObjectName(QStringLiteral("LampListBox"));
-    LampListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    LampListBox->setItemDelegate(new TabStopDelegate(LampListBox));
-    LampListBox->setUniformItemSizes(true);
-    LampListBox->installEventFilter(this);
-    LampListBox->viewport()->installEventFilter(this);
+    lampListWidget = new QListWidget(this);
+    lampListWidget->setObjectName(QStringLiteral("lampListWidget"));
+    lampListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    lampListWidget->setItemDelegate(new TabStopDelegate(lampListWidget));
+    lampListWidget->setUniformItemSizes(true);
+    lampListWidget->installEventFilter(this);
+    lampListWidget->viewport()->installEventFilter(this);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Ok"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QString::fromUtf8("&Hjälp"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this,
+    okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = new QPushButton(QStringLiteral("&Avbryt"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    helpButton = new QPushButton(QString::fromUtf8("&Hjälp"), this);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [] { platform::showHelp(kLampChoiceHelpContext); });
     platform::installHelpKey(this, kLampChoiceHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* top = new QVBoxLayout(this);
-    top->addWidget(LampListBox);
+    top->addWidget(lampListWidget);
     top->addLayout(buttons);
     resize(420, 320);
 
     RunModal = [this] { return exec(); };
 }
 
-int LampChoiceDialog::ItemIndex() const {
-    const QList<QListWidgetItem*> selected = LampListBox->selectedItems();
-    return selected.isEmpty() ? -1 : LampListBox->row(selected.first());
+int LampChoiceDialog::selectedIndex() const {
+    const QList<QListWidgetItem*> selected = lampListWidget->selectedItems();
+    return selected.isEmpty() ? -1 : lampListWidget->row(selected.first());
 }
 
-void LampChoiceDialog::FormShow() {
-    LampListBox->clear();
+void LampChoiceDialog::refill() {
+    lampListWidget->clear();
     const LampList& list = lampList();
     for (int i = 0; i < list.Count(); ++i)
-        LampListBox->addItem(lampLine(list.Items(i)));
-    LampListBox->clearSelection();
-    LampListBox->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+        lampListWidget->addItem(lampLine(list.Items(i)));
+    lampListWidget->clearSelection();
+    lampListWidget->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
-void LampChoiceDialog::LampListBoxDblClick() {
-    if (ItemIndex() >= 0)
-        BitBtn1->click();
+void LampChoiceDialog::acceptIfSelected() {
+    if (selectedIndex() >= 0)
+        okButton->click();
 }
 
 void LampChoiceDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    refill();
     QDialog::showEvent(event);
 }
 
 bool LampChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
-    // LampListBoxDblClick: anywhere in the list, the empty area included.
-    if (watched == LampListBox->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        LampListBoxDblClick();
+    // acceptIfSelected: anywhere in the list, the empty area included.
+    if (watched == lampListWidget->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        acceptIfSelected();
         return true;
     }
     // LampListBoxKeyDown: the space bar acts as a double click. Enter is left to the default
     // OK button, which closes with OK whether or not a line is selected.
-    if (watched == LampListBox && event->type() == QEvent::KeyPress &&
+    if (watched == lampListWidget && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        LampListBoxDblClick();
+        acceptIfSelected();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -26,6 +26,7 @@ int nextTabStop(int x, int stop);
 
 // Draws a line's text after its tab at the next tab stop, in place of a tab-stop list box.
 class TabStopDelegate : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     explicit TabStopDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -34,26 +35,27 @@ public:
 };
 
 class LampChoiceDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit LampChoiceDialog(QWidget* parent = nullptr);
 
     // Shows the dialog modally (through RunModal) and returns its result.
-    int Execute() { return RunModal(); }
+    int run() { return RunModal(); }
     // The selected line, which is the lamp list position; -1 when none is selected.
-    int ItemIndex() const;
+    int selectedIndex() const;
 
     // Refills the list from the lamp list, with no line selected.
-    void FormShow();
+    void refill();
     // Closes with OK when a line is selected; otherwise nothing happens.
-    void LampListBoxDblClick();
+    void acceptIfSelected();
 
     // Runs the modal loop; tests replace it to answer without one.
     std::function<int()> RunModal;
 
-    QListWidget* LampListBox;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QListWidget* lampListWidget;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -67,17 +67,17 @@ public:
     void answerProject(int systems, const QString& project = QStringLiteral("Kontor")) {
         answers.push_back([=](QDialog& d) {
             auto& p = static_cast<ProjectDialog&>(d);
-            p.RGCalcType->setItemIndex(0);
-            p.EditProject->setText(project);
-            p.EditSystNo->setText(QString::number(systems));
+            p.calculationTypeGroup->setSelectedIndex(0);
+            p.projectEdit->setText(project);
+            p.countEdit->setText(QString::number(systems));
             return int(QDialog::Accepted);
         });
     }
     void answerComparative(int alternatives) {
         answers.push_back([=](QDialog& d) {
             auto& p = static_cast<ProjectDialog&>(d);
-            p.RGCalcType->setItemIndex(1);
-            p.EditSystNo->setText(QString::number(alternatives));
+            p.calculationTypeGroup->setSelectedIndex(1);
+            p.countEdit->setText(QString::number(alternatives));
             return int(QDialog::Accepted);
         });
     }
@@ -93,17 +93,17 @@ public:
         });
     }
     static void fillSystem(SystemInputDialog& in, const QString& descr) {
-        in.EditDescr->setText(descr);
-        in.EditLumType->setText(QStringLiteral("Armatur"));
-        in.EditLumNo->setText(QStringLiteral("10"));
-        in.EditLumPrice->setText(QStringLiteral("500"));
-        in.EditLumMont->setText(QStringLiteral("100"));
-        in.EditLampNo->setText(QStringLiteral("2"));
-        in.EditLampType->setText(QStringLiteral("T8"));
-        in.EditLampPower->setText(QStringLiteral("36"));
-        in.EditLampPrice->setText(QStringLiteral("20"));
-        in.EditLampLife->setText(QStringLiteral("10000"));
-        in.EditBallast->setText(QStringLiteral("8"));
+        in.descriptionEdit->setText(descr);
+        in.luminaireTypeEdit->setText(QStringLiteral("Armatur"));
+        in.luminaireCountEdit->setText(QStringLiteral("10"));
+        in.luminairePriceEdit->setText(QStringLiteral("500"));
+        in.mountingEdit->setText(QStringLiteral("100"));
+        in.lampCountEdit->setText(QStringLiteral("2"));
+        in.lampTypeEdit->setText(QStringLiteral("T8"));
+        in.lampPowerEdit->setText(QStringLiteral("36"));
+        in.lampPriceEdit->setText(QStringLiteral("20"));
+        in.lampLifeEdit->setText(QStringLiteral("10000"));
+        in.ballastEdit->setText(QStringLiteral("8"));
     }
     void answer(int result) {
         answers.push_back([=](QDialog&) { return result; });

@@ -57,19 +57,19 @@ private slots:
                 return int(QDialog::Rejected);
             }
             if (auto* p = dynamic_cast<ProjectDialog*>(&d)) {
-                type({{p->EditProject, "Kontor"}, {p->EditDescr, "Plan 2"}});
+                type({{p->projectEdit, "Kontor"}, {p->descriptionEdit, "Plan 2"}});
             } else if (auto* in = dynamic_cast<SystemInputDialog*>(&d)) {
-                type({{in->EditDescr, "Korridor"},
-                      {in->EditLumType, "Downlight"},
-                      {in->EditLumNo, "12"},
-                      {in->EditLumPrice, "850"},
-                      {in->EditLumMont, "150"},
-                      {in->EditLampNo, "2"},
-                      {in->EditLampType, "TC-D 18W"},
-                      {in->EditLampPower, "18"},
-                      {in->EditLampPrice, "35,50"}, // the comma becomes a point
-                      {in->EditLampLife, "10000"},
-                      {in->EditBallast, "4"}});
+                type({{in->descriptionEdit, "Korridor"},
+                      {in->luminaireTypeEdit, "Downlight"},
+                      {in->luminaireCountEdit, "12"},
+                      {in->luminairePriceEdit, "850"},
+                      {in->mountingEdit, "150"},
+                      {in->lampCountEdit, "2"},
+                      {in->lampTypeEdit, "TC-D 18W"},
+                      {in->lampPowerEdit, "18"},
+                      {in->lampPriceEdit, "35,50"}, // the comma becomes a point
+                      {in->lampLifeEdit, "10000"},
+                      {in->ballastEdit, "4"}});
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 2000)) {

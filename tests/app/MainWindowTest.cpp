@@ -584,8 +584,8 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
     const auto script = [&](QDialog& d) {
         shown = &d;
         d.show(); // fills the fields from the settings
-        auto* price = d.findChild<QLineEdit*>(QStringLiteral("EditEnergyPrice"));
-        auto* hours = d.findChild<QLineEdit*>(QStringLiteral("EditBurningTime"));
+        auto* price = d.findChild<QLineEdit*>(QStringLiteral("energyPriceEdit"));
+        auto* hours = d.findChild<QLineEdit*>(QStringLiteral("burningTimeEdit"));
         if (price && hours) {
             price->setText(QStringLiteral("1.25"));
             hours->setText(QStringLiteral("3500"));

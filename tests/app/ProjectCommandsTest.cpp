@@ -113,12 +113,12 @@ private slots:
     void emptyLuminaireCountShowsTheSameDialogAgain() {
         CommandFixture f;
         f.answerProject(1);
-        f.answerSystem("Hall", [](SystemInputDialog& in) { in.EditLumNo->clear(); });
+        f.answerSystem("Hall", [](SystemInputDialog& in) { in.luminaireCountEdit->clear(); });
         QString powerSeenAgain;
         f.answers.push_back([&](QDialog& d) {
             auto& in = static_cast<SystemInputDialog&>(d);
-            powerSeenAgain = in.EditLampPower->text();
-            in.EditLumNo->setText("4");
+            powerSeenAgain = in.lampPowerEdit->text();
+            in.luminaireCountEdit->setText("4");
             return int(QDialog::Accepted);
         });
         f.commands->newProject();
@@ -134,12 +134,12 @@ private slots:
         f.answerComparative(2);
         f.answers.push_back([](QDialog& d) {
             auto& alt = static_cast<AlternativesDialog&>(d);
-            alt.EditNames[0]->setText("A");
-            alt.EditSystems[0]->setText("2");
-            alt.EditCommons[0]->setText("1000");
-            alt.EditNames[1]->setText("B");
-            alt.EditSystems[1]->setText("1");
-            alt.EditCommons[1]->setText("500");
+            alt.nameEdits[0]->setText("A");
+            alt.countEdits[0]->setText("2");
+            alt.costEdits[0]->setText("1000");
+            alt.nameEdits[1]->setText("B");
+            alt.countEdits[1]->setText("1");
+            alt.costEdits[1]->setText("500");
             return int(QDialog::Accepted);
         });
         f.answerSystem("Lampa 1");
@@ -179,7 +179,7 @@ private slots:
         CommandFixture f;
         f.answerComparative(2);
         f.answers.push_back([](QDialog& d) {
-            static_cast<AlternativesDialog&>(d).EditSystems[0]->clear();
+            static_cast<AlternativesDialog&>(d).countEdits[0]->clear();
             return int(QDialog::Accepted);
         });
         f.form->newAction->trigger(); // as the menu runs it
@@ -191,7 +191,7 @@ private slots:
     void failedCalculationKeepsProjectUnsaved() {
         CommandFixture f;
         f.answerProject(1);
-        f.answerSystem("Utan livslängd", [](SystemInputDialog& in) { in.EditLampLife->clear(); });
+        f.answerSystem("Utan livslängd", [](SystemInputDialog& in) { in.lampLifeEdit->clear(); });
         f.commands->newProject();
         QCOMPARE(f.services.messages.texts,
                  QStringList({"Felaktig lamplivslängd angiven.", "Beräkningen har misslyckats"}));

@@ -26,7 +26,7 @@ bool showActive(AlternativesDialog& dlg) {
 
 // Types `count` into count field k and leaves it with Tab, letting the check run.
 void enterCount(AlternativesDialog& dlg, int k, const QString& count) {
-    FilteredEdit* e = child<FilteredEdit>(&dlg, QString("EditSystem%1").arg(k));
+    FilteredEdit* e = child<FilteredEdit>(&dlg, QString("countEdit%1").arg(k));
     e->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
@@ -37,7 +37,7 @@ void enterCount(AlternativesDialog& dlg, int k, const QString& count) {
 
 } // namespace
 
-class TestSystemDlg : public QObject {
+class AlternativesDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void rowsAndShrinkFollowAltNo_data();
@@ -55,7 +55,7 @@ private slots:
     void helpOpensContext600();
 };
 
-void TestSystemDlg::rowsAndShrinkFollowAltNo_data() {
+void AlternativesDialogTest::rowsAndShrinkFollowAltNo_data() {
     QTest::addColumn<int>("altNo");
     QTest::addColumn<int>("rows");
     QTest::newRow("two") << 2 << 2;
@@ -63,7 +63,7 @@ void TestSystemDlg::rowsAndShrinkFollowAltNo_data() {
     QTest::newRow("six") << 6 << 6;
 }
 
-void TestSystemDlg::rowsAndShrinkFollowAltNo() {
+void AlternativesDialogTest::rowsAndShrinkFollowAltNo() {
     QFETCH(int, altNo);
     QFETCH(int, rows);
     AlternativesDialog full(6);
@@ -71,45 +71,45 @@ void TestSystemDlg::rowsAndShrinkFollowAltNo() {
     QCOMPARE(dlg.windowTitle(), QString("Beskrivning av alternativ"));
     for (int k = 1; k <= 6; ++k) {
         const bool shown = k <= rows;
-        for (const char* name : {"Label%1", "EditName%1", "EditSystem%1", "EditCommon%1"})
+        for (const char* name : {"rowLabel%1", "nameEdit%1", "countEdit%1", "costEdit%1"})
             QCOMPARE(!child<QWidget>(&dlg, QString(name).arg(k))->isHidden(), shown);
     }
-    QCOMPARE(child<QLabel>(&dlg, "Label3")->text(), QString("3"));
+    QCOMPARE(child<QLabel>(&dlg, "rowLabel3")->text(), QString("3"));
     const int d = (6 - altNo) * 32;
-    QCOMPARE(dlg.Frame->height(), full.Frame->height() - d);
+    QCOMPARE(dlg.frame->height(), full.frame->height() - d);
     QCOMPARE(dlg.height(), full.height() - d);
-    for (const char* name : {"OKBtn", "CancelBtn", "HelpBtn"})
+    for (const char* name : {"okButton", "cancelButton", "helpButton"})
         QCOMPARE(child<QPushButton>(&dlg, name)->y(), child<QPushButton>(&full, name)->y() - d);
-    QCOMPARE(child<FilteredEdit>(&dlg, "EditSystem1")->text(), QString("1"));
-    QCOMPARE(child<FilteredEdit>(&dlg, "EditCommon1")->text(), QString());
+    QCOMPARE(child<FilteredEdit>(&dlg, "countEdit1")->text(), QString("1"));
+    QCOMPARE(child<FilteredEdit>(&dlg, "costEdit1")->text(), QString());
 }
 
-void TestSystemDlg::rowCountComesFromTheHeader() {
+void AlternativesDialogTest::rowCountComesFromTheHeader() {
     GlobalsGuard guard;
     projectRecord().header().setAltNo(4);
     AlternativesDialog dlg;
-    QCOMPARE(dlg.ShownRows(), 4);
-    QVERIFY(dlg.EditNames[3]->isVisibleTo(&dlg));
-    QVERIFY(!dlg.EditNames[4]->isVisibleTo(&dlg));
+    QCOMPARE(dlg.shownRows(), 4);
+    QVERIFY(dlg.nameEdits[3]->isVisibleTo(&dlg));
+    QVERIFY(!dlg.nameEdits[4]->isVisibleTo(&dlg));
 }
 
-void TestSystemDlg::keyFilters_data() {
+void AlternativesDialogTest::keyFilters_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("count refuses 6, 0 and letters") << "EditSystem2"
+    QTest::newRow("count refuses 6, 0 and letters") << "countEdit2"
                                                     << "60x"
                                                     << "1" << 3;
-    QTest::newRow("count takes 1 to 5, one digit") << "EditSystem2"
+    QTest::newRow("count takes 1 to 5, one digit") << "countEdit2"
                                                    << "\b54"
                                                    << "5" << 0;
-    QTest::newRow("common refuses a point") << "EditCommon1"
+    QTest::newRow("common refuses a point") << "costEdit1"
                                             << "12.5"
                                             << "125" << 1;
 }
 
-void TestSystemDlg::keyFilters() {
+void AlternativesDialogTest::keyFilters() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, result);
@@ -129,7 +129,7 @@ void TestSystemDlg::keyFilters() {
     QCOMPARE(services.beeper.count, beeps);
 }
 
-void TestSystemDlg::countCheckOnLeaving_data() {
+void AlternativesDialogTest::countCheckOnLeaving_data() {
     QTest::addColumn<int>("altNo");
     QTest::addColumn<QStringList>("counts"); // entered in row order, each left with Tab
     QTest::addColumn<int>("refusedRow");     // 0: none
@@ -141,7 +141,7 @@ void TestSystemDlg::countCheckOnLeaving_data() {
     QTest::newRow("6 alts, row 1 at 2") << 6 << QStringList{"2"} << 1 << 1;
 }
 
-void TestSystemDlg::countCheckOnLeaving() {
+void AlternativesDialogTest::countCheckOnLeaving() {
     QFETCH(int, altNo);
     QFETCH(QStringList, counts);
     QFETCH(int, refusedRow);
@@ -159,18 +159,18 @@ void TestSystemDlg::countCheckOnLeaving() {
     QCOMPARE(services.messages.texts,
              QStringList{QString("Max %1 system kan användas").arg(limit)});
     QCOMPARE(services.beeper.count, 1);
-    FilteredEdit* refused = child<FilteredEdit>(&dlg, QString("EditSystem%1").arg(refusedRow));
+    FilteredEdit* refused = child<FilteredEdit>(&dlg, QString("countEdit%1").arg(refusedRow));
     QTRY_COMPARE(QApplication::focusWidget(), refused);
     QCOMPARE(refused->text(), counts[refusedRow - 1]);
 }
 
-void TestSystemDlg::tabbingThroughKeepsTheLimits() {
+void AlternativesDialogTest::tabbingThroughKeepsTheLimits() {
     ScopedTestServices services;
     AlternativesDialog dlg(3);
     QVERIFY(showActive(dlg));
     enterCount(dlg, 1, "3");
     for (int i = 0; i < 3; ++i) { // in and out of row 1 again and again
-        dlg.EditSystems[0]->setFocus();
+        dlg.countEdits[0]->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
@@ -180,59 +180,59 @@ void TestSystemDlg::tabbingThroughKeepsTheLimits() {
     QCOMPARE(services.messages.texts, QStringList{"Max 2 system kan användas"});
 }
 
-void TestSystemDlg::okRefusesMoreThanSixSystems() {
+void AlternativesDialogTest::okRefusesMoreThanSixSystems() {
     ScopedTestServices services;
     AlternativesDialog dlg(3);
     QVERIFY(showActive(dlg));
     // Counts typed without leaving their fields escape the exit check; Enter then tries OK.
-    dlg.EditSystems[0]->setText("4");
-    dlg.EditSystems[1]->setText("4");
-    dlg.EditSystems[2]->setFocus();
+    dlg.countEdits[0]->setText("4");
+    dlg.countEdits[1]->setText("4");
+    dlg.countEdits[2]->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(services.messages.texts, QStringList{"Max 6 system kan användas"});
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystems[1]);
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdits[1]);
 }
 
-void TestSystemDlg::okReadsBackForNew() {
+void AlternativesDialogTest::okReadsBackForNew() {
     ScopedTestServices services;
     AlternativesDialog dlg(2);
     QVERIFY(showActive(dlg));
-    dlg.EditNames[0]->setFocus();
+    dlg.nameEdits[0]->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "A");
     enterCount(dlg, 1, "2");
     QTest::keyClicks(QApplication::focusWidget(), "1500"); // Tab led to row 1's common cost
-    dlg.EditNames[1]->setFocus();
+    dlg.nameEdits[1]->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "B");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(services.messages.texts, QStringList());
-    QCOMPARE(dlg.SystemCount(1), 2);
-    QCOMPARE(dlg.SystemCount(2), 1);
-    QCOMPARE(dlg.AltName(1), QString("A"));
-    QCOMPARE(dlg.AltName(2), QString("B"));
-    QCOMPARE(dlg.AltCommon(1), 1500.0);
-    QCOMPARE(dlg.AltCommon(2), 0.0);
-    QVERIFY_THROWS_EXCEPTION(RangeError, dlg.SystemCount(7));
+    QCOMPARE(dlg.systemCount(1), 2);
+    QCOMPARE(dlg.systemCount(2), 1);
+    QCOMPARE(dlg.alternativeName(1), QString("A"));
+    QCOMPARE(dlg.alternativeName(2), QString("B"));
+    QCOMPARE(dlg.commonCost(1), 1500.0);
+    QCOMPARE(dlg.commonCost(2), 0.0);
+    QVERIFY_THROWS_EXCEPTION(RangeError, dlg.systemCount(7));
 }
 
-void TestSystemDlg::emptyCountFailsStrictReading() {
+void AlternativesDialogTest::emptyCountFailsStrictReading() {
     ScopedTestServices services;
     AlternativesDialog dlg(2);
     QVERIFY(showActive(dlg));
     enterCount(dlg, 2, ""); // an empty count passes the row check
     QCOMPARE(services.messages.texts, QStringList());
     try {
-        (void)dlg.SystemCount(2);
+        (void)dlg.systemCount(2);
         QFAIL("an empty count must not convert");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), QString("'' is not a valid integer value"));
     }
 }
 
-void TestSystemDlg::editUseHidesCountsAndWritesNamesAndCosts() {
+void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectRecord& rec = projectRecord();
@@ -243,21 +243,21 @@ void TestSystemDlg::editUseHidesCountsAndWritesNamesAndCosts() {
     rec.syst(2).setCommon(0);
     rec.syst(3).setAltName("B");
     AlternativesDialog dlg;
-    dlg.SetOldValues();
+    dlg.fillForEdit();
     QVERIFY(showActive(dlg));
-    QVERIFY(!dlg.LabelSystem->isVisible());
-    for (FilteredEdit* e : dlg.EditSystems)
+    QVERIFY(!dlg.countHeading->isVisible());
+    for (FilteredEdit* e : dlg.countEdits)
         QVERIFY(!e->isVisible());
-    QCOMPARE(dlg.EditNames[0]->text(), QString("A"));
-    QCOMPARE(dlg.EditCommons[0]->text(), QString("    1500"));
-    QCOMPARE(dlg.EditCommons[1]->text(), QString("       0"));
+    QCOMPARE(dlg.nameEdits[0]->text(), QString("A"));
+    QCOMPARE(dlg.costEdits[0]->text(), QString("    1500"));
+    QCOMPARE(dlg.costEdits[1]->text(), QString("       0"));
 
-    dlg.EditNames[1]->setFocus();
-    dlg.EditNames[1]->selectAll();
+    dlg.nameEdits[1]->setFocus();
+    dlg.nameEdits[1]->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), "C");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    dlg.GetEditedValues();
+    dlg.storeEditedValues();
     QCOMPARE(rec.syst(1).AltName(), QString("A"));
     QCOMPARE(rec.syst(1).Common(), 1500.0);
     QCOMPARE(rec.syst(2).AltName(), QString("C"));
@@ -265,17 +265,17 @@ void TestSystemDlg::editUseHidesCountsAndWritesNamesAndCosts() {
     QCOMPARE(services.messages.texts, QStringList());
 }
 
-void TestSystemDlg::helpOpensContext600() {
+void AlternativesDialogTest::helpOpensContext600() {
     ScopedTestServices services;
     AlternativesDialog dlg(2);
     QVERIFY(showActive(dlg));
-    QTest::mouseClick(dlg.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.helpButton, Qt::LeftButton);
     QCOMPARE(services.help.contexts, std::vector<int>{600});
-    dlg.EditNames[0]->setFocus();
+    dlg.nameEdits[0]->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
 }
 
-QTEST_MAIN(TestSystemDlg)
+QTEST_MAIN(AlternativesDialogTest)
 #include "AlternativesDialogTest.moc"

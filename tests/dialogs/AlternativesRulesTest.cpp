@@ -12,8 +12,8 @@ TEST(AlternativesLayout, RowsAndShrinkPerAltNo) {
     };
     for (const Case& c :
          {Case{1, 2, 160}, Case{2, 2, 128}, Case{3, 3, 96}, Case{5, 5, 32}, Case{6, 6, 0}}) {
-        EXPECT_EQ(AltRowsShown(c.altNo), c.rows) << c.altNo;
-        EXPECT_EQ(AltShrink(c.altNo), c.shrink) << c.altNo;
+        EXPECT_EQ(rowsShownFor(c.altNo), c.rows) << c.altNo;
+        EXPECT_EQ(shrinkFor(c.altNo), c.shrink) << c.altNo;
     }
 }
 
@@ -31,7 +31,7 @@ TEST(AlternativesCounts, LimitCountsOtherRowsAsAtLeastOne) {
         {{3, 1, 1}, 0, 4},          // a row's own count does not limit it
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CountLimit(c.counts, c.row), c.limit) << c.row;
+        EXPECT_EQ(countLimit(c.counts, c.row), c.limit) << c.row;
 }
 
 TEST(AlternativesCounts, FirstRowOverSixFollowsRowOrder) {
@@ -44,5 +44,5 @@ TEST(AlternativesCounts, FirstRowOverSixFollowsRowOrder) {
         {{0, 6}, -1}, {{5, 5}, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FirstRowOverSix(c.counts), c.row);
+        EXPECT_EQ(firstRowOverSix(c.counts), c.row);
 }

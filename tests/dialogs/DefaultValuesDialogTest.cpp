@@ -28,7 +28,7 @@ QWidget* typeInto(QLineEdit* edit, const QString& text) {
 }
 } // namespace
 
-class GlobalFormTest : public QObject {
+class DefaultValuesDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { settingsRecord().setBuiltInDefaults(); }
@@ -41,10 +41,11 @@ private slots:
             const char* label;
             const char* text;
             QLineEdit* buddy;
-        } rows[] = {{"LabelEnergyPrice", "&Energipris ( kr/kWh )", form.EditEnergyPrice},
-                    {"LabelTermin", "Rengörings&termin (mån )", form.EditTermin},
-                    {"LabelLumCleaning", "Ar&maturengöring ( kr / st )", form.EditLumCleaning},
-                    {"LabelDesigner", "&Projektör:", form.EditDesigner}};
+        } rows[] = {
+            {"energyPriceLabel", "&Energipris ( kr/kWh )", form.energyPriceEdit},
+            {"cleaningIntervalLabel", "Rengörings&termin (mån )", form.cleaningIntervalEdit},
+            {"cleaningLabel", "Ar&maturengöring ( kr / st )", form.cleaningEdit},
+            {"designerLabel", "&Projektör:", form.designerEdit}};
         for (const auto& r : rows) {
             auto* label = form.findChild<QLabel*>(r.label);
             QVERIFY2(label, r.label);
@@ -52,28 +53,28 @@ private slots:
             QCOMPARE(label->buddy(), r.buddy);
         }
         QCOMPARE(
-            form.EditTermin->statusTip(),
+            form.cleaningIntervalEdit->statusTip(),
             QString::fromUtf8("Standardförslag för antal månader mellan armaturrengöringarna."));
-        QCOMPARE(form.EditDesigner->statusTip(), QString("Standardprojektör"));
-        QCOMPARE(form.EditDesigner->maxLength(), 40);
-        QCOMPARE(form.findChild<QLineEdit*>("EditRate"), form.EditRate);
-        QVERIFY(form.BtnOk->isDefault());
-        QCOMPARE(form.BtnCancel->text(), QString("Avbryt"));
+        QCOMPARE(form.designerEdit->statusTip(), QString("Standardprojektör"));
+        QCOMPARE(form.designerEdit->maxLength(), 40);
+        QCOMPARE(form.findChild<QLineEdit*>("rateEdit"), form.rateEdit);
+        QVERIFY(form.okButton->isDefault());
+        QCOMPARE(form.cancelButton->text(), QString("Avbryt"));
     }
 
     void showWritesRecordInItsFormats() {
         settingsRecord().setDesigner(QString::fromUtf8("Åsa"));
         settingsRecord().setLampChange(1234.565);
         DefaultValuesDialog form;
-        form.FormShow();
-        QCOMPARE(form.EditEnergyPrice->text(), QString("    0.60"));
-        QCOMPARE(form.EditBurningTime->text(), QString("2000"));
-        QCOMPARE(form.EditWriteOff->text(), QString("20"));
-        QCOMPARE(form.EditRate->text(), QString("    8.00"));
-        QCOMPARE(form.EditLampChange->text(), QString(" 1234.57"));
-        QCOMPARE(form.EditLumCleaning->text(), QString("   75.00"));
-        QCOMPARE(form.EditTermin->text(), QString("24"));
-        QCOMPARE(form.EditDesigner->text(), QString::fromUtf8("Åsa"));
+        form.fillFromSettings();
+        QCOMPARE(form.energyPriceEdit->text(), QString("    0.60"));
+        QCOMPARE(form.burningTimeEdit->text(), QString("2000"));
+        QCOMPARE(form.writeOffEdit->text(), QString("20"));
+        QCOMPARE(form.rateEdit->text(), QString("    8.00"));
+        QCOMPARE(form.lampChangeEdit->text(), QString(" 1234.57"));
+        QCOMPARE(form.cleaningEdit->text(), QString("   75.00"));
+        QCOMPARE(form.cleaningIntervalEdit->text(), QString("24"));
+        QCOMPARE(form.designerEdit->text(), QString::fromUtf8("Åsa"));
     }
 
     void energyPriceFilterBeepsOnRefusedKeys() {
@@ -81,14 +82,14 @@ private slots:
         DefaultValuesDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(typeInto(form.EditEnergyPrice, "1,2a5 -x"));
-        QCOMPARE(form.EditEnergyPrice->text(), QString("1.25"));
+        QVERIFY(typeInto(form.energyPriceEdit, "1,2a5 -x"));
+        QCOMPARE(form.energyPriceEdit->text(), QString("1.25"));
         QCOMPARE(services.beeper.count, 4); // a, blank, minus, x
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(form.EditEnergyPrice->text(), QString("1.2"));
+        QCOMPARE(form.energyPriceEdit->text(), QString("1.2"));
         // The other fields take any character.
-        QVERIFY(typeInto(form.EditRate, "7,5x"));
-        QCOMPARE(form.EditRate->text(), QString("7,5x"));
+        QVERIFY(typeInto(form.rateEdit, "7,5x"));
+        QCOMPARE(form.rateEdit->text(), QString("7,5x"));
         QCOMPARE(services.beeper.count, 4);
         form.reject();
     }
@@ -118,11 +119,11 @@ private slots:
         QFETCH(bool, message);
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.FormShow();
-        form.EditBurningTime->setText(burning);
-        form.EditRate->setText(rate);
-        form.EditDesigner->clear();
-        form.GetValues();
+        form.fillFromSettings();
+        form.burningTimeEdit->setText(burning);
+        form.rateEdit->setText(rate);
+        form.designerEdit->clear();
+        form.storeIntoSettings();
         QCOMPARE(int(settingsRecord().BurningTime()), storedBurning);
         QCOMPARE(settingsRecord().Rate(), storedRate);
         QCOMPARE(settingsRecord().Designer(), QString());
@@ -137,14 +138,14 @@ private slots:
         DefaultValuesDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(typeInto(form.EditWriteOff, "35"));
+        QVERIFY(typeInto(form.writeOffEdit, "35"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(settingsRecord().bytes(), before.bytes());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.EditWriteOff->text(), QString("20"));
+        QCOMPARE(form.writeOffEdit->text(), QString("20"));
         form.reject();
     }
 
@@ -152,13 +153,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QTest::newRow("burning time") << "EditBurningTime"
+        QTest::newRow("burning time") << "burningTimeEdit"
                                       << "70000"
                                       << "Brinntiden";
-        QTest::newRow("write-off negative") << "EditWriteOff"
+        QTest::newRow("write-off negative") << "writeOffEdit"
                                             << "-1"
                                             << "Avskrivningstiden";
-        QTest::newRow("termin") << "EditTermin"
+        QTest::newRow("termin") << "cleaningIntervalEdit"
                                 << "65536" << QString::fromUtf8("Rengöringsterminen");
     }
     void okRefusesWholeNumbersOutside16Bits() {
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(typeInto(edit, text));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
         QVERIFY(form.isVisible());
-        QCOMPARE(services.messages.texts, QStringList{globalsRangeMessage(name)});
+        QCOMPARE(services.messages.texts, QStringList{defaultsRangeMessage(name)});
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(settingsRecord().bytes(), before.bytes());
         // The largest value that fits is taken.
@@ -182,11 +183,11 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        form.GetValues();
+        form.storeIntoSettings();
         QCOMPARE(services.messages.texts.size(), 1);
-        if (field == "EditBurningTime")
+        if (field == "burningTimeEdit")
             QCOMPARE(int(settingsRecord().BurningTime()), 65535);
-        else if (field == "EditWriteOff")
+        else if (field == "writeOffEdit")
             QCOMPARE(int(settingsRecord().WriteOff()), 65535);
         else
             QCOMPARE(int(settingsRecord().MaintTermin()), 65535);
@@ -195,9 +196,9 @@ private slots:
     void outOfRangeNeverWrapsWhenReadDirectly() {
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.FormShow();
-        form.EditBurningTime->setText("65537"); // would wrap to 1
-        form.GetValues();
+        form.fillFromSettings();
+        form.burningTimeEdit->setText("65537"); // would wrap to 1
+        form.storeIntoSettings();
         QCOMPARE(int(settingsRecord().BurningTime()), 0);
         QCOMPARE(services.messages.texts, QStringList{kInvalidMessage});
     }
@@ -207,8 +208,8 @@ private slots:
         DefaultValuesDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mouseClick(form.BtnHelp, Qt::LeftButton);
-        form.EditRate->setFocus();
+        QTest::mouseClick(form.helpButton, Qt::LeftButton);
+        form.rateEdit->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(services.help.contexts, (std::vector<int>{300, 300}));
         QVERIFY(form.isVisible());
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GlobalFormTest)
+QTEST_MAIN(DefaultValuesDialogTest)
 #include "DefaultValuesDialogTest.moc"

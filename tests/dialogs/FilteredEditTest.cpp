@@ -12,7 +12,7 @@
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
 
-class TestFilteredEdit : public QObject {
+class FilteredEditTest : public QObject {
     Q_OBJECT
 private slots:
     void typedCharacters_data();
@@ -21,7 +21,7 @@ private slots:
     void typingLimitLeavesProgramTextWhole();
 };
 
-void TestFilteredEdit::typedCharacters_data() {
+void FilteredEditTest::typedCharacters_data() {
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
@@ -45,7 +45,7 @@ void TestFilteredEdit::typedCharacters_data() {
                                              << "4" << 0;
 }
 
-void TestFilteredEdit::typedCharacters() {
+void FilteredEditTest::typedCharacters() {
     QFETCH(QString, rule);
     QFETCH(QString, start);
     QFETCH(QString, typed);
@@ -65,7 +65,7 @@ void TestFilteredEdit::typedCharacters() {
     QCOMPARE(services.beeper.count, beeps);
 }
 
-void TestFilteredEdit::pasteTakesOnlyWholeAcceptableText() {
+void FilteredEditTest::pasteTakesOnlyWholeAcceptableText() {
     ScopedTestServices services;
     FilteredEdit e;
     e.setRule(decimalRule());
@@ -94,7 +94,7 @@ void TestFilteredEdit::pasteTakesOnlyWholeAcceptableText() {
     QCOMPARE(services.beeper.count, 2);
 }
 
-void TestFilteredEdit::typingLimitLeavesProgramTextWhole() {
+void FilteredEditTest::typingLimitLeavesProgramTextWhole() {
     ScopedTestServices services;
     FilteredEdit e;
     e.setTypingLimit(6);
@@ -111,5 +111,5 @@ void TestFilteredEdit::typingLimitLeavesProgramTextWhole() {
     QCOMPARE(e.text(), QString("abcdef"));
 }
 
-QTEST_MAIN(TestFilteredEdit)
+QTEST_MAIN(FilteredEditTest)
 #include "FilteredEditTest.moc"

@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, context);
         platform::testing::ScopedTestServices services;
         LampChoiceDialog choice;
-        OutdoorDialog trafic;
+        OutdoorDialog outdoor;
         std::unique_ptr<QDialog> owned;
         QDialog* dialog = nullptr;
         switch (which) {
@@ -44,10 +44,10 @@ private slots:
             owned = std::make_unique<ProjectDialog>();
             break;
         case 1:
-            owned = std::make_unique<SystemInputDialog>(choice, trafic);
+            owned = std::make_unique<SystemInputDialog>(choice, outdoor);
             break;
         case 2:
-            dialog = &trafic;
+            dialog = &outdoor;
             break;
         case 3:
             owned = std::make_unique<DefaultValuesDialog>();

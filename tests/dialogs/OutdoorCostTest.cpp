@@ -13,19 +13,19 @@ namespace {
 // cable 2 per m; mounting 50, erection 100, foundation setting 40, cable laying 5 per m.
 OutdoorFields sample(int geometry, const char* lumPerPole = "1", const char* spacing = "30") {
     OutdoorFields f;
-    f.Geometry = geometry;
-    f.Edit1 = QStringLiteral("20");
-    f.Edit2 = QString::fromLatin1(lumPerPole);
-    f.Edit3 = QString::fromLatin1(spacing);
-    f.Edit4 = QStringLiteral("100");
-    f.Edit5 = QStringLiteral("200");
-    f.Edit6 = QStringLiteral("50");
-    f.Edit7 = QStringLiteral("2");
-    f.Edit8 = QStringLiteral("50");
-    f.Edit9 = QStringLiteral("100");
-    f.Edit10 = QStringLiteral("40");
-    f.Edit11 = QStringLiteral("5");
-    f.Edit12 = QStringLiteral("Armatur 100E25");
+    f.geometry = geometry;
+    f.poles = QStringLiteral("20");
+    f.luminairesPerPole = QString::fromLatin1(lumPerPole);
+    f.spacing = QString::fromLatin1(spacing);
+    f.luminairePrice = QStringLiteral("100");
+    f.polePrice = QStringLiteral("200");
+    f.foundationPrice = QStringLiteral("50");
+    f.cablePrice = QStringLiteral("2");
+    f.mounting = QStringLiteral("50");
+    f.erection = QStringLiteral("100");
+    f.foundationSetting = QStringLiteral("40");
+    f.cableLaying = QStringLiteral("5");
+    f.description = QStringLiteral("Armatur 100E25");
     return f;
 }
 
@@ -36,7 +36,7 @@ struct CostCase {
     double roadKm;
 };
 
-TEST(TraficCalc, CostsPerPoleForEachGeometry) {
+TEST(OutdoorCosts, CostsPerPoleForEachGeometry) {
     const CostCase cases[] = {
         {sample(SingleSided), 418, 340, 1, 0.6},
         {sample(SpanWire), 668, 480, 1, 0.6},
@@ -51,17 +51,17 @@ TEST(TraficCalc, CostsPerPoleForEachGeometry) {
         computeOutdoorCosts(c.fields, t);
         EXPECT_EQ(t.Description, QStringLiteral("Armatur 100E25"));
         EXPECT_EQ(t.Poles, 20);
-        EXPECT_DOUBLE_EQ(t.MaterialCost, c.material) << c.fields.Geometry;
-        EXPECT_DOUBLE_EQ(t.LabourCost, c.labour) << c.fields.Geometry;
-        EXPECT_EQ(t.LampsPerPole, c.lamps) << c.fields.Geometry;
+        EXPECT_DOUBLE_EQ(t.MaterialCost, c.material) << c.fields.geometry;
+        EXPECT_DOUBLE_EQ(t.LabourCost, c.labour) << c.fields.geometry;
+        EXPECT_EQ(t.LampsPerPole, c.lamps) << c.fields.geometry;
 
         OutdoorRecord rec;
         fillOutdoorRecord(c.fields, rec);
-        EXPECT_DOUBLE_EQ(rec.RoadKm, c.roadKm) << c.fields.Geometry;
+        EXPECT_DOUBLE_EQ(rec.RoadKm, c.roadKm) << c.fields.geometry;
     }
 }
 
-TEST(TraficCalc, ResetFieldsGiveNoCost) {
+TEST(OutdoorCosts, ResetFieldsGiveNoCost) {
     OutdoorResult t;
     computeOutdoorCosts(OutdoorFields{}, t);
     EXPECT_EQ(t.Description, QString());
@@ -71,29 +71,29 @@ TEST(TraficCalc, ResetFieldsGiveNoCost) {
     EXPECT_EQ(t.LampsPerPole, 1);
 }
 
-TEST(TraficCalc, EmptyPricesCountAsZero) {
+TEST(OutdoorCosts, EmptyPricesCountAsZero) {
     OutdoorFields f = sample(SingleSided);
-    f.Edit4.clear();
-    f.Edit9.clear();
+    f.luminairePrice.clear();
+    f.erection.clear();
     OutdoorResult t;
     computeOutdoorCosts(f, t);
     EXPECT_DOUBLE_EQ(t.MaterialCost, 318);
     EXPECT_DOUBLE_EQ(t.LabourCost, 240);
 }
 
-TEST(TraficCalc, EmptyCountReplacesOnlyTheDescription) {
+TEST(OutdoorCosts, EmptyCountReplacesOnlyTheDescription) {
     OutdoorResult t;
     t.Poles = 7;
     t.MaterialCost = 1;
     OutdoorFields f = sample(SingleSided);
-    f.Edit1.clear();
+    f.poles.clear();
     EXPECT_THROW(computeOutdoorCosts(f, t), ConversionError);
     EXPECT_EQ(t.Description, QStringLiteral("Armatur 100E25"));
     EXPECT_EQ(t.Poles, 7);
     EXPECT_EQ(t.MaterialCost, 1);
 }
 
-TEST(TraficCalc, OutdoorRecordCopiesEveryField) {
+TEST(OutdoorCosts, OutdoorRecordCopiesEveryField) {
     OutdoorRecord rec;
     fillOutdoorRecord(sample(SpanWire, "3"), rec);
     EXPECT_EQ(rec.Geometry, SpanWire);
@@ -110,23 +110,23 @@ TEST(TraficCalc, OutdoorRecordCopiesEveryField) {
     EXPECT_EQ(rec.CableLayPerM, 5);
 }
 
-TEST(TraficCalc, OutdoorRecordWithEmptyCountKeepsOnlyTheNewGeometry) {
+TEST(OutdoorCosts, OutdoorRecordWithEmptyCountKeepsOnlyTheNewGeometry) {
     OutdoorRecord rec;
     rec.Poles = 9;
     OutdoorFields f = sample(Staggered);
-    f.Edit2.clear();
+    f.luminairesPerPole.clear();
     EXPECT_THROW(fillOutdoorRecord(f, rec), ConversionError);
     EXPECT_EQ(rec.Geometry, Staggered);
     EXPECT_EQ(rec.LumCost, 0);
 }
 
-TEST(TraficCalc, OutdoorRecordsAreSixSystems) {
+TEST(OutdoorCosts, OutdoorRecordsAreSixSystems) {
     EXPECT_NE(&outdoorRecord(1), &outdoorRecord(6));
     EXPECT_THROW(outdoorRecord(0), RangeError);
     EXPECT_THROW(outdoorRecord(7), RangeError);
 }
 
-TEST(TraficCalc, GeometryTexts) {
+TEST(OutdoorCosts, GeometryTexts) {
     EXPECT_EQ(geometryText(SingleSided), QStringLiteral("Enkelsidig placering"));
     EXPECT_EQ(geometryText(SpanWire), QString::fromUtf8("Linspänn"));
     EXPECT_EQ(geometryLegend(CentralReserve), QStringLiteral("MP  Mittremseplacering"));

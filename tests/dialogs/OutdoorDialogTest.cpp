@@ -1,6 +1,6 @@
 // The outdoor installation dialog, headless: reset request, close computing the result,
 // digit filter, focus on opening.
-#include "DialogTestUtil.h"
+#include "WidgetTestSupport.h"
 
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -16,7 +16,7 @@ using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
 using lumora::testing::GlobalsGuard;
 
-class TraficDlgTest : public QObject {
+class OutdoorDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void designTimeFields();
@@ -27,112 +27,112 @@ private slots:
     void buttonsCloseAndHelp();
 };
 
-void TraficDlgTest::designTimeFields() {
+void OutdoorDialogTest::designTimeFields() {
     OutdoorDialog d;
     QCOMPARE(d.windowTitle(), QString::fromUtf8("Kalkyl för utomhusbelysning"));
-    QCOMPARE(d.ItemIndex(), int(SingleSided));
-    QCOMPARE(d.RadioGroup1->count(), kGeometryCount);
-    for (FilteredEdit* e : {d.Edit1, d.Edit2, d.Edit3, d.Edit11})
+    QCOMPARE(d.selectedGeometry(), int(SingleSided));
+    QCOMPARE(d.geometryGroup->count(), kGeometryCount);
+    for (FilteredEdit* e : {d.polesEdit, d.luminairesPerPoleEdit, d.spacingEdit, d.cableLayingEdit})
         QCOMPARE(e->text(), QStringLiteral("0"));
-    QCOMPARE(d.Edit12->text(), QString());
+    QCOMPARE(d.descriptionEdit->text(), QString());
 }
 
-void TraficDlgTest::resetRequestClearsFieldsOnce() {
+void OutdoorDialogTest::resetRequestClearsFieldsOnce() {
     GlobalsGuard guard;
     OutdoorDialog d;
     OutdoorFields seen;
     d.RunModal = [&] {
-        seen = d.Fields();
+        seen = d.fields();
         return int(QDialog::Accepted);
     };
     OutdoorFields edited;
-    edited.Geometry = SpanWire;
-    edited.Edit1 = QStringLiteral("20");
-    edited.Edit2 = QStringLiteral("3");
-    edited.Edit7 = QStringLiteral("12");
-    edited.Edit12 = QStringLiteral("Linspann 2x70");
-    d.SetFields(edited);
+    edited.geometry = SpanWire;
+    edited.poles = QStringLiteral("20");
+    edited.luminairesPerPole = QStringLiteral("3");
+    edited.cablePrice = QStringLiteral("12");
+    edited.description = QStringLiteral("Linspann 2x70");
+    d.setFields(edited);
 
     bool reset = true;
-    QCOMPARE(d.MyShowModal(reset), int(QDialog::Accepted));
+    QCOMPARE(d.run(reset), int(QDialog::Accepted));
     QVERIFY(!reset);
-    QCOMPARE(seen.Geometry, int(SingleSided));
-    QCOMPARE(seen.Edit1, QStringLiteral("0"));
-    QCOMPARE(seen.Edit2, QStringLiteral("1"));
-    QCOMPARE(seen.Edit7, QStringLiteral("0"));
-    QCOMPARE(seen.Edit12, QString());
+    QCOMPARE(seen.geometry, int(SingleSided));
+    QCOMPARE(seen.poles, QStringLiteral("0"));
+    QCOMPARE(seen.luminairesPerPole, QStringLiteral("1"));
+    QCOMPARE(seen.cablePrice, QStringLiteral("0"));
+    QCOMPARE(seen.description, QString());
     QCOMPARE(outdoorResult().LampsPerPole, 1);
     QCOMPARE(outdoorResult().MaterialCost, 0.0);
 
     // Without the request the previous use's texts stay, whichever system that was.
-    d.SetFields(edited);
-    QCOMPARE(d.MyShowModal(reset), int(QDialog::Accepted));
-    QCOMPARE(seen.Geometry, int(SpanWire));
-    QCOMPARE(seen.Edit12, QStringLiteral("Linspann 2x70"));
+    d.setFields(edited);
+    QCOMPARE(d.run(reset), int(QDialog::Accepted));
+    QCOMPARE(seen.geometry, int(SpanWire));
+    QCOMPARE(seen.description, QStringLiteral("Linspann 2x70"));
     QCOMPARE(outdoorResult().LampsPerPole, 3);
 }
 
-void TraficDlgTest::closeComputesResultAlsoOnCancel() {
+void OutdoorDialogTest::closeComputesResultAlsoOnCancel() {
     GlobalsGuard guard;
     OutdoorDialog d;
     d.RunModal = [&] {
-        d.Edit1->setText(QStringLiteral("25"));
-        d.Edit12->setText(QStringLiteral("Avbruten"));
+        d.polesEdit->setText(QStringLiteral("25"));
+        d.descriptionEdit->setText(QStringLiteral("Avbruten"));
         return int(QDialog::Rejected);
     };
     bool reset = false;
-    QCOMPARE(d.MyShowModal(reset), int(QDialog::Rejected));
+    QCOMPARE(d.run(reset), int(QDialog::Rejected));
     QCOMPARE(outdoorResult().Description, QStringLiteral("Avbruten"));
     QCOMPARE(outdoorResult().Poles, 25);
 }
 
-void TraficDlgTest::failedCountEndsWithOnlyTheDescription() {
+void OutdoorDialogTest::failedCountEndsWithOnlyTheDescription() {
     GlobalsGuard guard;
     outdoorResult() = OutdoorResult{QStringLiteral("Gammal"), 7, 1, 2, 1};
     OutdoorDialog d;
     d.RunModal = [&] {
-        d.Edit12->setText(QStringLiteral("Ny"));
-        d.Edit2->clear();
+        d.descriptionEdit->setText(QStringLiteral("Ny"));
+        d.luminairesPerPoleEdit->clear();
         return int(QDialog::Accepted);
     };
     bool reset = false;
-    QVERIFY_THROWS_EXCEPTION(ConversionError, d.MyShowModal(reset));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, d.run(reset));
     QCOMPARE(outdoorResult().Description, QStringLiteral("Ny"));
     QCOMPARE(outdoorResult().Poles, 7);
 }
 
-void TraficDlgTest::digitsOnlyAndFocusOnDescription() {
+void OutdoorDialogTest::digitsOnlyAndFocusOnDescription() {
     ScopedTestServices services;
     OutdoorDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(QApplication::focusWidget(), d.Edit12);
-    QTest::keyClicks(d.Edit12, QStringLiteral("Mast 8m, 70W"));
-    QCOMPARE(d.Edit12->text(), QStringLiteral("Mast 8m, 70W"));
+    QCOMPARE(QApplication::focusWidget(), d.descriptionEdit);
+    QTest::keyClicks(d.descriptionEdit, QStringLiteral("Mast 8m, 70W"));
+    QCOMPARE(d.descriptionEdit->text(), QStringLiteral("Mast 8m, 70W"));
     QCOMPARE(services.beeper.count, 0);
 
-    d.Edit3->setFocus(Qt::OtherFocusReason);
-    d.Edit3->clear();
-    QTest::keyClicks(d.Edit3, QStringLiteral("32,5m"));
-    QCOMPARE(d.Edit3->text(), QStringLiteral("325"));
+    d.spacingEdit->setFocus(Qt::OtherFocusReason);
+    d.spacingEdit->clear();
+    QTest::keyClicks(d.spacingEdit, QStringLiteral("32,5m"));
+    QCOMPARE(d.spacingEdit->text(), QStringLiteral("325"));
     QCOMPARE(services.beeper.count, 2);
     d.close();
 }
 
-void TraficDlgTest::buttonsCloseAndHelp() {
+void OutdoorDialogTest::buttonsCloseAndHelp() {
     ScopedTestServices services;
     OutdoorDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QTest::keyClick(d.Edit1, Qt::Key_Return);
+    QTest::keyClick(d.polesEdit, Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QTest::keyClick(d.Edit1, Qt::Key_Escape);
+    QTest::keyClick(d.polesEdit, Qt::Key_Escape);
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    d.BitBtn3->click();
+    d.helpButton->click();
     QCOMPARE(services.help.contexts, std::vector<int>{250});
 }
 
-QTEST_MAIN(TraficDlgTest)
+QTEST_MAIN(OutdoorDialogTest)
 #include "OutdoorDialogTest.moc"

@@ -1,4 +1,4 @@
-// The project description dialog: defaults and GetValues, the type switch, the key filters,
+// The project description dialog: defaults and storing a new project, the type switch, the key filters,
 // the show-time reset for New and the edit layout that it must leave alone.
 #include "dialogs/ProjectDialog.h"
 #include "WidgetTestSupport.h"
@@ -25,7 +25,7 @@ using lumora::testing::GlobalsGuard;
 
 namespace {
 
-// Shows the dialog as the program does (FormShow runs) and waits until it can take keys.
+// Shows the dialog as the program does (selectNormalType runs) and waits until it can take keys.
 bool showActive(ProjectDialog& dlg) {
     dlg.show();
     return QTest::qWaitForWindowActive(&dlg);
@@ -41,13 +41,13 @@ void retype(QLineEdit* edit, const QString& text) {
 
 // Clicks a type choice on its round button, as a user would.
 void chooseType(ProjectDialog& dlg, int index) {
-    QRadioButton* b = dlg.RGCalcType->item(index);
+    QRadioButton* b = dlg.calculationTypeGroup->item(index);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 } // namespace
 
-class TestProjectDlg : public QObject {
+class ProjectDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsCarryTheirNames();
@@ -55,7 +55,7 @@ private slots:
     void getValuesReadsTypedFields_data();
     void getValuesReadsTypedFields();
     void comparativeSwitchRelabelsRefillsAndFocuses();
-    void comparativeGetValuesSetsOnlyAltNo();
+    void comparativeStoreSetsOnlyAltNo();
     void comparativeTakesTypedOne();
     void keyFiltersBeepOnRefusedCharacters_data();
     void keyFiltersBeepOnRefusedCharacters();
@@ -66,20 +66,20 @@ private slots:
     void buttonsAnswerEnterEscAndHelp();
 };
 
-void TestProjectDlg::controlsCarryTheirNames() {
+void ProjectDialogTest::controlsCarryTheirNames() {
     ProjectDialog dlg;
-    QCOMPARE(child<FilteredEdit>(&dlg, "EditSystNo"), dlg.EditSystNo);
-    QCOMPARE(child<RadioGroup>(&dlg, "RGCalcType"), dlg.RGCalcType);
-    QCOMPARE(child<UpDown>(&dlg, "UpDown1")->buddy(), dlg.EditSystNo);
-    QCOMPARE(child<QLabel>(&dlg, "Label5")->text(), QString("Antal &system:"));
+    QCOMPARE(child<FilteredEdit>(&dlg, "countEdit"), dlg.countEdit);
+    QCOMPARE(child<RadioGroup>(&dlg, "calculationTypeGroup"), dlg.calculationTypeGroup);
+    QCOMPARE(child<UpDown>(&dlg, "countUpDown")->buddy(), dlg.countEdit);
+    QCOMPARE(child<QLabel>(&dlg, "countLabel")->text(), QString("Antal &system:"));
     QCOMPARE(dlg.windowTitle(), QString("Projektbeskrivning"));
-    QCOMPARE(dlg.EditArea->statusTip(),
+    QCOMPARE(dlg.areaEdit->statusTip(),
              QString("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
-    QCOMPARE(dlg.EditSystNo->text(), QString("1"));
-    QVERIFY(dlg.OKBtn->isDefault());
+    QCOMPARE(dlg.countEdit->text(), QString("1"));
+    QVERIFY(dlg.okButton->isDefault());
 }
 
-void TestProjectDlg::defaultsGiveANormalOneSystemProject() {
+void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
     GlobalsGuard guard;
     settingsRecord().setDesigner("Eva Ek");
     settingsRecord().setCalcMethod(2);
@@ -91,9 +91,9 @@ void TestProjectDlg::defaultsGiveANormalOneSystemProject() {
     projectRecord().syst(1).setCommon(99);
 
     ProjectDialog dlg;
-    dlg.EditProject->setText("kvar från förra");
-    dlg.SetDefaultValues();
-    dlg.GetValues();
+    dlg.projectEdit->setText("kvar från förra");
+    dlg.fillForNewProject();
+    dlg.storeNewProject();
 
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     QCOMPARE(h.Project(), QString());
@@ -107,7 +107,7 @@ void TestProjectDlg::defaultsGiveANormalOneSystemProject() {
     QCOMPARE(int(h.CalcMethod()), 2);
 }
 
-void TestProjectDlg::getValuesReadsTypedFields_data() {
+void ProjectDialogTest::getValuesReadsTypedFields_data() {
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("common");
     QTest::addColumn<double>("storedArea");
@@ -122,7 +122,7 @@ void TestProjectDlg::getValuesReadsTypedFields_data() {
                                   << "" << 0.0 << 0.0;
 }
 
-void TestProjectDlg::getValuesReadsTypedFields() {
+void ProjectDialogTest::getValuesReadsTypedFields() {
     QFETCH(QString, area);
     QFETCH(QString, common);
     QFETCH(double, storedArea);
@@ -130,13 +130,13 @@ void TestProjectDlg::getValuesReadsTypedFields() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
-    retype(dlg.EditProject, "Kv. Tallen");
-    retype(dlg.EditSystNo, "4");
-    retype(dlg.EditArea, area);
-    retype(dlg.EditCommon, common);
-    dlg.GetValues();
+    retype(dlg.projectEdit, "Kv. Tallen");
+    retype(dlg.countEdit, "4");
+    retype(dlg.areaEdit, area);
+    retype(dlg.commonCostEdit, common);
+    dlg.storeNewProject();
     const ProjectHeaderRef h = projectRecord().header();
     QCOMPARE(h.Project(), QString("Kv. Tallen"));
     QCOMPARE(h.SystNo(), 4);
@@ -145,97 +145,97 @@ void TestProjectDlg::getValuesReadsTypedFields() {
     QCOMPARE(services.beeper.count, 0);
 }
 
-void TestProjectDlg::comparativeSwitchRelabelsRefillsAndFocuses() {
+void ProjectDialogTest::comparativeSwitchRelabelsRefillsAndFocuses() {
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
-    dlg.EditProject->setFocus();
+    dlg.projectEdit->setFocus();
     const QSize size = dlg.size();
 
     chooseType(dlg, 1);
-    QCOMPARE(dlg.RGCalcType->ItemIndex(), 1);
+    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 1);
     dlg.layout()->activate();
     QCOMPARE(dlg.size(), size); // a fixed border: hiding the common cost keeps the size
-    QCOMPARE(dlg.Label5->text(), QString("Antal al&ternativ:"));
-    QCOMPARE(dlg.EditSystNo->text(), QString("2"));
-    QVERIFY(!dlg.EditCommon->isVisible());
-    QVERIFY(!dlg.Label7->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystNo);
+    QCOMPARE(dlg.countLabel->text(), QString("Antal al&ternativ:"));
+    QCOMPARE(dlg.countEdit->text(), QString("2"));
+    QVERIFY(!dlg.commonCostEdit->isVisible());
+    QVERIFY(!dlg.commonCostLabel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
     // The arrows now step between 2 and 6.
-    QTest::mouseClick(dlg.UpDown1->downButton(), Qt::LeftButton);
-    QCOMPARE(dlg.EditSystNo->text(), QString("2"));
+    QTest::mouseClick(dlg.countUpDown->downButton(), Qt::LeftButton);
+    QCOMPARE(dlg.countEdit->text(), QString("2"));
     for (int i = 0; i < 6; ++i)
-        QTest::mouseClick(dlg.UpDown1->upButton(), Qt::LeftButton);
-    QCOMPARE(dlg.EditSystNo->text(), QString("6"));
+        QTest::mouseClick(dlg.countUpDown->upButton(), Qt::LeftButton);
+    QCOMPARE(dlg.countEdit->text(), QString("6"));
 
-    dlg.EditProject->setFocus();
+    dlg.projectEdit->setFocus();
     chooseType(dlg, 0);
-    QCOMPARE(dlg.Label5->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.EditSystNo->text(), QString("1"));
-    QVERIFY(dlg.EditCommon->isVisible());
-    QVERIFY(dlg.Label7->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystNo);
-    QTest::mouseClick(dlg.UpDown1->downButton(), Qt::LeftButton);
-    QCOMPARE(dlg.EditSystNo->text(), QString("1"));
+    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
+    QCOMPARE(dlg.countEdit->text(), QString("1"));
+    QVERIFY(dlg.commonCostEdit->isVisible());
+    QVERIFY(dlg.commonCostLabel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QTest::mouseClick(dlg.countUpDown->downButton(), Qt::LeftButton);
+    QCOMPARE(dlg.countEdit->text(), QString("1"));
 }
 
-void TestProjectDlg::comparativeGetValuesSetsOnlyAltNo() {
+void ProjectDialogTest::comparativeStoreSetsOnlyAltNo() {
     GlobalsGuard guard;
     projectRecord().header().setSystNo(4);
     projectRecord().syst(1).setCommon(250);
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1);
-    QTest::keyClick(dlg.EditSystNo, Qt::Key_Up); // the up-down's arrow key in the field
-    QCOMPARE(dlg.EditSystNo->text(), QString("3"));
-    dlg.GetValues();
+    QTest::keyClick(dlg.countEdit, Qt::Key_Up); // the up-down's arrow key in the field
+    QCOMPARE(dlg.countEdit->text(), QString("3"));
+    dlg.storeNewProject();
     const ProjectHeaderRef h = projectRecord().header();
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 4);
     QCOMPARE(projectRecord().syst(1).Common(), 250.0);
 }
 
-void TestProjectDlg::comparativeTakesTypedOne() {
+void ProjectDialogTest::comparativeTakesTypedOne() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1);
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystNo);
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), '1');
-    QCOMPARE(dlg.EditSystNo->text(), QString("1"));
+    QCOMPARE(dlg.countEdit->text(), QString("1"));
     QCOMPARE(services.beeper.count, 0);
-    dlg.GetValues();
+    dlg.storeNewProject();
     QCOMPARE(projectRecord().header().AltNo(), 1);
 }
 
-void TestProjectDlg::keyFiltersBeepOnRefusedCharacters_data() {
+void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("count refuses 0, 7 and letters") << "EditSystNo"
+    QTest::newRow("count refuses 0, 7 and letters") << "countEdit"
                                                     << "07x5"
                                                     << "5" << 3;
-    QTest::newRow("count holds one digit") << "EditSystNo"
+    QTest::newRow("count holds one digit") << "countEdit"
                                            << "34"
                                            << "3" << 0;
-    QTest::newRow("area refuses point and letter") << "EditArea"
+    QTest::newRow("area refuses point and letter") << "areaEdit"
                                                    << "12.5a"
                                                    << "125" << 2;
-    QTest::newRow("area holds six digits") << "EditArea"
+    QTest::newRow("area holds six digits") << "areaEdit"
                                            << "1234567"
                                            << "123456" << 0;
-    QTest::newRow("common takes anything") << "EditCommon"
+    QTest::newRow("common takes anything") << "commonCostEdit"
                                            << "12 kr"
                                            << "12 kr" << 0;
 }
 
-void TestProjectDlg::keyFiltersBeepOnRefusedCharacters() {
+void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, result);
@@ -252,15 +252,15 @@ void TestProjectDlg::keyFiltersBeepOnRefusedCharacters() {
     QCOMPARE(services.beeper.count, beeps);
 }
 
-void TestProjectDlg::emptyCountFailsAfterTextsAreStored() {
+void ProjectDialogTest::emptyCountFailsAfterTextsAreStored() {
     GlobalsGuard guard;
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
-    dlg.EditProject->setText("Skolan");
-    dlg.EditArea->setText("40");
-    dlg.EditSystNo->clear();
+    dlg.fillForNewProject();
+    dlg.projectEdit->setText("Skolan");
+    dlg.areaEdit->setText("40");
+    dlg.countEdit->clear();
     try {
-        dlg.GetValues();
+        dlg.storeNewProject();
         QFAIL("an empty count must not convert");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), QString("'' is not a valid integer value"));
@@ -269,24 +269,24 @@ void TestProjectDlg::emptyCountFailsAfterTextsAreStored() {
     QCOMPARE(projectRecord().header().Area(), 40.0);
 }
 
-void TestProjectDlg::showForNewResetsToNormal() {
+void ProjectDialogTest::showForNewResetsToNormal() {
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1); // a comparative New
     dlg.accept();
-    dlg.EditProject->setFocus();
+    dlg.projectEdit->setFocus();
 
-    dlg.SetDefaultValues(); // the next New
+    dlg.fillForNewProject(); // the next New
     QVERIFY(showActive(dlg));
-    QCOMPARE(dlg.RGCalcType->ItemIndex(), 0);
-    QCOMPARE(dlg.Label5->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.EditSystNo->text(), QString("1"));
-    QVERIFY(dlg.EditCommon->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EditSystNo);
+    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 0);
+    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
+    QCOMPARE(dlg.countEdit->text(), QString("1"));
+    QVERIFY(dlg.commonCostEdit->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
 }
 
-void TestProjectDlg::editLayoutComparativeSurvivesShowAndEnds() {
+void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     GlobalsGuard guard;
     ProjectHeaderRef h = projectRecord().header();
     h.setAltNo(3);
@@ -294,34 +294,34 @@ void TestProjectDlg::editLayoutComparativeSurvivesShowAndEnds() {
     h.setArea(12.5);
     ProjectDialog dlg; // type selection still "normal", as after an Open
 
-    dlg.SetOldValues();
+    dlg.fillForEdit();
     QVERIFY(showActive(dlg));
-    QCOMPARE(dlg.Label5->text(), QString("Antal al&ternativ:"));
-    QCOMPARE(dlg.EditSystNo->text(), QString("3"));
-    QVERIFY(!dlg.EditSystNo->isEnabled());
-    QVERIFY(!dlg.RGCalcType->isEnabled());
-    QVERIFY(!dlg.Label5->isEnabled());
-    QVERIFY(!dlg.EditCommon->isVisible());
-    QVERIFY(!dlg.Label7->isVisible());
-    QVERIFY(QApplication::focusWidget() != dlg.EditSystNo);
-    QCOMPARE(dlg.EditArea->text(), QString("  13"));
+    QCOMPARE(dlg.countLabel->text(), QString("Antal al&ternativ:"));
+    QCOMPARE(dlg.countEdit->text(), QString("3"));
+    QVERIFY(!dlg.countEdit->isEnabled());
+    QVERIFY(!dlg.calculationTypeGroup->isEnabled());
+    QVERIFY(!dlg.countLabel->isEnabled());
+    QVERIFY(!dlg.commonCostEdit->isVisible());
+    QVERIFY(!dlg.commonCostLabel->isVisible());
+    QVERIFY(QApplication::focusWidget() != dlg.countEdit);
+    QCOMPARE(dlg.areaEdit->text(), QString("  13"));
 
-    dlg.EditArea->setText("60");
+    dlg.areaEdit->setText("60");
     dlg.accept();
-    dlg.GetEditedValues();
-    dlg.EndEdit();
+    dlg.storeEditedValues();
+    dlg.endEdit();
     QCOMPARE(h.Area(), 60.0);
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 5);
-    QCOMPARE(dlg.Label5->text(), QString("Antal &system:"));
-    QVERIFY(dlg.RGCalcType->isEnabled());
-    QVERIFY(dlg.EditSystNo->isEnabled());
-    QVERIFY(dlg.Label5->isEnabled());
-    QVERIFY(!dlg.EditCommon->isHidden());
-    QVERIFY(!dlg.Label7->isHidden());
+    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
+    QVERIFY(dlg.calculationTypeGroup->isEnabled());
+    QVERIFY(dlg.countEdit->isEnabled());
+    QVERIFY(dlg.countLabel->isEnabled());
+    QVERIFY(!dlg.commonCostEdit->isHidden());
+    QVERIFY(!dlg.commonCostLabel->isHidden());
 }
 
-void TestProjectDlg::editNormalShowsStoredValuesAndWritesThemBack() {
+void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     GlobalsGuard guard;
     settingsRecord().setCalcMethod(1);
     ProjectHeaderRef h = projectRecord().header();
@@ -332,46 +332,46 @@ void TestProjectDlg::editNormalShowsStoredValuesAndWritesThemBack() {
     h.setCalcMethod(2);
     projectRecord().syst(1).setCommon(1234.56);
     ProjectDialog dlg;
-    dlg.SetDefaultValues();
+    dlg.fillForNewProject();
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1); // left comparative by a New
     dlg.reject();
 
-    dlg.SetOldValues();
-    QCOMPARE(dlg.RGCalcType->ItemIndex(), 0);
-    QCOMPARE(dlg.Label5->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.EditSystNo->text(), QString("2"));
-    QCOMPARE(dlg.EditProject->text(), QString("Kontor"));
-    QCOMPARE(dlg.EditCommon->text(), QString("  1235"));
+    dlg.fillForEdit();
+    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 0);
+    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
+    QCOMPARE(dlg.countEdit->text(), QString("2"));
+    QCOMPARE(dlg.projectEdit->text(), QString("Kontor"));
+    QCOMPARE(dlg.commonCostEdit->text(), QString("  1235"));
     QVERIFY(showActive(dlg));
-    QVERIFY(dlg.EditCommon->isVisible());
-    QCOMPARE(dlg.EditSystNo->text(), QString("2"));
+    QVERIFY(dlg.commonCostEdit->isVisible());
+    QCOMPARE(dlg.countEdit->text(), QString("2"));
     dlg.accept();
-    dlg.GetEditedValues();
-    dlg.EndEdit();
+    dlg.storeEditedValues();
+    dlg.endEdit();
     QCOMPARE(projectRecord().syst(1).Common(), 1235.0);
     QCOMPARE(h.Date(), QString("2024-05-01"));
     QCOMPARE(int(h.CalcMethod()), 2);
     QCOMPARE(h.SystNo(), 2);
 }
 
-void TestProjectDlg::buttonsAnswerEnterEscAndHelp() {
+void ProjectDialogTest::buttonsAnswerEnterEscAndHelp() {
     ScopedTestServices services;
     ProjectDialog dlg;
     QVERIFY(showActive(dlg));
-    dlg.EditName->setFocus();
+    dlg.designerEdit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
 
     QVERIFY(showActive(dlg));
-    dlg.EditArea->setFocus();
+    dlg.areaEdit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
 
     QVERIFY(showActive(dlg));
-    QTest::mouseClick(dlg.HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(dlg.helpButton, Qt::LeftButton);
     QCOMPARE(services.help.contexts, std::vector<int>{100});
     QVERIFY(dlg.isVisible());
     dlg.setResult(QDialog::Accepted);
@@ -379,5 +379,5 @@ void TestProjectDlg::buttonsAnswerEnterEscAndHelp() {
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(TestProjectDlg)
+QTEST_MAIN(ProjectDialogTest)
 #include "ProjectDialogTest.moc"

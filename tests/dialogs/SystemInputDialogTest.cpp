@@ -1,6 +1,6 @@
 // The system input dialog, headless: filling, reading back, field checks on leaving a field,
 // key filters, F4 and F6.
-#include "DialogTestUtil.h"
+#include "WidgetTestSupport.h"
 
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -30,8 +30,8 @@ struct Env {
     GlobalsGuard guard;
     ScopedTestServices services;
     LampChoiceDialog choice;
-    OutdoorDialog trafic;
-    SystemInputDialog dlg{choice, trafic};
+    OutdoorDialog outdoor;
+    SystemInputDialog dlg{choice, outdoor};
 
     Env() {
         projectRecord() = ProjectRecord();
@@ -43,7 +43,7 @@ struct Env {
         h.setCalcMethod(1);
         h.setAltNo(1);
         h.setSystNo(3);
-        dlg.SetDefaultValues(1);
+        dlg.fillForNewSystem(1);
     }
     bool showActive() {
         dlg.show();
@@ -70,7 +70,7 @@ void addLamp(const char* type, double power, double ballast, double price, std::
 
 } // namespace
 
-class InputDlgTest : public QObject {
+class SystemInputDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultValuesFromBuiltInSettings();
@@ -94,49 +94,49 @@ private slots:
     void helpButtonOpensContext200();
 };
 
-void InputDlgTest::defaultValuesFromBuiltInSettings() {
+void SystemInputDialogTest::defaultValuesFromBuiltInSettings() {
     Env env;
     SystemInputDialog& d = env.dlg;
     // Leftovers of an earlier system must go.
-    for (QLineEdit* e : {d.EditLumType, d.EditLumNo, d.EditLampType, d.EditLampLife})
+    for (QLineEdit* e : {d.luminaireTypeEdit, d.luminaireCountEdit, d.lampTypeEdit, d.lampLifeEdit})
         e->setText(QStringLiteral("9"));
-    d.SetDefaultValues(1);
-    QCOMPARE(d.GroupBox1->title(), QStringLiteral("Kv. Hjorten"));
-    QVERIFY(d.Label3->isHidden());
-    QCOMPARE(d.Label4->text(), QStringLiteral("Armatursystem 1"));
-    QCOMPARE(d.EditDescr->text(), QString());
-    QCOMPARE(d.EditSaveFactor->text(), QStringLiteral("0.00"));
-    QCOMPARE(d.EditEnergyPrice->text(), QStringLiteral("0.60"));
-    QCOMPARE(d.EditBurningTime->text(), QStringLiteral("2000"));
-    QCOMPARE(d.EditWriteOff->text(), QStringLiteral("20"));
-    QCOMPARE(d.Label6->text(), u8("Ränta (%)"));
-    QCOMPARE(d.EditRate->text(), QStringLiteral("8.00"));
-    for (QLineEdit* e :
-         {d.EditLumType, d.EditLumNo, d.EditLumPrice, d.EditLumMont, d.EditLampNo, d.EditLampType,
-          d.EditLampPower, d.EditLampPrice, d.EditLampLife, d.EditBallast})
+    d.fillForNewSystem(1);
+    QCOMPARE(d.generalGroup->title(), QStringLiteral("Kv. Hjorten"));
+    QVERIFY(d.alternativeLabel->isHidden());
+    QCOMPARE(d.systemNumberLabel->text(), QStringLiteral("Armatursystem 1"));
+    QCOMPARE(d.descriptionEdit->text(), QString());
+    QCOMPARE(d.saveFactorEdit->text(), QStringLiteral("0.00"));
+    QCOMPARE(d.energyPriceEdit->text(), QStringLiteral("0.60"));
+    QCOMPARE(d.burningTimeEdit->text(), QStringLiteral("2000"));
+    QCOMPARE(d.writeOffEdit->text(), QStringLiteral("20"));
+    QCOMPARE(d.rateLabel->text(), u8("Ränta (%)"));
+    QCOMPARE(d.rateEdit->text(), QStringLiteral("8.00"));
+    for (QLineEdit* e : {d.luminaireTypeEdit, d.luminaireCountEdit, d.luminairePriceEdit,
+                         d.mountingEdit, d.lampCountEdit, d.lampTypeEdit, d.lampPowerEdit,
+                         d.lampPriceEdit, d.lampLifeEdit, d.ballastEdit})
         QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
-    QCOMPARE(d.EditLampChange->text(), QStringLiteral(" 25.00"));
-    QCOMPARE(d.EditLumCleaning->text(), QStringLiteral(" 75.00"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("24"));
-    QCOMPARE(d.Label10->text(), QStringLiteral("Antal ( st )"));
-    QCOMPARE(d.EditLumType->statusTip(),
+    QCOMPARE(d.lampChangeEdit->text(), QStringLiteral(" 25.00"));
+    QCOMPARE(d.cleaningEdit->text(), QStringLiteral(" 75.00"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("24"));
+    QCOMPARE(d.luminaireCountLabel->text(), QStringLiteral("Antal ( st )"));
+    QCOMPARE(d.luminaireTypeEdit->statusTip(),
              QStringLiteral("Ange armaturtyp, fabrikat, katalognummer etc.\rF6 för utomhusdialog"));
 }
 
-void InputDlgTest::energyPriceRiseInPlaceOfRate() {
+void SystemInputDialogTest::energyPriceRiseInPlaceOfRate() {
     Env env;
     projectRecord().header().setCalcMethod(2);
     settingsRecord().setEnergyPriceRise(3);
-    env.dlg.SetDefaultValues(1);
-    QCOMPARE(env.dlg.Label6->text(), u8("Energiprisökning (%)"));
-    QCOMPARE(env.dlg.EditRate->text(), QStringLiteral("3.00"));
+    env.dlg.fillForNewSystem(1);
+    QCOMPARE(env.dlg.rateLabel->text(), u8("Energiprisökning (%)"));
+    QCOMPARE(env.dlg.rateEdit->text(), QStringLiteral("3.00"));
     // The field holds the price rise, so the stored rate stays.
     projectRecord().syst(1).setRate(7.5);
-    env.dlg.GetValues(1);
+    env.dlg.storeIntoSystem(1);
     QCOMPARE(projectRecord().syst(1).Rate(), 7.5);
 }
 
-void InputDlgTest::comparativeSystemsNumberedWithinAlternative() {
+void SystemInputDialogTest::comparativeSystemsNumberedWithinAlternative() {
     Env env;
     ProjectRecord& rec = projectRecord();
     rec.header().setAltNo(2);
@@ -148,18 +148,20 @@ void InputDlgTest::comparativeSystemsNumberedWithinAlternative() {
     }
     const int expected[] = {1, 2, 1};
     for (int i = 1; i <= 3; ++i) {
-        env.dlg.SetDefaultValues(i);
-        QVERIFY(!env.dlg.Label3->isHidden());
-        QCOMPARE(env.dlg.Label3->text(), QString::fromLatin1(names[i - 1]));
-        QCOMPARE(env.dlg.Label4->text(), QStringLiteral("Armatursystem %1").arg(expected[i - 1]));
+        env.dlg.fillForNewSystem(i);
+        QVERIFY(!env.dlg.alternativeLabel->isHidden());
+        QCOMPARE(env.dlg.alternativeLabel->text(), QString::fromLatin1(names[i - 1]));
+        QCOMPARE(env.dlg.systemNumberLabel->text(),
+                 QStringLiteral("Armatursystem %1").arg(expected[i - 1]));
     }
     for (int i : {3, 2}) {
-        env.dlg.SetOldValues(i);
-        QCOMPARE(env.dlg.Label4->text(), QStringLiteral("Armatursystem %1").arg(expected[i - 1]));
+        env.dlg.fillFromSystem(i);
+        QCOMPARE(env.dlg.systemNumberLabel->text(),
+                 QStringLiteral("Armatursystem %1").arg(expected[i - 1]));
     }
 }
 
-void InputDlgTest::oldValuesFormatsAndReadBack() {
+void SystemInputDialogTest::oldValuesFormatsAndReadBack() {
     Env env;
     SystemRecordRef s = projectRecord().syst(2);
     s.setDescr(u8("Allmänbelysning"));
@@ -184,77 +186,77 @@ void InputDlgTest::oldValuesFormatsAndReadBack() {
     const ProjectRecord before = projectRecord();
 
     SystemInputDialog& d = env.dlg;
-    d.SetOldValues(2);
-    QCOMPARE(d.Label4->text(), QStringLiteral("Armatursystem 2"));
-    QCOMPARE(d.EditDescr->text(), u8("Allmänbelysning"));
-    QCOMPARE(d.EditSaveFactor->text(), QStringLiteral("0.25"));
-    QCOMPARE(d.EditEnergyPrice->text(), QStringLiteral("0.80"));
-    QCOMPARE(d.EditBurningTime->text(), QStringLiteral("3000"));
-    QCOMPARE(d.EditRate->text(), QStringLiteral("6.50"));
-    QCOMPARE(d.EditLumNo->text(), QStringLiteral("12"));
-    QCOMPARE(d.EditLumPrice->text(), QStringLiteral("  995.50"));
-    QCOMPARE(d.EditLumMont->text(), QStringLiteral("  120.00"));
-    QCOMPARE(d.EditLampPower->text(), QStringLiteral("      59"));
-    QCOMPARE(d.EditBallast->text(), QStringLiteral("    8.00"));
-    QCOMPARE(d.EditLampChange->text(), QStringLiteral("   25.00"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("36"));
+    d.fillFromSystem(2);
+    QCOMPARE(d.systemNumberLabel->text(), QStringLiteral("Armatursystem 2"));
+    QCOMPARE(d.descriptionEdit->text(), u8("Allmänbelysning"));
+    QCOMPARE(d.saveFactorEdit->text(), QStringLiteral("0.25"));
+    QCOMPARE(d.energyPriceEdit->text(), QStringLiteral("0.80"));
+    QCOMPARE(d.burningTimeEdit->text(), QStringLiteral("3000"));
+    QCOMPARE(d.rateEdit->text(), QStringLiteral("6.50"));
+    QCOMPARE(d.luminaireCountEdit->text(), QStringLiteral("12"));
+    QCOMPARE(d.luminairePriceEdit->text(), QStringLiteral("  995.50"));
+    QCOMPARE(d.mountingEdit->text(), QStringLiteral("  120.00"));
+    QCOMPARE(d.lampPowerEdit->text(), QStringLiteral("      59"));
+    QCOMPARE(d.ballastEdit->text(), QStringLiteral("    8.00"));
+    QCOMPARE(d.lampChangeEdit->text(), QStringLiteral("   25.00"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("36"));
 
-    d.GetValues(2);
+    d.storeIntoSystem(2);
     QCOMPARE(projectRecord().syst(2).LampPower(), 59.0);
     // Everything else comes back exactly as it was.
     projectRecord().syst(2).setLampPower(58.6);
     QVERIFY(projectRecord() == before);
 }
 
-void InputDlgTest::fieldCheckOnLeaving_data() {
+void SystemInputDialogTest::fieldCheckOnLeaving_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("message");
-    QTest::newRow("price 0.10 passes") << "EditEnergyPrice"
+    QTest::newRow("price 0.10 passes") << "energyPriceEdit"
                                        << "0.10" << false << QString();
     QTest::newRow("price 10 refused")
-        << "EditEnergyPrice"
+        << "energyPriceEdit"
         << "10" << true << u8("Energipriset skall ligga mellan 0.10 och 10 kr!");
     QTest::newRow("rate 100 refused")
-        << "EditRate"
+        << "rateEdit"
         << "100" << true << u8("Räntan skall vara större än 0 och mindre än 100 %");
-    QTest::newRow("empty refused") << "EditLampPrice"
+    QTest::newRow("empty refused") << "lampPriceEdit"
                                    << "" << true << u8("Felaktig eller ingen inmatning!");
     QTest::newRow("5 lamps warned")
-        << "EditLampNo"
+        << "lampCountEdit"
         << "5" << false << u8("Troligen fel antal ljuskällor i armaturen!");
     QTest::newRow("life 450 warned")
-        << "EditLampLife"
+        << "lampLifeEdit"
         << "450" << false << u8("Troligen felaktigt angiven livslängd!");
     QTest::newRow("life 70000 refused")
-        << "EditLampLife"
+        << "lampLifeEdit"
         << "70000" << true << u8("Livslängden får vara högst 65535 timmar!");
     QTest::newRow("power 0.5 refused")
-        << "EditLampPower"
+        << "lampPowerEdit"
         << "0.5" << true << u8("Ljuskällans effekt skall ligga mellan 1 och 10000 W!");
     QTest::newRow("cleaning 2 x 25 refused")
-        << "EditLumCleaning"
+        << "cleaningEdit"
         << "50" << true
         << u8("Rengöringskostnaden måste vara större än kostnadenför att byta ljuskällorna i "
               "armaturen!");
     QTest::newRow("interval 0 refused")
-        << "EditMaintTermin"
+        << "cleaningIntervalEdit"
         << "0" << true
         << u8("Tid mellan rengöring av armaturerna måste anges!\rOm ingen rengöring sker skall "
               "tiden sättas till 1000 månader");
 }
 
-void InputDlgTest::fieldCheckOnLeaving() {
+void SystemInputDialogTest::fieldCheckOnLeaving() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(bool, refused);
     QFETCH(QString, message);
     Env env;
-    env.dlg.EditLampNo->setText(QStringLiteral("2"));
-    env.dlg.EditLampChange->setText(QStringLiteral("25"));
+    env.dlg.lampCountEdit->setText(QStringLiteral("2"));
+    env.dlg.lampChangeEdit->setText(QStringLiteral("25"));
     QVERIFY(env.showActive());
-    auto* edit = lumora::testing::child<QLineEdit>(&env.dlg, qPrintable(field));
+    auto* edit = lumora::testing::child<QLineEdit>(&env.dlg, field);
 
     env.leaveWithTab(edit, text);
     QCOMPARE(env.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -268,16 +270,16 @@ void InputDlgTest::fieldCheckOnLeaving() {
     }
 }
 
-void InputDlgTest::cancelNeverRunsTheCheck() {
+void SystemInputDialogTest::cancelNeverRunsTheCheck() {
     const auto refusedField = [](Env& env) {
-        env.dlg.EditEnergyPrice->setFocus(Qt::OtherFocusReason);
-        env.dlg.EditEnergyPrice->setText(QStringLiteral("10"));
+        env.dlg.energyPriceEdit->setFocus(Qt::OtherFocusReason);
+        env.dlg.energyPriceEdit->setText(QStringLiteral("10"));
     };
     {
         Env env;
         QVERIFY(env.showActive());
         refusedField(env);
-        QTest::keyClick(env.dlg.EditEnergyPrice, Qt::Key_Escape);
+        QTest::keyClick(env.dlg.energyPriceEdit, Qt::Key_Escape);
         QVERIFY(!env.dlg.isVisible());
         QCOMPARE(env.dlg.result(), int(QDialog::Rejected));
         QCOMPARE(env.messages(), QStringList());
@@ -296,60 +298,60 @@ void InputDlgTest::cancelNeverRunsTheCheck() {
         Env env;
         QVERIFY(env.showActive());
         refusedField(env);
-        QTest::mouseClick(env.dlg.BtnCancel, Qt::LeftButton);
+        QTest::mouseClick(env.dlg.cancelButton, Qt::LeftButton);
         QVERIFY(!env.dlg.isVisible());
         QCOMPARE(env.dlg.result(), int(QDialog::Rejected));
         QCOMPARE(env.messages(), QStringList());
     }
 }
 
-void InputDlgTest::mouseOnOkStillRunsTheCheck() {
+void SystemInputDialogTest::mouseOnOkStillRunsTheCheck() {
     Env env;
     QVERIFY(env.showActive());
-    env.dlg.EditEnergyPrice->setFocus(Qt::OtherFocusReason);
-    env.dlg.EditEnergyPrice->setText(QStringLiteral("10"));
-    QTest::mouseClick(env.dlg.BtnOk, Qt::LeftButton);
+    env.dlg.energyPriceEdit->setFocus(Qt::OtherFocusReason);
+    env.dlg.energyPriceEdit->setText(QStringLiteral("10"));
+    QTest::mouseClick(env.dlg.okButton, Qt::LeftButton);
     QCOMPARE(env.messages(), QStringList{u8("Energipriset skall ligga mellan 0.10 och 10 kr!")});
     QVERIFY(env.dlg.isVisible());
-    QCOMPARE(QApplication::focusWidget(), env.dlg.EditEnergyPrice);
+    QCOMPARE(QApplication::focusWidget(), env.dlg.energyPriceEdit);
     // Once the field is mended the same click closes with OK.
-    env.dlg.EditEnergyPrice->setText(QStringLiteral("0.75"));
-    QTest::mouseClick(env.dlg.BtnOk, Qt::LeftButton);
+    env.dlg.energyPriceEdit->setText(QStringLiteral("0.75"));
+    QTest::mouseClick(env.dlg.okButton, Qt::LeftButton);
     QVERIFY(!env.dlg.isVisible());
     QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
 }
 
-void InputDlgTest::enterClosesWithoutChecks() {
+void SystemInputDialogTest::enterClosesWithoutChecks() {
     Env env;
     QVERIFY(env.showActive());
-    env.dlg.EditEnergyPrice->setFocus(Qt::OtherFocusReason);
-    env.dlg.EditEnergyPrice->setText(QStringLiteral("10"));
-    QTest::keyClick(env.dlg.EditEnergyPrice, Qt::Key_Return);
+    env.dlg.energyPriceEdit->setFocus(Qt::OtherFocusReason);
+    env.dlg.energyPriceEdit->setText(QStringLiteral("10"));
+    QTest::keyClick(env.dlg.energyPriceEdit, Qt::Key_Return);
     QVERIFY(!env.dlg.isVisible());
     QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
     QCOMPARE(env.messages(), QStringList());
-    env.dlg.GetValues(1);
+    env.dlg.storeIntoSystem(1);
     QCOMPARE(projectRecord().syst(1).EnergyPrice(), 10.0);
 }
 
-void InputDlgTest::valueTooLargeForItsFieldIsNeverStored() {
+void SystemInputDialogTest::valueTooLargeForItsFieldIsNeverStored() {
     Env env;
     QVERIFY(env.showActive());
-    env.dlg.EditLumNo->setText(QStringLiteral("1"));
-    env.dlg.EditLampLife->setFocus(Qt::OtherFocusReason);
-    env.dlg.EditLampLife->setText(QStringLiteral("70000"));
+    env.dlg.luminaireCountEdit->setText(QStringLiteral("1"));
+    env.dlg.lampLifeEdit->setFocus(Qt::OtherFocusReason);
+    env.dlg.lampLifeEdit->setText(QStringLiteral("70000"));
     // Enter does not repeat the checks, but a life that 16 bits cannot hold is refused.
-    QTest::keyClick(env.dlg.EditLampLife, Qt::Key_Return);
+    QTest::keyClick(env.dlg.lampLifeEdit, Qt::Key_Return);
     QVERIFY(env.dlg.isVisible());
     QCOMPARE(env.messages(), QStringList{u8("Livslängden får vara högst 65535 timmar!")});
-    QCOMPARE(QApplication::focusWidget(), env.dlg.EditLampLife);
+    QCOMPARE(QApplication::focusWidget(), env.dlg.lampLifeEdit);
     // Read back directly, it is a range error and the record is left alone.
     const ProjectRecord before = projectRecord();
-    QVERIFY_THROWS_EXCEPTION(RangeError, env.dlg.GetValues(1));
+    QVERIFY_THROWS_EXCEPTION(RangeError, env.dlg.storeIntoSystem(1));
     QVERIFY(projectRecord() == before);
 }
 
-void InputDlgTest::keyFilters() {
+void SystemInputDialogTest::keyFilters() {
     Env env;
     QVERIFY(env.showActive());
     // Types into an emptied field and returns what the field then holds.
@@ -359,139 +361,139 @@ void InputDlgTest::keyFilters() {
         QTest::keyClicks(edit, keys);
         return edit->text();
     };
-    QCOMPARE(typeInto(env.dlg.EditSaveFactor, QStringLiteral("0,75")), QStringLiteral("0.75"));
+    QCOMPARE(typeInto(env.dlg.saveFactorEdit, QStringLiteral("0,75")), QStringLiteral("0.75"));
     QCOMPARE(env.services.beeper.count, 0);
-    QCOMPARE(typeInto(env.dlg.EditBurningTime, QStringLiteral("12.5")), QStringLiteral("125"));
+    QCOMPARE(typeInto(env.dlg.burningTimeEdit, QStringLiteral("12.5")), QStringLiteral("125"));
     QCOMPARE(env.services.beeper.count, 1);
-    QCOMPARE(typeInto(env.dlg.EditWriteOff, QStringLiteral("123")), QStringLiteral("12"));
+    QCOMPARE(typeInto(env.dlg.writeOffEdit, QStringLiteral("123")), QStringLiteral("12"));
 }
 
-void InputDlgTest::f6TakesOverOutdoorCosts() {
+void SystemInputDialogTest::f6TakesOverOutdoorCosts() {
     Env env;
     SystemInputDialog& d = env.dlg;
     sessionState().OutdoorReset = true;
-    env.trafic.Edit3->setText(QStringLiteral("77"));
+    env.outdoor.spacingEdit->setText(QStringLiteral("77"));
     QString spacingSeen;
-    env.trafic.RunModal = [&] {
-        spacingSeen = env.trafic.Edit3->text();
-        env.trafic.Edit12->setText(QStringLiteral("Mast 100E25"));
-        env.trafic.Edit1->setText(QStringLiteral("25"));
-        env.trafic.Edit4->setText(QStringLiteral("100"));
-        env.trafic.Edit5->setText(QStringLiteral("249"));
-        env.trafic.Edit8->setText(QStringLiteral("50"));
+    env.outdoor.RunModal = [&] {
+        spacingSeen = env.outdoor.spacingEdit->text();
+        env.outdoor.descriptionEdit->setText(QStringLiteral("Mast 100E25"));
+        env.outdoor.polesEdit->setText(QStringLiteral("25"));
+        env.outdoor.luminairePriceEdit->setText(QStringLiteral("100"));
+        env.outdoor.polePriceEdit->setText(QStringLiteral("249"));
+        env.outdoor.mountingEdit->setText(QStringLiteral("50"));
         return int(QDialog::Accepted);
     };
-    d.EditBurningTime->setText(QStringLiteral("4000"));
-    d.EditLampLife->setText(QStringLiteral("16000"));
+    d.burningTimeEdit->setText(QStringLiteral("4000"));
+    d.lampLifeEdit->setText(QStringLiteral("16000"));
     QVERIFY(env.showActive());
-    d.EditLumType->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d.EditLumType, Qt::Key_F6);
+    d.luminaireTypeEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.luminaireTypeEdit, Qt::Key_F6);
 
     QCOMPARE(spacingSeen, QStringLiteral("0")); // the reset request was honoured
     QVERIFY(!sessionState().OutdoorReset);
     QVERIFY(sessionState().Outdoor);
-    QCOMPARE(d.EditLumType->text(), QStringLiteral("Mast 100E25"));
-    QCOMPARE(d.EditLumNo->text(), QStringLiteral("      25"));
-    QCOMPARE(d.EditLumPrice->text(), QStringLiteral("     349"));
-    QCOMPARE(d.EditLumMont->text(), QStringLiteral("      50"));
-    QCOMPARE(d.EditLampNo->text(), QStringLiteral("       1"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("48"));
-    QCOMPARE(d.GroupBox2->title(), QStringLiteral("Stolpar, Armaturer och kabel"));
-    QCOMPARE(d.Label10->text(), u8("Antal stolpar/linspänn ( st )"));
-    QCOMPARE(d.Label11->text(), u8("Materialkostnad / mast ( Kr )"));
-    QCOMPARE(d.Label12->text(), u8("Arbetskostnad / mast ( kr )"));
-    QCOMPARE(d.Label13->text(), u8("Lampantal / mast ( st )"));
+    QCOMPARE(d.luminaireTypeEdit->text(), QStringLiteral("Mast 100E25"));
+    QCOMPARE(d.luminaireCountEdit->text(), QStringLiteral("      25"));
+    QCOMPARE(d.luminairePriceEdit->text(), QStringLiteral("     349"));
+    QCOMPARE(d.mountingEdit->text(), QStringLiteral("      50"));
+    QCOMPARE(d.lampCountEdit->text(), QStringLiteral("       1"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("48"));
+    QCOMPARE(d.luminaireGroup->title(), QStringLiteral("Stolpar, Armaturer och kabel"));
+    QCOMPARE(d.luminaireCountLabel->text(), u8("Antal stolpar/linspänn ( st )"));
+    QCOMPARE(d.luminairePriceLabel->text(), u8("Materialkostnad / mast ( Kr )"));
+    QCOMPARE(d.mountingLabel->text(), u8("Arbetskostnad / mast ( kr )"));
+    QCOMPARE(d.lampCountLabel->text(), u8("Lampantal / mast ( st )"));
 
-    env.leaveWithTab(d.EditLumNo, QStringLiteral("0"));
+    env.leaveWithTab(d.luminaireCountEdit, QStringLiteral("0"));
     QCOMPARE(env.messages(), QStringList{u8("Antal stolpar/linspänn måste anges!")});
 
     // F6 outside the luminaire type field does nothing.
     int shown = 0;
-    env.trafic.RunModal = [&] { return ++shown, int(QDialog::Accepted); };
-    d.EditDescr->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d.EditDescr, Qt::Key_F6);
+    env.outdoor.RunModal = [&] { return ++shown, int(QDialog::Accepted); };
+    d.descriptionEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.descriptionEdit, Qt::Key_F6);
     QCOMPARE(shown, 0);
 }
 
-void InputDlgTest::f6CancelledLeavesDialogAsItWas() {
+void SystemInputDialogTest::f6CancelledLeavesDialogAsItWas() {
     Env env;
     SystemInputDialog& d = env.dlg;
-    env.trafic.RunModal = [&] {
-        env.trafic.Edit1->setText(QStringLiteral("25"));
+    env.outdoor.RunModal = [&] {
+        env.outdoor.polesEdit->setText(QStringLiteral("25"));
         return int(QDialog::Rejected);
     };
     QVERIFY(env.showActive());
-    d.EditLumType->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d.EditLumType, Qt::Key_F6);
-    QCOMPARE(d.EditLumNo->text(), QString());
+    d.luminaireTypeEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.luminaireTypeEdit, Qt::Key_F6);
+    QCOMPARE(d.luminaireCountEdit->text(), QString());
     QVERIFY(!sessionState().Outdoor);
-    QCOMPARE(d.Label10->text(), QStringLiteral("Antal ( st )"));
+    QCOMPARE(d.luminaireCountLabel->text(), QStringLiteral("Antal ( st )"));
     // The outdoor result was still computed on close, and the texts stay for the next F6.
     QCOMPARE(outdoorResult().Poles, 25);
-    QCOMPARE(env.trafic.Edit1->text(), QStringLiteral("25"));
+    QCOMPARE(env.outdoor.polesEdit->text(), QStringLiteral("25"));
 }
 
-void InputDlgTest::activationRestoresStandardCaptions() {
+void SystemInputDialogTest::activationRestoresStandardCaptions() {
     {
         // The outdoor flag still set: the outdoor captions stay when the dialog comes back.
         Env env;
-        env.trafic.RunModal = [] { return int(QDialog::Accepted); };
-        env.dlg.EditLumTypeKeyDown();
+        env.outdoor.RunModal = [] { return int(QDialog::Accepted); };
+        env.dlg.takeOverOutdoorCosts();
         QVERIFY(env.showActive());
-        QCOMPARE(env.dlg.Label10->text(), u8("Antal stolpar/linspänn ( st )"));
+        QCOMPARE(env.dlg.luminaireCountLabel->text(), u8("Antal stolpar/linspänn ( st )"));
     }
     {
         // New or Open cleared the flag: activation restores the standard captions.
         Env env;
         SystemInputDialog& d = env.dlg;
-        env.trafic.RunModal = [] { return int(QDialog::Accepted); };
-        d.EditLumTypeKeyDown();
+        env.outdoor.RunModal = [] { return int(QDialog::Accepted); };
+        d.takeOverOutdoorCosts();
         sessionState().Outdoor = false;
         QVERIFY(env.showActive());
-        QCOMPARE(d.GroupBox2->title(), QStringLiteral(" Armaturer "));
-        QCOMPARE(d.Label10->text(), QStringLiteral("Antal ( st )"));
-        QCOMPARE(d.Label11->text(), QStringLiteral("Pris ( kr/st )"));
-        QCOMPARE(d.Label12->text(), QStringLiteral("Montage ( kr/st )"));
-        QCOMPARE(d.Label13->text(), QStringLiteral("Lampantal ( st )"));
+        QCOMPARE(d.luminaireGroup->title(), QStringLiteral(" Armaturer "));
+        QCOMPARE(d.luminaireCountLabel->text(), QStringLiteral("Antal ( st )"));
+        QCOMPARE(d.luminairePriceLabel->text(), QStringLiteral("Pris ( kr/st )"));
+        QCOMPARE(d.mountingLabel->text(), QStringLiteral("Montage ( kr/st )"));
+        QCOMPARE(d.lampCountLabel->text(), QStringLiteral("Lampantal ( st )"));
     }
 }
 
-void InputDlgTest::derivedIntervalFollowsLifeAndBurningTime() {
+void SystemInputDialogTest::derivedIntervalFollowsLifeAndBurningTime() {
     Env env;
     SystemInputDialog& d = env.dlg;
     // Not in outdoor mode: nothing is derived.
-    d.EditBurningTime->setText(QStringLiteral("4000"));
-    d.EditLampLife->setText(QStringLiteral("16000"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("24"));
+    d.burningTimeEdit->setText(QStringLiteral("4000"));
+    d.lampLifeEdit->setText(QStringLiteral("16000"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("24"));
 
     sessionState().Outdoor = true;
     QVERIFY(env.showActive());
-    d.EditLampLife->setFocus(Qt::OtherFocusReason);
-    d.EditLampLife->clear();
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("24")); // empty life: nothing derived
-    QTest::keyClicks(d.EditLampLife, QStringLiteral("10000"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("30"));
-    d.EditBurningTime->setText(QStringLiteral("8000"));
-    d.EditLampLife->setText(QStringLiteral("3000"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("4"));
-    d.EditLampLife->setText(QStringLiteral("1000"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("2"));
+    d.lampLifeEdit->setFocus(Qt::OtherFocusReason);
+    d.lampLifeEdit->clear();
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("24")); // empty life: nothing derived
+    QTest::keyClicks(d.lampLifeEdit, QStringLiteral("10000"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("30"));
+    d.burningTimeEdit->setText(QStringLiteral("8000"));
+    d.lampLifeEdit->setText(QStringLiteral("3000"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("4"));
+    d.lampLifeEdit->setText(QStringLiteral("1000"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("2"));
 
-    d.EditLampLife->clear();
-    d.EditBurningTime->setText(QStringLiteral("4000"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("2"));
+    d.lampLifeEdit->clear();
+    d.burningTimeEdit->setText(QStringLiteral("4000"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("2"));
 
     // Erasing the burning time to retype it: the conversion error is reported, the interval
     // keeps its text and the dialog stays open.
-    d.EditLampLife->setText(QStringLiteral("16000"));
+    d.lampLifeEdit->setText(QStringLiteral("16000"));
     env.services.messages.texts.clear();
-    d.EditBurningTime->clear();
+    d.burningTimeEdit->clear();
     QCOMPARE(env.messages(), QStringList{QStringLiteral("'' is not a valid integer value")});
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("48"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("48"));
     QVERIFY(d.isVisible());
 }
 
-void InputDlgTest::f4FetchesLightSourceData() {
+void SystemInputDialogTest::f4FetchesLightSourceData() {
     Env env;
     SystemInputDialog& d = env.dlg;
     addLamp("TL-D 36W/840", 36, 8.5, 45.5, 12000);
@@ -499,88 +501,88 @@ void InputDlgTest::f4FetchesLightSourceData() {
     int opened = 0;
     env.choice.RunModal = [&] {
         ++opened;
-        env.choice.FormShow();
-        env.choice.LampListBox->setCurrentRow(1);
+        env.choice.refill();
+        env.choice.lampListWidget->setCurrentRow(1);
         return int(QDialog::Accepted);
     };
     QVERIFY(env.showActive());
-    d.EditDescr->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d.EditDescr, Qt::Key_F4);
+    d.descriptionEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.descriptionEdit, Qt::Key_F4);
     QCOMPARE(opened, 1);
-    QCOMPARE(d.EditLampType->text(), u8("HQI-T 150W/NDL med ett mycket långt namn"));
-    QCOMPARE(d.EditLampPower->text(), QStringLiteral("  150"));
-    QCOMPARE(d.EditLampPrice->text(), QStringLiteral("390.00"));
-    QCOMPARE(d.EditLampLife->text(), QStringLiteral("6000"));
-    QCOMPARE(d.EditBallast->text(), QStringLiteral(" 15.0"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("24")); // not outdoor
-    QCOMPARE(QApplication::focusWidget(), d.EditLampChange);
+    QCOMPARE(d.lampTypeEdit->text(), u8("HQI-T 150W/NDL med ett mycket långt namn"));
+    QCOMPARE(d.lampPowerEdit->text(), QStringLiteral("  150"));
+    QCOMPARE(d.lampPriceEdit->text(), QStringLiteral("390.00"));
+    QCOMPARE(d.lampLifeEdit->text(), QStringLiteral("6000"));
+    QCOMPARE(d.ballastEdit->text(), QStringLiteral(" 15.0"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("24")); // not outdoor
+    QCOMPARE(QApplication::focusWidget(), d.lampChangeEdit);
     // The long type is shown whole and stored cut to 20 characters.
-    d.GetValues(1);
+    d.storeIntoSystem(1);
     QCOMPARE(projectRecord().syst(1).LampType(), QStringLiteral("HQI-T 150W/NDL med e"));
 
     // "&Välj" does the same; in outdoor mode the interval follows the chosen life.
     sessionState().Outdoor = true;
-    d.EditBurningTime->setText(QStringLiteral("4000"));
+    d.burningTimeEdit->setText(QStringLiteral("4000"));
     env.choice.RunModal = [&] {
-        env.choice.FormShow();
-        env.choice.LampListBox->setCurrentRow(0);
+        env.choice.refill();
+        env.choice.lampListWidget->setCurrentRow(0);
         return int(QDialog::Accepted);
     };
-    QTest::mouseClick(d.BtnLamp, Qt::LeftButton);
-    QCOMPARE(d.EditLampPower->text(), QStringLiteral("   36"));
-    QCOMPARE(d.EditLampPrice->text(), QStringLiteral("45.50"));
-    QCOMPARE(d.EditBallast->text(), QStringLiteral("  8.5"));
-    QCOMPARE(d.EditMaintTermin->text(), QStringLiteral("36"));
+    QTest::mouseClick(d.chooseLampButton, Qt::LeftButton);
+    QCOMPARE(d.lampPowerEdit->text(), QStringLiteral("   36"));
+    QCOMPARE(d.lampPriceEdit->text(), QStringLiteral("45.50"));
+    QCOMPARE(d.ballastEdit->text(), QStringLiteral("  8.5"));
+    QCOMPARE(d.cleaningIntervalEdit->text(), QStringLiteral("36"));
 }
 
-void InputDlgTest::f4WithoutSelectionGoesToLampType() {
+void SystemInputDialogTest::f4WithoutSelectionGoesToLampType() {
     Env env;
     SystemInputDialog& d = env.dlg;
     addLamp("TL-D 36W/840", 36, 8.5, 45.5, 12000);
     env.choice.RunModal = [&] {
-        env.choice.FormShow();
+        env.choice.refill();
         return int(QDialog::Accepted);
     };
     QVERIFY(env.showActive());
-    d.EditDescr->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(d.EditDescr, Qt::Key_F4);
-    QCOMPARE(QApplication::focusWidget(), d.EditLampType);
-    QCOMPARE(d.EditLampType->text(), QString());
+    d.descriptionEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.descriptionEdit, Qt::Key_F4);
+    QCOMPARE(QApplication::focusWidget(), d.lampTypeEdit);
+    QCOMPARE(d.lampTypeEdit->text(), QString());
 
     env.choice.RunModal = [&] {
-        env.choice.FormShow();
-        env.choice.LampListBox->setCurrentRow(0);
+        env.choice.refill();
+        env.choice.lampListWidget->setCurrentRow(0);
         return int(QDialog::Rejected);
     };
-    QTest::keyClick(d.EditLampType, Qt::Key_F4);
-    QCOMPARE(d.EditLampType->text(), QString());
+    QTest::keyClick(d.lampTypeEdit, Qt::Key_F4);
+    QCOMPARE(d.lampTypeEdit->text(), QString());
 }
 
-void InputDlgTest::outdoorRecordFilledWhileFlagIsSet() {
+void SystemInputDialogTest::outdoorRecordFilledWhileFlagIsSet() {
     Env env;
     SystemInputDialog& d = env.dlg;
     outdoorRecord(2) = OutdoorRecord();
-    env.trafic.Edit1->setText(QStringLiteral("40"));
-    env.trafic.Edit2->setText(QStringLiteral("2"));
-    env.trafic.Edit3->setText(QStringLiteral("25"));
-    env.trafic.SetItemIndex(DoubleSided);
-    d.EditLumNo->setText(QStringLiteral("40"));
-    d.GetValues(2);
+    env.outdoor.polesEdit->setText(QStringLiteral("40"));
+    env.outdoor.luminairesPerPoleEdit->setText(QStringLiteral("2"));
+    env.outdoor.spacingEdit->setText(QStringLiteral("25"));
+    env.outdoor.setSelectedGeometry(DoubleSided);
+    d.luminaireCountEdit->setText(QStringLiteral("40"));
+    d.storeIntoSystem(2);
     QCOMPARE(outdoorRecord(2).Poles, 0); // not outdoor yet
 
     sessionState().Outdoor = true;
-    d.GetValues(2);
+    d.storeIntoSystem(2);
     QCOMPARE(outdoorRecord(2).Geometry, int(DoubleSided));
     QCOMPARE(outdoorRecord(2).Poles, 40);
     QCOMPARE(outdoorRecord(2).LumPerPole, 2);
     QCOMPARE(outdoorRecord(2).RoadKm, 0.5);
 }
 
-void InputDlgTest::helpButtonOpensContext200() {
+void SystemInputDialogTest::helpButtonOpensContext200() {
     Env env;
-    env.dlg.BitBtn3->click();
+    env.dlg.helpButton->click();
     QCOMPARE(env.services.help.contexts, std::vector<int>{200});
 }
 
-QTEST_MAIN(InputDlgTest)
+QTEST_MAIN(SystemInputDialogTest)
 #include "SystemInputDialogTest.moc"

@@ -1,6 +1,6 @@
 // The light source choice dialog, headless: list lines, no selection at each opening, double
 // click and keys.
-#include "DialogTestUtil.h"
+#include "WidgetTestSupport.h"
 
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/LampList.h"
@@ -35,7 +35,7 @@ bool showActive(QDialog& d) {
 
 } // namespace
 
-class LampChoiceDlgTest : public QObject {
+class LampChoiceDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void linesFollowTheLampList();
@@ -45,98 +45,98 @@ private slots:
     void spaceActsAsDoubleClickEnterAsOk();
 };
 
-void LampChoiceDlgTest::linesFollowTheLampList() {
+void LampChoiceDialogTest::linesFollowTheLampList() {
     GlobalsGuard guard;
     fillLamps();
     LampChoiceDialog d;
     QCOMPARE(d.windowTitle(), QString::fromUtf8("Välj ljuskälla"));
     QVERIFY(showActive(d));
-    QCOMPARE(d.LampListBox->count(), 3);
-    QCOMPARE(d.LampListBox->item(0)->text(), QStringLiteral("TL-D 36W/840\t  36 W"));
-    QCOMPARE(d.LampListBox->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W"));
-    QCOMPARE(d.LampListBox->item(2)->text(), QStringLiteral("Provlampa\t12345 W"));
-    QCOMPARE(d.LampListBox->visualItemRect(d.LampListBox->item(0)).height(), kLampItemHeight);
+    QCOMPARE(d.lampListWidget->count(), 3);
+    QCOMPARE(d.lampListWidget->item(0)->text(), QStringLiteral("TL-D 36W/840\t  36 W"));
+    QCOMPARE(d.lampListWidget->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W"));
+    QCOMPARE(d.lampListWidget->item(2)->text(), QStringLiteral("Provlampa\t12345 W"));
+    QCOMPARE(d.lampListWidget->visualItemRect(d.lampListWidget->item(0)).height(), kLampItemHeight);
     // The tab-stop lines paint, a selected one and one whose type runs past the first stop.
-    d.LampListBox->addItem(QStringLiteral("En mycket lång typbeteckning för en lampa\t  70 W"));
-    d.LampListBox->setCurrentRow(0);
-    QVERIFY(!d.LampListBox->viewport()->grab().isNull());
+    d.lampListWidget->addItem(QStringLiteral("En mycket lång typbeteckning för en lampa\t  70 W"));
+    d.lampListWidget->setCurrentRow(0);
+    QVERIFY(!d.lampListWidget->viewport()->grab().isNull());
     d.close();
 }
 
-void LampChoiceDlgTest::emptyListGivesOkWithoutChoice() {
+void LampChoiceDialogTest::emptyListGivesOkWithoutChoice() {
     GlobalsGuard guard;
     ScopedTestServices services;
     lampList().Clear();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    QCOMPARE(d.LampListBox->count(), 0);
-    d.BitBtn1->click();
+    QCOMPARE(d.lampListWidget->count(), 0);
+    d.okButton->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.ItemIndex(), -1);
+    QCOMPARE(d.selectedIndex(), -1);
     QVERIFY(showActive(d));
-    d.BitBtn2->click();
+    d.cancelButton->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    d.BitBtn3->click();
+    d.helpButton->click();
     QCOMPARE(services.help.contexts, std::vector<int>{700});
 }
 
-void LampChoiceDlgTest::eachOpeningStartsWithoutSelection() {
+void LampChoiceDialogTest::eachOpeningStartsWithoutSelection() {
     GlobalsGuard guard;
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    QCOMPARE(d.ItemIndex(), -1);
-    d.LampListBox->setCurrentRow(2);
-    QCOMPARE(d.ItemIndex(), 2);
-    d.BitBtn1->click();
-    QCOMPARE(d.ItemIndex(), 2);
+    QCOMPARE(d.selectedIndex(), -1);
+    d.lampListWidget->setCurrentRow(2);
+    QCOMPARE(d.selectedIndex(), 2);
+    d.okButton->click();
+    QCOMPARE(d.selectedIndex(), 2);
 
     lampList().Delete(0); // the list is read afresh at each opening
     QVERIFY(showActive(d));
-    QCOMPARE(d.ItemIndex(), -1);
-    QCOMPARE(d.LampListBox->count(), 2);
+    QCOMPARE(d.selectedIndex(), -1);
+    QCOMPARE(d.lampListWidget->count(), 2);
     d.close();
 }
 
-void LampChoiceDlgTest::doubleClickNeedsASelectedLine() {
+void LampChoiceDialogTest::doubleClickNeedsASelectedLine() {
     GlobalsGuard guard;
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    QWidget* viewport = d.LampListBox->viewport();
+    QWidget* viewport = d.lampListWidget->viewport();
     const QPoint below(10, viewport->height() - 5);
-    QVERIFY(!d.LampListBox->itemAt(below));
+    QVERIFY(!d.lampListWidget->itemAt(below));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
     QVERIFY(d.isVisible());
 
-    const QPoint second = d.LampListBox->visualItemRect(d.LampListBox->item(1)).center();
+    const QPoint second = d.lampListWidget->visualItemRect(d.lampListWidget->item(1)).center();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, second);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, second);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.ItemIndex(), 1);
+    QCOMPARE(d.selectedIndex(), 1);
 }
 
-void LampChoiceDlgTest::spaceActsAsDoubleClickEnterAsOk() {
+void LampChoiceDialogTest::spaceActsAsDoubleClickEnterAsOk() {
     GlobalsGuard guard;
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    d.LampListBox->setFocus();
-    d.LampListBox->setCurrentRow(0);
-    QTest::keyClick(d.LampListBox, Qt::Key_Space);
+    d.lampListWidget->setFocus();
+    d.lampListWidget->setCurrentRow(0);
+    QTest::keyClick(d.lampListWidget, Qt::Key_Space);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.ItemIndex(), 0);
+    QCOMPARE(d.selectedIndex(), 0);
 
     // Enter reaches the default OK button even with no line selected.
     QVERIFY(showActive(d));
-    d.LampListBox->setFocus();
-    QTest::keyClick(d.LampListBox, Qt::Key_Return);
+    d.lampListWidget->setFocus();
+    QTest::keyClick(d.lampListWidget, Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.ItemIndex(), -1);
+    QCOMPARE(d.selectedIndex(), -1);
 }
 
-QTEST_MAIN(LampChoiceDlgTest)
+QTEST_MAIN(LampChoiceDialogTest)
 #include "LampChoiceDialogTest.moc"

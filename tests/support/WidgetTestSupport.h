@@ -1,17 +1,22 @@
 #pragma once
-// Shared pieces of the dialog tests: finding controls by objectName and keeping the globals.
+// Shared pieces of the widget tests: finding controls by objectName, and a guard that puts
+// back every global a test changes.
 
 #include "core/ProjectRecord.h"
+#include "core/SessionState.h"
+#include "dialogs/OutdoorDialog.h"
 #include "core/SettingsRecord.h"
+#include "lamps/LampList.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 
 namespace lumora::testing {
 
 // The child named `name`; fails loudly with the names that do exist.
-template <typename T> T* child(QObject* parent, const QString& name) {
+template <typename T> T* child(const QObject* parent, const QString& name) {
     if (T* c = parent->findChild<T*>(name))
         return c;
     QStringList names;
@@ -21,20 +26,35 @@ template <typename T> T* child(QObject* parent, const QString& name) {
     qFatal("no child %s; found: %s", qPrintable(name), qPrintable(names.join(u' ')));
 }
 
-// Restores the project and settings records when the test ends.
+// Saves the project record, settings, session state, lamp list, outdoor records and the
+// outdoor result, and restores them when it goes.
 class GlobalsGuard {
 public:
-    GlobalsGuard() : project_(projectRecord().bytes()), settings_(settingsRecord().bytes()) {}
+    GlobalsGuard()
+        : record_(projectRecord()), settings_(settingsRecord()), session_(sessionState()),
+          lamps_(lampList()), outdoorResult_(outdoorResult()) {
+        for (int i = 0; i < 6; ++i)
+            outdoor_[static_cast<size_t>(i)] = outdoorRecord(i + 1);
+    }
     ~GlobalsGuard() {
-        projectRecord().bytes() = project_;
-        settingsRecord().bytes() = settings_;
+        projectRecord() = record_;
+        settingsRecord() = settings_;
+        sessionState() = session_;
+        lampList() = lamps_;
+        outdoorResult() = outdoorResult_;
+        for (int i = 0; i < 6; ++i)
+            outdoorRecord(i + 1) = outdoor_[static_cast<size_t>(i)];
     }
     GlobalsGuard(const GlobalsGuard&) = delete;
     GlobalsGuard& operator=(const GlobalsGuard&) = delete;
 
 private:
-    ProjectRecord::Bytes project_;
-    SettingsRecord::Bytes settings_;
+    ProjectRecord record_;
+    SettingsRecord settings_;
+    SessionState session_;
+    LampList lamps_;
+    OutdoorResult outdoorResult_;
+    std::array<OutdoorRecord, 6> outdoor_;
 };
 
 } // namespace lumora::testing
