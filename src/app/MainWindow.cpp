@@ -5,6 +5,7 @@
 #include "core/SessionState.h"
 #include "dialogs/DefaultValuesDialog.h"
 #include "dialogs/SettingsRecord.h"
+#include "lamps/LampEditorDialog.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
 
@@ -97,7 +98,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     platform::setHintSink({});
-    lampList().Clear();
+    lampList().clear();
     try {
         saveSettings(settingsRecord());
     } catch (...) {
@@ -126,8 +127,8 @@ void MainWindow::FormCreate() {
 
         setWindowTitle(QStringLiteral("Lumora"));
 
-        lampList().Clear();
-        lampList().LoadFromFile();
+        lampList().clear();
+        lampList().loadFromFile();
 
         loadSettings(settingsRecord());
 
@@ -641,9 +642,9 @@ void MainWindow::Standardvrden1Click() {
         form.GetValues();
 }
 
-// The light source database editor comes with its own window; until then the command
-// has nothing to show.
-void MainWindow::Ljusklledatabas1Click() {}
+void MainWindow::Ljusklledatabas1Click() {
+    platform::execDialog(LampEditorDialog::of(*this));
+}
 
 void MainWindow::Avsluta1Click() {
     settingsRecord().setRecalcOnEdit(Omrkningvidredigering1->isChecked());

@@ -7,6 +7,7 @@
 #include "app/SplashWindow.h"
 
 #include "dialogs/DefaultValuesDialog.h"
+#include "lamps/LampEditorDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     ProjectCommands::of(mainForm);
     DefaultValuesDialog globalForm(&mainForm);
     mainForm.SetGlobalForm(&globalForm);
+    LampEditorDialog::of(mainForm);     // the light source editor, with its delete question
     SplashWindow splashForm(&mainForm); // the About window
     mainForm.SetAboutForm(&splashForm);
 

@@ -363,7 +363,7 @@ void SystemInputDialog::BtnLampClick() {
         EditLampType->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const LampItem& item = lampList().Items(index);
+    const LampItem& item = lampList().item(index);
     EditLampType->setText(item.Type);
     EditLampPower->setText(formatFixed(item.Power, 5, 0));
     EditLampPrice->setText(formatFixed(item.Price, 5, 2));

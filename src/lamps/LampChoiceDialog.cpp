@@ -115,8 +115,8 @@ int LampChoiceDialog::ItemIndex() const {
 void LampChoiceDialog::FormShow() {
     LampListBox->clear();
     const LampList& list = lampList();
-    for (int i = 0; i < list.Count(); ++i)
-        LampListBox->addItem(lampLine(list.Items(i)));
+    for (int i = 0; i < list.count(); ++i)
+        LampListBox->addItem(lampLine(list.item(i)));
     LampListBox->clearSelection();
     LampListBox->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
