@@ -11,10 +11,31 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace lumora {
+
+namespace {
+
+// Puts `dialog` under `above`'s frame, left-aligned, kept on the screen.
+void placeBelow(QWidget& dialog, const QWidget& above) {
+    dialog.adjustSize();
+    const QRect frame = above.frameGeometry();
+    QPoint at(frame.left(), frame.bottom() + 1);
+    if (const QScreen* screen = above.screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - dialog.width())));
+        at.setY(
+            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - dialog.height())));
+    }
+    dialog.move(at);
+}
+
+} // namespace
 
 LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     : QDialog(parent), editor_(lampList()), filePath_(filePath) {
@@ -224,8 +245,10 @@ void LampEditorDialog::cancel() {
 void LampEditorDialog::erase() {
     if (editor_.mode() != LampEditor::Mode::Browse)
         return;
-    // The entry stays clearly legible while the question is asked.
+    // The entry stays clearly legible while the question is asked: fields enabled, and the
+    // question below the editor rather than over it.
     setFieldsEnabled(true);
+    placeBelow(*deleteDialog_, *this);
     if (platform::execDialog(*deleteDialog_) != QDialog::Accepted) {
         setFieldsEnabled(false);
         return;
