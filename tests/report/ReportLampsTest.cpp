@@ -97,7 +97,9 @@ TEST_F(LampsCsv, UnreadableOrUnwritableFilesAreStatusTwo) {
     const QString plain = write("plain", "a file, not a folder");
     const QStringList cases[] = {
         {"lamps-export", dir.filePath("missing.DAT")},
+        {"lamps-export", dir.path()},
         {"lamps-import", dir.filePath("missing.csv"), dir.filePath("OUT.DAT")},
+        {"lamps-import", dir.path(), dir.filePath("OUT.DAT")},
         {"lamps-import", csv, plain + "/QXLAMPS.DAT"},
     };
     for (const QStringList& args : cases) {
