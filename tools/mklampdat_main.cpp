@@ -59,10 +59,10 @@ int main(int argc, char* argv[]) {
             item.Ballast < 0 || item.Price < 0)
             return fail(where + QStringLiteral(": bad number"));
         item.Life = static_cast<std::uint16_t>(life);
-        list.Add(item);
+        list.append(item);
     }
     try {
-        list.SaveToFile(QString::fromLocal8Bit(argv[2]));
+        list.saveToFile(QString::fromLocal8Bit(argv[2]));
     } catch (const IoError& e) {
         return fail(e.message());
     }

@@ -6,6 +6,7 @@
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "lamps/LampEditorDialog.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -111,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     platform::setHintSink({});
-    lampList().Clear();
+    lampList().clear();
     try {
         saveSettings(settingsRecord());
     } catch (...) {
@@ -140,8 +141,8 @@ void MainWindow::loadStartState() {
 
         setWindowTitle(QStringLiteral("Lumora"));
 
-        lampList().Clear();
-        lampList().LoadFromFile();
+        lampList().clear();
+        lampList().loadFromFile();
 
         loadSettings(settingsRecord());
 
@@ -645,9 +646,9 @@ void MainWindow::Standardvrden1Click() {
         form.storeIntoSettings();
 }
 
-// The light source database editor comes with its own window; until then the command
-// has nothing to show.
-void MainWindow::Ljusklledatabas1Click() {}
+void MainWindow::Ljusklledatabas1Click() {
+    platform::execDialog(LampEditorDialog::of(*this));
+}
 
 void MainWindow::Avsluta1Click() {
     settingsRecord().setRecalcOnEdit(recalcOnEditAction->isChecked());

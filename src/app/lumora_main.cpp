@@ -6,6 +6,7 @@
 #include "app/SplashWindow.h"
 
 #include "dialogs/DefaultValuesDialog.h"
+#include "lamps/LampEditorDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     // outdoor and save prompt dialogs.
     DefaultValuesDialog defaultValuesDialog(&mainWindow);
     mainWindow.setDefaultValuesDialog(&defaultValuesDialog);
+    LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
     SplashWindow aboutWindow(&mainWindow); // the About window
     mainWindow.setAboutWindow(&aboutWindow);
 

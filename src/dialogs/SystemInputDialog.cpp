@@ -367,7 +367,7 @@ void SystemInputDialog::chooseLamp() {
         lampTypeEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const LampItem& item = lampList().Items(index);
+    const LampItem& item = lampList().item(index);
     lampTypeEdit->setText(item.Type);
     lampPowerEdit->setText(formatFixed(item.Power, 5, 0));
     lampPriceEdit->setText(formatFixed(item.Price, 5, 2));

@@ -115,8 +115,8 @@ int LampChoiceDialog::selectedIndex() const {
 void LampChoiceDialog::refill() {
     lampListWidget->clear();
     const LampList& list = lampList();
-    for (int i = 0; i < list.Count(); ++i)
-        lampListWidget->addItem(lampLine(list.Items(i)));
+    for (int i = 0; i < list.count(); ++i)
+        lampListWidget->addItem(lampLine(list.item(i)));
     lampListWidget->clearSelection();
     lampListWidget->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }

@@ -12,7 +12,6 @@ namespace lumora {
 
 namespace {
 constexpr int kType = 0;
-constexpr int kTypeCapacity = 30;
 constexpr int kPower = 32;
 constexpr int kBallast = 40;
 constexpr int kPrice = 48;
@@ -20,14 +19,14 @@ constexpr int kLife = 56;
 } // namespace
 
 LampItem::LampItem(const LampRecord& rec)
-    : Type(raw::getText(rec.bytes.data() + kType, kTypeCapacity)),
+    : Type(raw::getText(rec.bytes.data() + kType, kLampTypeCapacity)),
       Power(raw::getF64(rec.bytes.data() + kPower)),
       Ballast(raw::getF64(rec.bytes.data() + kBallast)),
       Price(raw::getF64(rec.bytes.data() + kPrice)), Life(raw::getU16(rec.bytes.data() + kLife)) {}
 
-LampRecord LampItem::ToRecord() const {
+LampRecord LampItem::toRecord() const {
     LampRecord rec; // zero-filled, so every filler byte is 0
-    raw::setText(rec.bytes.data() + kType, kTypeCapacity, Type);
+    raw::setText(rec.bytes.data() + kType, kLampTypeCapacity, Type);
     raw::setF64(rec.bytes.data() + kPower, Power);
     raw::setF64(rec.bytes.data() + kBallast, Ballast);
     raw::setF64(rec.bytes.data() + kPrice, Price);
@@ -35,40 +34,46 @@ LampRecord LampItem::ToRecord() const {
     return rec;
 }
 
-LampItem& LampList::Items(int index) {
-    if (index < 0 || index >= Count())
+LampItem& LampList::item(int index) {
+    if (index < 0 || index >= count())
         throw RangeError();
     return items_[static_cast<std::size_t>(index)];
 }
 
-const LampItem& LampList::Items(int index) const {
-    if (index < 0 || index >= Count())
+const LampItem& LampList::item(int index) const {
+    if (index < 0 || index >= count())
         throw RangeError();
     return items_[static_cast<std::size_t>(index)];
 }
 
-void LampList::Add(const LampItem& item) {
+void LampList::append(const LampItem& item) {
     items_.push_back(item);
 }
 
-void LampList::Insert(int index, const LampItem& item) {
-    // Inserting at Count() appends, as an ordered list allows.
-    if (index < 0 || index > Count())
+void LampList::insert(int index, const LampItem& item) {
+    // Inserting at count() appends, as an ordered list allows.
+    if (index < 0 || index > count())
         throw RangeError();
     items_.insert(items_.begin() + index, item);
 }
 
-void LampList::Delete(int index) {
-    if (index < 0 || index >= Count())
+void LampList::removeAt(int index) {
+    if (index < 0 || index >= count())
         throw RangeError();
     items_.erase(items_.begin() + index);
 }
 
-void LampList::LoadFromFile(const QString& path) {
+void LampList::loadFromFile(const QString& path) {
+    if (!readFile(path))
+        platform::showMessage(QStringLiteral("Fil med lampdata ej hittad!"));
+}
+
+bool LampList::readFile(const QString& path, QString* reason) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::showMessage(QStringLiteral("Fil med lampdata ej hittad!"));
-        return;
+        if (reason)
+            *reason = file.errorString();
+        return false;
     }
     items_.clear();
     for (;;) {
@@ -80,13 +85,14 @@ void LampList::LoadFromFile(const QString& path) {
             break; // end of file; a trailing part record is ignored
         items_.emplace_back(rec);
     }
+    return true;
 }
 
-void LampList::SaveToFile(const QString& path) const {
+void LampList::saveToFile(const QString& path) const {
     QByteArray image;
-    image.reserve(Count() * kLampRecordSize);
+    image.reserve(count() * kLampRecordSize);
     for (const LampItem& item : items_) {
-        const LampRecord rec = item.ToRecord();
+        const LampRecord rec = item.toRecord();
         image.append(reinterpret_cast<const char*>(rec.bytes.data()), kLampRecordSize);
     }
     try {

@@ -11,6 +11,8 @@ namespace lumora {
 
 inline constexpr int kLampRecordSize = 64;
 inline constexpr const char* kLampFileName = "QXLAMPS.DAT";
+// Characters the record keeps of a type text.
+inline constexpr int kLampTypeCapacity = 30;
 
 // One 64-byte file record.
 struct LampRecord {
@@ -20,8 +22,8 @@ struct LampRecord {
 class LampItem {
 public:
     LampItem() = default;
-    explicit LampItem(const LampRecord& rec); // Create
-    LampRecord ToRecord() const;              // filler bytes 0
+    explicit LampItem(const LampRecord& rec);
+    LampRecord toRecord() const; // filler bytes 0
 
     QString Type; // at most 30 characters
     double Power = 0;
@@ -32,21 +34,24 @@ public:
 
 class LampList {
 public:
-    int Count() const { return static_cast<int>(items_.size()); }
-    // Position 0..Count()-1; any other throws RangeError.
-    LampItem& Items(int index);
-    const LampItem& Items(int index) const;
-    void Add(const LampItem& item);
-    void Insert(int index, const LampItem& item);
-    void Delete(int index);
-    void Clear() { items_.clear(); }
+    int count() const { return static_cast<int>(items_.size()); }
+    // Position 0..count()-1; any other throws RangeError.
+    LampItem& item(int index);
+    const LampItem& item(int index) const;
+    void append(const LampItem& item);
+    void insert(int index, const LampItem& item);
+    void removeAt(int index);
+    void clear() { items_.clear(); }
 
     // Replaces the content with the file's entries. A missing file shows
     // "Fil med lampdata ej hittad!" and keeps the content. `path` defaults to the file name
     // in the working folder.
-    void LoadFromFile(const QString& path = QString::fromLatin1(kLampFileName));
+    void loadFromFile(const QString& path = QString::fromLatin1(kLampFileName));
+    // The same without a message: false, with the system's reason in `reason`, when the file
+    // cannot be opened (the content stays). A read error after opening throws IoError.
+    bool readFile(const QString& path, QString* reason = nullptr);
     // Writes every entry, atomically. Throws IoError on failure (the old file stays).
-    void SaveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
+    void saveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
 
 private:
     std::vector<LampItem> items_;

@@ -25,6 +25,11 @@ constexpr Subcommand kSubcommands[] = {
      "calculates the project and prints the result table as text (--outdoor: pole wording)",
      &reportText},
     {"info", "FILE.LM1", "prints the luminaire information as text", &reportInfo},
+    {"lamps-export", "QXLAMPS.DAT", "prints the light source database as CSV for a spreadsheet",
+     &lampsExport},
+    {"lamps-import", "IN.csv QXLAMPS.DAT",
+     "checks every row of a CSV file and, when all are good, replaces the database with it",
+     &lampsImport},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -32,9 +37,10 @@ void write(std::ostream& s, const QString& text) {
 }
 
 void printUsage(std::ostream& s) {
-    s << "Usage: lumora-report COMMAND FILE.LM1\n"
+    s << "Usage: lumora-report COMMAND ARGUMENTS\n"
          "       lumora-report --help\n"
-         "\nReads a Lumora project file, runs the cost calculation and reports on it.\n"
+         "\nReads a Lumora project file, runs the cost calculation and reports on it, or moves\n"
+         "the light source database to and from a spreadsheet.\n"
          "\nCommands:\n";
     for (const auto& c : kSubcommands)
         s << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
@@ -43,8 +49,18 @@ void printUsage(std::ostream& s) {
          "calculation's message\nor error text, or null). Numbers read back to the same double; "
          "a value that is not\nfinite is written as the string \"NaN\", \"Infinity\" or "
          "\"-Infinity\".\n"
-         "\nExit status: 0 calculated; 1 the calculation failed or ended with an error (its text\n"
-         "also on standard error); 2 the file could not be read; 64 wrong arguments.\n";
+         "\nThe light source CSV is UTF-8 with the header row\n"
+         "  Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
+         "and one light source a row in database order: type (at most 30 characters, quoted\n"
+         "with \"\" when it holds ; \" or a line break), power W, price kr, life h (a whole\n"
+         "number 0..65535), ballast W. Numbers have a decimal point, no thousands separator,\n"
+         "and are written in their shortest form that reads back to the same value. The\n"
+         "import also takes the header in any letter case, a byte order mark, CRLF line ends,\n"
+         "blank lines and a decimal comma. A refused row is reported with its line number and\n"
+         "the reason; then nothing is written. A good import replaces the file atomically.\n"
+         "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
+         "with an error (its text also on standard error), or CSV rows were refused; 2 a file\n"
+         "could not be read, or the imported database not written; 64 wrong arguments.\n";
 }
 
 } // namespace

@@ -14,9 +14,9 @@ namespace lumora::report {
 
 // Exit status of the tool.
 enum ExitCode : int {
-    kExitOk = 0,         // calculated
-    kExitFailed = 1,     // the calculation failed or ended with an error
-    kExitUnreadable = 2, // the project file could not be read
+    kExitOk = 0,         // calculated; the light sources exported or imported
+    kExitFailed = 1,     // the calculation failed or ended with an error; CSV rows refused
+    kExitUnreadable = 2, // an input file could not be read (or the imported database written)
     kExitUsage = 64,     // wrong arguments
 };
 
@@ -62,9 +62,11 @@ int usageError(CommandContext& ctx, const QString& why);
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
 // its one line to kSubcommands in Report.cpp.
-int reportJson(CommandContext& ctx); // ReportJson.cpp
-int reportText(CommandContext& ctx); // ReportText.cpp
-int reportInfo(CommandContext& ctx); // ReportText.cpp
+int reportJson(CommandContext& ctx);  // ReportJson.cpp
+int reportText(CommandContext& ctx);  // ReportText.cpp
+int reportInfo(CommandContext& ctx);  // ReportText.cpp
+int lampsExport(CommandContext& ctx); // ReportLamps.cpp
+int lampsImport(CommandContext& ctx); // ReportLamps.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".

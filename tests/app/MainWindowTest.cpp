@@ -93,7 +93,7 @@ private:
 
 void MainFormTest::resetGlobals() {
     settingsRecord() = SettingsRecord();
-    lampList().Clear();
+    lampList().clear();
     sessionState() = SessionState();
 }
 
@@ -510,7 +510,7 @@ void MainFormTest::closeBoxSavesWithoutCopyingRecalc() {
     QCOMPARE(bytes.size(), 120);
     QCOMPARE(int(bytes.at(0)), 1);
     QCOMPARE(int(bytes.at(1)), 0); // the new check mark was not kept
-    QCOMPARE(lampList().Count(), 0);
+    QCOMPARE(lampList().count(), 0);
 }
 
 void MainFormTest::closeAsksTheSavePromptOnlyWhenUnsaved() {

@@ -37,7 +37,7 @@ struct Env {
         projectRecord() = ProjectRecord();
         settingsRecord().setBuiltInDefaults();
         sessionState() = SessionState();
-        lampList().Clear();
+        lampList().clear();
         ProjectHeaderRef h = projectRecord().header();
         h.setProject(QStringLiteral("Kv. Hjorten"));
         h.setCalcMethod(1);
@@ -65,7 +65,7 @@ void addLamp(const char* type, double power, double ballast, double price, std::
     item.Ballast = ballast;
     item.Price = price;
     item.Life = life;
-    lampList().Add(item);
+    lampList().append(item);
 }
 
 } // namespace

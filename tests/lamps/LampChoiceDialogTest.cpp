@@ -17,14 +17,14 @@ using lumora::testing::GlobalsGuard;
 namespace {
 
 void fillLamps() {
-    lampList().Clear();
+    lampList().clear();
     for (const auto& [type, power] :
          {std::pair{"TL-D 36W/840", 36.0}, std::pair{"HQI-TS 1500W", 1500.0},
           std::pair{"Provlampa", 12345.0}}) {
         LampItem item;
         item.Type = QString::fromLatin1(type);
         item.Power = power;
-        lampList().Add(item);
+        lampList().append(item);
     }
 }
 
@@ -66,7 +66,7 @@ void LampChoiceDialogTest::linesFollowTheLampList() {
 void LampChoiceDialogTest::emptyListGivesOkWithoutChoice() {
     GlobalsGuard guard;
     ScopedTestServices services;
-    lampList().Clear();
+    lampList().clear();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
     QCOMPARE(d.lampListWidget->count(), 0);
@@ -91,7 +91,7 @@ void LampChoiceDialogTest::eachOpeningStartsWithoutSelection() {
     d.okButton->click();
     QCOMPARE(d.selectedIndex(), 2);
 
-    lampList().Delete(0); // the list is read afresh at each opening
+    lampList().removeAt(0); // the list is read afresh at each opening
     QVERIFY(showActive(d));
     QCOMPARE(d.selectedIndex(), -1);
     QCOMPARE(d.lampListWidget->count(), 2);

@@ -54,9 +54,9 @@ class LampFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        lampList().Clear();
+        lampList().clear();
     }
-    void TearDown() override { lampList().Clear(); }
+    void TearDown() override { lampList().clear(); }
     QString path(const char* name = kLampFileName) const { return dir.filePath(name); }
     void writeFile(const QByteArray& bytes, const char* name = kLampFileName) {
         QFile f(path(name));
@@ -74,10 +74,10 @@ protected:
 };
 
 TEST_F(LampFile, EmptyFileIsAnEmptyDatabaseWithoutMessage) {
-    lampList().Add(lamp("old", 1, 1, 1, 1));
+    lampList().append(lamp("old", 1, 1, 1, 1));
     writeFile(QByteArray());
-    lampList().LoadFromFile(path());
-    EXPECT_EQ(lampList().Count(), 0);
+    lampList().loadFromFile(path());
+    EXPECT_EQ(lampList().count(), 0);
     EXPECT_TRUE(services.messages.texts.isEmpty());
 }
 
@@ -86,24 +86,24 @@ TEST_F(LampFile, TrailingPartRecordIsIgnored) {
                        junkRecord("HPS 70W", 70, 12.5, 210.5, 24000) + QByteArray(2, '\x7F');
     ASSERT_EQ(bytes.size(), 130);
     writeFile(bytes);
-    lampList().LoadFromFile(path());
-    ASSERT_EQ(lampList().Count(), 2);
-    const LampItem& second = lampList().Items(1);
+    lampList().loadFromFile(path());
+    ASSERT_EQ(lampList().count(), 2);
+    const LampItem& second = lampList().item(1);
     EXPECT_EQ(second.Type, QString("HPS 70W"));
     EXPECT_DOUBLE_EQ(second.Power, 70);
     EXPECT_DOUBLE_EQ(second.Ballast, 12.5);
     EXPECT_DOUBLE_EQ(second.Price, 210.5);
     EXPECT_EQ(second.Life, 24000);
-    EXPECT_EQ(lampList().Items(0).Type, QString("T8 36W"));
+    EXPECT_EQ(lampList().item(0).Type, QString("T8 36W"));
     EXPECT_TRUE(services.messages.texts.isEmpty());
 }
 
 TEST_F(LampFile, MissingFileShowsMessageAndKeepsList) {
-    lampList().Add(lamp("kept", 1, 2, 3, 4));
-    lampList().LoadFromFile(path("NOSUCH.DAT"));
+    lampList().append(lamp("kept", 1, 2, 3, 4));
+    lampList().loadFromFile(path("NOSUCH.DAT"));
     EXPECT_EQ(services.messages.texts, QStringList{"Fil med lampdata ej hittad!"});
-    ASSERT_EQ(lampList().Count(), 1);
-    EXPECT_EQ(lampList().Items(0).Type, QString("kept"));
+    ASSERT_EQ(lampList().count(), 1);
+    EXPECT_EQ(lampList().item(0).Type, QString("kept"));
 }
 
 TEST_F(LampFile, LoadAndSaveGivesSameRecordsWithFillerZero) {
@@ -111,10 +111,10 @@ TEST_F(LampFile, LoadAndSaveGivesSameRecordsWithFillerZero) {
     const QByteArray lumen = QByteArray("Lysr\xF6r 58W");
     writeFile(junkRecord(lumen, 58, 12, 55.25, 65535) + junkRecord("A", 0, 0, 0, 0) +
               junkRecord("LED-panel 600x600", 30, 0, 899, 50000));
-    lampList().LoadFromFile(path());
-    ASSERT_EQ(lampList().Count(), 3);
-    EXPECT_EQ(lampList().Items(0).Type, QString::fromUtf8("Lysrör 58W"));
-    lampList().SaveToFile(path("COPY.DAT"));
+    lampList().loadFromFile(path());
+    ASSERT_EQ(lampList().count(), 3);
+    EXPECT_EQ(lampList().item(0).Type, QString::fromUtf8("Lysrör 58W"));
+    lampList().saveToFile(path("COPY.DAT"));
     EXPECT_EQ(readFile("COPY.DAT"), cleanRecord(lumen, 58, 12, 55.25, 65535) +
                                         cleanRecord("A", 0, 0, 0, 0) +
                                         cleanRecord("LED-panel 600x600", 30, 0, 899, 50000));
@@ -122,7 +122,7 @@ TEST_F(LampFile, LoadAndSaveGivesSameRecordsWithFillerZero) {
 
 TEST_F(LampFile, SavingEmptyListTruncatesFile) {
     writeFile(junkRecord("x", 1, 1, 1, 1));
-    lampList().SaveToFile(path());
+    lampList().saveToFile(path());
     EXPECT_EQ(QFileInfo(path()).size(), 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(LampFile, TypeKeepsThirtyCharactersAndCutsMore) {
         QString kept;
     } cases[] = {{thirty, thirty}, {thirty + "XYZ", thirty}, {QString(), QString()}};
     for (const auto& c : cases) {
-        const LampRecord rec = lamp(c.typed, 1, 2, 3, 4).ToRecord();
+        const LampRecord rec = lamp(c.typed, 1, 2, 3, 4).toRecord();
         EXPECT_EQ(rec.bytes[0], c.kept.size());
         EXPECT_EQ(rec.bytes[31], 0); // the filler after the text is never overwritten
         EXPECT_EQ(LampItem(rec).Type, c.kept);
@@ -150,18 +150,18 @@ TEST_F(LampFile, DamagedLengthByteReadsAsThirty) {
 
 TEST_F(LampFile, SaveThatCannotCreateFileThrows) {
     writeFile("not a folder", "plain");
-    lampList().Add(lamp("x", 1, 1, 1, 1));
-    EXPECT_THROW(lampList().SaveToFile(path("plain") + "/QXLAMPS.DAT"), IoError);
+    lampList().append(lamp("x", 1, 1, 1, 1));
+    EXPECT_THROW(lampList().saveToFile(path("plain") + "/QXLAMPS.DAT"), IoError);
 }
 
 TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
     const QByteArray old = cleanRecord("old lamp", 18, 4, 30, 8000);
     writeFile(old);
     for (int i = 0; i < 5; ++i)
-        lampList().Add(lamp(QString("new %1").arg(i), 1, 1, 1, 1));
+        lampList().append(lamp(QString("new %1").arg(i), 1, 1, 1, 1));
     {
         testutil::FileSizeLimit limit(100); // room for one record, not for five
-        EXPECT_THROW(lampList().SaveToFile(path()), IoError);
+        EXPECT_THROW(lampList().saveToFile(path()), IoError);
     }
     EXPECT_EQ(readFile(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{kLampFileName});
@@ -169,18 +169,18 @@ TEST_F(LampFile, FailedSaveKeepsPreviousFile) {
 
 TEST_F(LampFile, PositionsOutsideListThrowRangeError) {
     LampList list;
-    list.Add(lamp("a", 1, 1, 1, 1));
-    list.Insert(0, lamp("b", 1, 1, 1, 1));
-    list.Insert(2, lamp("c", 1, 1, 1, 1)); // at the end
-    ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Items(0).Type, QString("b"));
-    EXPECT_EQ(list.Items(2).Type, QString("c"));
-    EXPECT_THROW(list.Items(3), RangeError);
-    EXPECT_THROW(list.Items(-1), RangeError);
-    EXPECT_THROW(list.Insert(4, lamp("d", 1, 1, 1, 1)), RangeError);
-    EXPECT_THROW(list.Delete(3), RangeError);
-    list.Delete(0);
-    EXPECT_EQ(list.Items(0).Type, QString("a"));
+    list.append(lamp("a", 1, 1, 1, 1));
+    list.insert(0, lamp("b", 1, 1, 1, 1));
+    list.insert(2, lamp("c", 1, 1, 1, 1)); // at the end
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0).Type, QString("b"));
+    EXPECT_EQ(list.item(2).Type, QString("c"));
+    EXPECT_THROW(list.item(3), RangeError);
+    EXPECT_THROW(list.item(-1), RangeError);
+    EXPECT_THROW(list.insert(4, lamp("d", 1, 1, 1, 1)), RangeError);
+    EXPECT_THROW(list.removeAt(3), RangeError);
+    list.removeAt(0);
+    EXPECT_EQ(list.item(0).Type, QString("a"));
 }
 
 } // namespace

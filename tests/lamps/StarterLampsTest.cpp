@@ -15,11 +15,11 @@ TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
     platform::testing::ScopedTestServices services;
     EXPECT_EQ(QFileInfo(STARTER_LAMPS).size() % kLampRecordSize, 0);
     LampList list;
-    list.LoadFromFile(STARTER_LAMPS);
+    list.loadFromFile(STARTER_LAMPS);
     EXPECT_TRUE(services.messages.texts.isEmpty());
-    ASSERT_GE(list.Count(), 25);
-    for (int i = 0; i < list.Count(); ++i) {
-        const LampItem& lamp = list.Items(i);
+    ASSERT_GE(list.count(), 25);
+    for (int i = 0; i < list.count(); ++i) {
+        const LampItem& lamp = list.item(i);
         SCOPED_TRACE(lamp.Type.toStdString());
         EXPECT_FALSE(lamp.Type.isEmpty());
         EXPECT_GT(lamp.Power, 0);
@@ -27,7 +27,7 @@ TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
         EXPECT_GT(lamp.Price, 0);
         EXPECT_GE(lamp.Life, 5000);
     }
-    EXPECT_EQ(list.Items(1).Type, QString("T8 36W/840 konv. don"));
+    EXPECT_EQ(list.item(1).Type, QString("T8 36W/840 konv. don"));
 }
 
 TEST(StarterLamps, ToolRefusesWhatTheRecordCannotHold) {

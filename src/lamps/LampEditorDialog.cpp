@@ -1,0 +1,354 @@
+#include "lamps/LampEditorDialog.h"
+
+#include "lamps/DeleteLampDialog.h"
+#include "platform/HelpKey.h"
+#include "platform/Platform.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace lumora {
+
+namespace {
+
+// Puts `dialog` under `above`'s frame, left-aligned, kept on the screen.
+void placeBelow(QWidget& dialog, const QWidget& above) {
+    dialog.adjustSize();
+    const QRect frame = above.frameGeometry();
+    QPoint at(frame.left(), frame.bottom() + 1);
+    if (const QScreen* screen = above.screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - dialog.width())));
+        at.setY(
+            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - dialog.height())));
+    }
+    dialog.move(at);
+}
+
+} // namespace
+
+LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
+    : QDialog(parent), editor_(lampList()), filePath_(filePath) {
+    setObjectName(QStringLiteral("LampEditorDialog"));
+    setWindowTitle(QStringLiteral("Underhåll av databas för ljuskällor"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // The window sees every key first (eventFilter).
+    installEventFilter(this);
+
+    typeEdit = addField("typeEdit");
+    powerEdit = addField("powerEdit");
+    priceEdit = addField("priceEdit");
+    lifeEdit = addField("lifeEdit");
+    ballastEdit = addField("ballastEdit");
+    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit}) {
+        // Characters reach a numeric field only as typed keys, through the filter: no paste
+        // from a menu or the selection, no drops, no input method.
+        numeric->setContextMenuPolicy(Qt::NoContextMenu);
+        numeric->setAcceptDrops(false);
+        numeric->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+
+    upButton = addButton("upButton", QStringLiteral("&Upp"), &LampEditorDialog::moveUp);
+    downButton = addButton("downButton", QStringLiteral("&Ned"), &LampEditorDialog::moveDown);
+    newButton = addButton("newButton", QStringLiteral("N&y"), &LampEditorDialog::startAdding);
+    changeButton =
+        addButton("changeButton", QStringLiteral("Än&dra"), &LampEditorDialog::startChanging);
+    saveButton = addButton("saveButton", QStringLiteral("&Spara"), &LampEditorDialog::save);
+    eraseButton = addButton("eraseButton", QStringLiteral("&Radera"), &LampEditorDialog::erase);
+    cancelButton = addButton("cancelButton", QStringLiteral("&Ångra"), &LampEditorDialog::cancel);
+    closeButton = addButton("closeButton", QStringLiteral("&Stäng"), &LampEditorDialog::reject);
+    helpButton = addButton("helpButton", QStringLiteral("&Hjälp"), &LampEditorDialog::help);
+    platform::installHelpKey(this, kLampEditorHelpContext);
+
+    auto* grid = new QGridLayout;
+    const std::pair<const char*, QLineEdit*> rows[] = {{"&Typ:", typeEdit},
+                                                       {"&Effekt:", powerEdit},
+                                                       {"&Pris:", priceEdit},
+                                                       {"Livslängd:", lifeEdit},
+                                                       {"Egen&förbrukning:", ballastEdit}};
+    int row = 0;
+    for (const auto& [caption, field] : rows) {
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        label->setObjectName(field->objectName() + QStringLiteral("Label"));
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    }
+    typeEdit->setMinimumWidth(220);
+    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit})
+        numeric->setFixedWidth(90);
+
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(upButton);
+    moves->addWidget(downButton);
+    auto* actions = new QVBoxLayout;
+    actions->addLayout(moves);
+    actions->addSpacing(8);
+    for (QPushButton* b : {newButton, changeButton, saveButton, eraseButton, cancelButton})
+        actions->addWidget(b);
+    actions->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addSpacing(12);
+    top->addLayout(actions);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+    bottom->addWidget(helpButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    deleteDialog_ = new DeleteLampDialog(this);
+}
+
+LampEditorDialog& LampEditorDialog::of(QWidget& owner) {
+    auto* editor = owner.findChild<LampEditorDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!editor)
+        editor = new LampEditorDialog(&owner);
+    return *editor;
+}
+
+QLineEdit* LampEditorDialog::addField(const char* name) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->installEventFilter(this);
+    return field;
+}
+
+QPushButton* LampEditorDialog::addButton(const char* name, const QString& caption,
+                                         void (LampEditorDialog::*command)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    // Enter presses the focused button (handleKey), never a default one.
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
+    return button;
+}
+
+LampFields LampEditorDialog::typedFields() const {
+    return {typeEdit->text(), powerEdit->text(), priceEdit->text(), lifeEdit->text(),
+            ballastEdit->text()};
+}
+
+void LampEditorDialog::setFieldsEnabled(bool enabled) {
+    for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit})
+        field->setEnabled(enabled);
+}
+
+void LampEditorDialog::showState() {
+    if (const auto shown = editor_.fieldsToShow()) {
+        typeEdit->setText(shown->type);
+        powerEdit->setText(shown->power);
+        priceEdit->setText(shown->price);
+        lifeEdit->setText(shown->life);
+        ballastEdit->setText(shown->ballast);
+    }
+    const LampEditor::Controls c = editor_.controls();
+    const std::pair<QWidget*, bool> states[] = {
+        {typeEdit, c.fields},  {powerEdit, c.fields},    {priceEdit, c.fields},
+        {lifeEdit, c.fields},  {ballastEdit, c.fields},  {upButton, c.up},
+        {downButton, c.down},  {newButton, c.add},       {changeButton, c.change},
+        {saveButton, c.save},  {cancelButton, c.cancel}, {eraseButton, c.erase},
+        {closeButton, c.close}};
+    // Enable before disabling, so that a focus leaving a control that goes disabled finds
+    // the controls of the new state.
+    for (const auto& [widget, enabled] : states)
+        if (enabled)
+            widget->setEnabled(true);
+    for (const auto& [widget, enabled] : states)
+        if (!enabled)
+            widget->setEnabled(false);
+    switch (c.focus) {
+    case LampEditor::Focus::NewButton:
+        newButton->setFocus();
+        break;
+    case LampEditor::Focus::TypeField:
+        typeEdit->setFocus();
+        break;
+    case LampEditor::Focus::PriceField:
+        priceEdit->setFocus();
+        break;
+    case LampEditor::Focus::Unchanged:
+        break;
+    }
+}
+
+void LampEditorDialog::showEvent(QShowEvent* event) {
+    editor_.open();
+    showState();
+    QDialog::showEvent(event);
+}
+
+void LampEditorDialog::reject() {
+    bool written = !editor_.changed();
+    if (!written)
+        platform::runCommand([this, &written] {
+            editor_.list().saveToFile(filePath_);
+            written = true;
+        });
+    if (written)
+        QDialog::reject();
+}
+
+void LampEditorDialog::moveUp() {
+    if (editor_.moveUp())
+        showState();
+}
+
+void LampEditorDialog::moveDown() {
+    if (editor_.moveDown())
+        showState();
+}
+
+void LampEditorDialog::startAdding() {
+    if (editor_.startAdding())
+        showState();
+}
+
+void LampEditorDialog::startChanging() {
+    if (editor_.startChanging())
+        showState();
+}
+
+void LampEditorDialog::save() {
+    if (const auto refusal = editor_.save(typedFields())) {
+        platform::showMessage(refusal->message);
+        QLineEdit* fields[] = {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit};
+        fields[static_cast<int>(refusal->field)]->setFocus();
+        return;
+    }
+    showState();
+}
+
+void LampEditorDialog::cancel() {
+    if (editor_.cancel())
+        showState();
+}
+
+void LampEditorDialog::erase() {
+    if (editor_.mode() != LampEditor::Mode::Browse)
+        return;
+    // The entry stays clearly legible while the question is asked: fields enabled, and the
+    // question below the editor rather than over it.
+    setFieldsEnabled(true);
+    placeBelow(*deleteDialog_, *this);
+    if (platform::execDialog(*deleteDialog_) != QDialog::Accepted) {
+        setFieldsEnabled(false);
+        return;
+    }
+    editor_.erase();
+    if (editor_.mode() == LampEditor::Mode::Empty) {
+        for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit})
+            field->clear();
+        platform::showMessage(QStringLiteral("Lampdatabasen raderad"));
+    }
+    showState();
+}
+
+void LampEditorDialog::help() {
+    platform::showHelp(kLampEditorHelpContext);
+}
+
+bool LampEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button would paste the selection past the numeric filter.
+        return watched != typeEdit && qobject_cast<QLineEdit*>(watched) &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+// Every key-down reaches the window first. The arrows act as Upp and Ned; Tab moves on, Esc
+// presses Ångra and Enter the focused button; typed characters and Backspace reach the fields
+// (the numeric ones through their filter). Every other key is swallowed, so the cursor keys,
+// Home, End and Delete do nothing in the fields and the space bar presses no button.
+bool LampEditorDialog::handleKey(QObject* target, QKeyEvent* key) {
+    const int code = key->key();
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    auto pressIfEnabled = [](QPushButton* button) {
+        if (button && button->isEnabled())
+            button->click();
+        return true;
+    };
+    switch (code) {
+    case Qt::Key_Up:
+        return pressIfEnabled(upButton);
+    case Qt::Key_Down:
+        return pressIfEnabled(downButton);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Escape:
+        return pressIfEnabled(cancelButton);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return pressIfEnabled(qobject_cast<QPushButton*>(target));
+    case Qt::Key_F1:
+        platform::runCommand([this] { help(); });
+        return true;
+    default:
+        break;
+    }
+    auto* field = qobject_cast<QLineEdit*>(target);
+    if (!field)
+        return true;
+    const bool numeric = field != typeEdit;
+    if (code == Qt::Key_Backspace)
+        return mods != Qt::NoModifier && mods != Qt::ShiftModifier;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        const bool controlCharacter =
+            mods == Qt::ControlModifier && code >= Qt::Key_A && code <= Qt::Key_Z;
+        if (!controlCharacter)
+            return true;
+        // A control character: the type field takes the clipboard and undo keys as a plain
+        // edit field does; the numeric filter refuses it like any other character.
+        if (!numeric)
+            return !(key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
+                     key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Undo));
+        platform::beep();
+        return true;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return true;
+    if (!numeric)
+        return false;
+    QString mapped;
+    for (QChar typed : text) {
+        const auto accepted = numericKey(typed);
+        if (!accepted) {
+            platform::beep();
+            return true;
+        }
+        mapped += *accepted;
+    }
+    if (mapped == text)
+        return false;
+    field->insert(mapped);
+    return true;
+}
+
+} // namespace lumora

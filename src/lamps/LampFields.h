@@ -1,0 +1,49 @@
+#pragma once
+// The editor's five fields as texts: how an entry is shown in them, how they are checked
+// before storing, and how they are read back into an entry. No widgets here.
+
+#include "lamps/LampList.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace lumora {
+
+enum class LampField { Type, Power, Price, Life, Ballast };
+
+struct LampFields {
+    QString type;
+    QString power;
+    QString price;
+    QString life;
+    QString ballast;
+
+    bool operator==(const LampFields&) const = default;
+};
+
+// The entry as the fields show it: power in a width of 4 without decimals, price and ballast
+// in a width of 6 with 2 decimals, life as plain digits.
+LampFields lampFields(const LampItem& item);
+
+// Why the fields cannot be stored, and which field gets the focus.
+struct FieldRefusal {
+    LampField field;
+    QString message;
+};
+
+// The checks before storing, in order; the first that fails is returned. Type, power, price
+// and life must not be empty; a life that is a whole number above 65535 is refused rather
+// than wrapped into its 16-bit field.
+std::optional<FieldRefusal> checkLampFields(const LampFields& fields);
+
+// The entry the fields describe. The type is cut to 30 characters and kept as the file will
+// hold it (code page 1252). A decimal field must be digits with at most one point after
+// leading blanks, the life digits only; anything else reads as 0 without a message.
+LampItem lampFromFields(const LampFields& fields);
+
+// The numeric fields' filter for one typed character: digits and "." pass, "," becomes ".",
+// anything else is refused.
+std::optional<QChar> numericKey(QChar typed);
+
+} // namespace lumora

@@ -1,0 +1,86 @@
+// lamps-export and lamps-import: the light source database to and from a spreadsheet file.
+#include "report/Report.h"
+
+#include "core/Errors.h"
+#include "lamps/LampCsv.h"
+#include "lamps/LampList.h"
+
+#include <QFile>
+
+namespace lumora::report {
+
+namespace {
+
+void writeLine(std::ostream& s, const QString& text) {
+    s << text.toStdString() << '\n';
+}
+
+} // namespace
+
+int lampsExport(CommandContext& ctx) {
+    if (ctx.args.size() != 1)
+        return usageError(ctx, QStringLiteral("lamps-export takes one light source file"));
+    const QString path = ctx.args[0];
+    LampList list;
+    try {
+        QString reason;
+        if (!list.readFile(path, &reason)) {
+            writeLine(ctx.err,
+                      QStringLiteral("lumora-report: cannot read %1: %2").arg(path, reason));
+            return kExitUnreadable;
+        }
+    } catch (const IoError& e) {
+        writeLine(ctx.err, QStringLiteral("lumora-report: ") + e.message());
+        return kExitUnreadable;
+    }
+    const QByteArray csv = lampsToCsv(list);
+    ctx.out.write(csv.constData(), csv.size());
+    ctx.out.flush();
+    return kExitOk;
+}
+
+int lampsImport(CommandContext& ctx) {
+    if (ctx.args.size() != 2)
+        return usageError(ctx,
+                          QStringLiteral("lamps-import takes a CSV file and a light source file"));
+    const QString source = ctx.args[0];
+    const QString target = ctx.args[1];
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        writeLine(
+            ctx.err,
+            QStringLiteral("lumora-report: cannot read %1: %2").arg(source, in.errorString()));
+        return kExitUnreadable;
+    }
+    const QByteArray csv = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        writeLine(
+            ctx.err,
+            QStringLiteral("lumora-report: cannot read %1: %2").arg(source, in.errorString()));
+        return kExitUnreadable;
+    }
+    const LampCsvReading reading = lampsFromCsv(csv);
+    if (!reading.ok()) {
+        for (const CsvRefusal& r : reading.refusals)
+            writeLine(ctx.err, QStringLiteral("%1:%2: %3").arg(source).arg(r.line).arg(r.reason));
+        const auto problems = static_cast<int>(reading.refusals.size());
+        writeLine(ctx.err,
+                  QStringLiteral("lumora-report: %1 %2 found, %3 not written")
+                      .arg(problems)
+                      .arg(problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
+                      .arg(target));
+        return kExitFailed;
+    }
+    try {
+        reading.list.saveToFile(target);
+    } catch (const IoError& e) {
+        writeLine(ctx.err, QStringLiteral("lumora-report: cannot write ") + e.message());
+        return kExitUnreadable;
+    }
+    writeLine(
+        ctx.out,
+        QStringLiteral("%1 light sources written to %2").arg(reading.list.count()).arg(target));
+    return kExitOk;
+}
+
+} // namespace lumora::report
