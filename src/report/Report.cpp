@@ -25,6 +25,8 @@ constexpr Subcommand kSubcommands[] = {
      "calculates the project and prints the result table as text (--outdoor: pole wording)",
      &reportText},
     {"info", "FILE.LM1", "prints the luminaire information as text", &reportInfo},
+    {"lcc", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
+     "calculates the project and prints its life-cycle cost (text or JSON)", &reportLifeCycle},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -43,6 +45,13 @@ void printUsage(std::ostream& s) {
          "calculation's message\nor error text, or null). Numbers read back to the same double; "
          "a value that is not\nfinite is written as the string \"NaN\", \"Infinity\" or "
          "\"-Infinity\".\n"
+         "\nlcc discounts every cost of T years (default: the longest write-off period) to today,\n"
+         "with the energy price rising by PCT percent a year (default 0) and CO2 from the\n"
+         "emission factor (default: not given). Its JSON object holds \"years\", "
+         "\"escalation\",\n\"co2Factor\", \"units\" (LCC, EAC, CO2PerYear and CO2Total in "
+         "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
+         "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
+         "given or not shown.\n"
          "\nExit status: 0 calculated; 1 the calculation failed or ended with an error (its text\n"
          "also on standard error); 2 the file could not be read; 64 wrong arguments.\n";
 }

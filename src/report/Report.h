@@ -3,6 +3,7 @@
 // program's windows. runReport() is the whole tool; the entry point only passes it the
 // arguments and the standard streams, so tests run it in-process.
 
+#include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
 #include "platform/MessageBox.h"
 
@@ -62,12 +63,16 @@ int usageError(CommandContext& ctx, const QString& why);
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
 // its one line to kSubcommands in Report.cpp.
-int reportJson(CommandContext& ctx); // ReportJson.cpp
-int reportText(CommandContext& ctx); // ReportText.cpp
-int reportInfo(CommandContext& ctx); // ReportText.cpp
+int reportJson(CommandContext& ctx);      // ReportJson.cpp
+int reportText(CommandContext& ctx);      // ReportText.cpp
+int reportInfo(CommandContext& ctx);      // ReportText.cpp
+int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
 QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
+
+// The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
+QByteArray lifeCycleJson(const LifeCycleResult& result);
 
 } // namespace lumora::report
