@@ -37,6 +37,7 @@ constexpr const char* kHelpContext = "helpContext";
 constexpr const char* kChildKind = "lumoraChildKind";
 constexpr const char* kResultTable = "ResultTable";
 constexpr const char* kBarDiagram = "BarDiagram";
+constexpr const char* kLifeCycle = "LifeCycle";
 
 int helpContextOf(const QAction* action) {
     if (!action)
@@ -187,6 +188,9 @@ void MainWindow::BuildToolbar() {
     SBLumInfo = AddButton("SBLumInfo",
                           QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
                           QStyle::SP_FileDialogInfoView, &MainWindow::VisaArmaturinfo1Click);
+    SBLifeCycle =
+        AddButton("SBLifeCycle", QStringLiteral("Livscykelkostnad|Visar livscykelkostnad."),
+                  QStyle::SP_MediaSeekForward, &MainWindow::ResultatsomLivscykelkostnad1Click);
     gap();
     SBExit = AddButton("SBExit", QStringLiteral("Avsluta | Avsluta programmet"),
                        QStyle::SP_DialogCloseButton, &MainWindow::Avsluta1Click);
@@ -196,6 +200,7 @@ void MainWindow::BuildToolbar() {
     SBTable->setEnabled(false);
     SBBar->setEnabled(false);
     SBLumInfo->setEnabled(false);
+    SBLifeCycle->setEnabled(false);
 }
 
 QMenu* MainWindow::AddMenu(const char* name, const QString& caption, int helpContext,
@@ -324,6 +329,10 @@ void MainWindow::BuildMenus() {
         AddItem(Fnster1, "ResultatsomGrafik1", QStringLiteral("Resultat som &Grafik"), none, 34,
                 QStringLiteral("Visar resultatet med stapeldiagram."),
                 &MainWindow::ResultatsomGrafik1Click);
+    ResultatsomLivscykelkostnad1 = AddItem(
+        Fnster1, "ResultatsomLivscykelkostnad1", QStringLiteral("Resultat som &Livscykelkostnad"),
+        none, 0, QStringLiteral("Visar livscykelkostnad, återbetalning och CO₂."),
+        &MainWindow::ResultatsomLivscykelkostnad1Click);
     Fnster1->addSeparator();
     VisaArmaturinfo1 = AddItem(Fnster1, "VisaArmaturinfo1", QStringLiteral("Visa &Armaturinfo"),
                                QKeySequence(Qt::Key_F2), 36,
@@ -376,7 +385,7 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::SetProjectState(bool open) {
-    for (QToolButton* button : {SBSave, SBPrint, SBTable, SBBar, SBLumInfo})
+    for (QToolButton* button : {SBSave, SBPrint, SBTable, SBBar, SBLumInfo, SBLifeCycle})
         button->setEnabled(open);
     for (QAction* item : {Stng1, Spara1, Sparasom1, Utskrift1})
         item->setEnabled(open);
@@ -530,6 +539,9 @@ void MainWindow::ResultatsomText1Click() {
 }
 void MainWindow::ResultatsomGrafik1Click() {
     ShowChildOfKind(kBarDiagram, CreateBarDiagramHook);
+}
+void MainWindow::ResultatsomLivscykelkostnad1Click() {
+    ShowChildOfKind(kLifeCycle, CreateLifeCycleHook);
 }
 
 void MainWindow::Dela1Click() {

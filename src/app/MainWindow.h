@@ -83,6 +83,7 @@ public:
     // Filled by the final wiring: they make a new result window of their kind.
     std::function<QWidget*()> CreateResultTableHook;
     std::function<QWidget*()> CreateBarDiagramHook;
+    std::function<QWidget*()> CreateLifeCycleHook;
     // The save prompt: true lets the command go on. Asked only while the project is unsaved.
     std::function<bool()> AskSaveChangesHook;
     // The printer set-up dialog; the default shows QPrintDialog on Printer().
@@ -100,6 +101,7 @@ public:
     QToolButton* SBTable;
     QToolButton* SBBar;
     QToolButton* SBLumInfo;
+    QToolButton* SBLifeCycle;
     QToolButton* SBExit;
     QLabel* StatusPanel[4];
     QTimer* Timer1;
@@ -133,6 +135,7 @@ public:
     QAction* Stapla1;
     QAction* ResultatsomText1;
     QAction* ResultatsomGrafik1;
+    QAction* ResultatsomLivscykelkostnad1;
     QAction* VisaArmaturinfo1;
     QAction* Alltidverst1;
     QMenu* Hjlp1;
@@ -178,6 +181,7 @@ public slots:
     void Stapla1Click();
     void ResultatsomText1Click();
     void ResultatsomGrafik1Click();
+    void ResultatsomLivscykelkostnad1Click();
     void Alltidverst1Click();
     void Innehllhjlp2Click();
     void BeskrivningLumora1Click();

@@ -15,6 +15,7 @@
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "results/BarChartWindow.h"
+#include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
 
 #include <QAction>
@@ -83,6 +84,7 @@ ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), form_(form)
     form.AskSaveChangesHook = [this] { return AskSaveChanges(); };
     form.CreateBarDiagramHook = [] { return new BarChartWindow; };
     form.CreateResultTableHook = [] { return new ResultTableWindow; };
+    form.CreateLifeCycleHook = [] { return new LifeCycleWindow; };
 }
 
 ProjectCommands& ProjectCommands::of(MainWindow& form) {
@@ -216,7 +218,11 @@ void ProjectCommands::OpenResultWindows() {
 
 bool ProjectCommands::calculate() {
     ServiceMessages messages;
-    return calculateCosts(projectRecord(), messages);
+    const bool calculated = calculateCosts(projectRecord(), messages);
+    // An open life-cycle window follows the recalculated project.
+    for (LifeCycleWindow* window : form_.MdiArea->findChildren<LifeCycleWindow*>())
+        window->refresh();
+    return calculated;
 }
 
 void ProjectCommands::New() {

@@ -133,7 +133,7 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
                                                             : QStringLiteral("gap"));
     }
     QCOMPARE(order, QStringList({"SBNew", "SBOpen", "SBSave", "SBPrint", "gap", "SBTable", "SBBar",
-                                 "SBLumInfo", "gap", "SBExit"}));
+                                 "SBLumInfo", "SBLifeCycle", "gap", "SBExit"}));
     QCOMPARE(w.ToolPanel->height(), 32);
 
     struct Button {
@@ -150,6 +150,7 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
         {w.SBTable, false, "Tabell", "Visar resultat som tabell."},
         {w.SBBar, false, "Stapeldiagram", "Visar resultat som stapeldiagram."},
         {w.SBLumInfo, false, "Armaturinfo", "Visar information om armaturer i projektet."},
+        {w.SBLifeCycle, false, "Livscykelkostnad", "Visar livscykelkostnad."},
         {w.SBExit, true, "Avsluta ", " Avsluta programmet"},
     };
     for (const Button& b : buttons) {
@@ -218,14 +219,14 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
 void MainFormTest::projectStateSwitchesTheCommands() {
     MainWindow w;
     w.SetProjectState(true);
-    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo})
+    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo, w.SBLifeCycle})
         QVERIFY(b->isEnabled());
     for (QAction* a : {w.Stng1, w.Spara1, w.Sparasom1, w.Utskrift1})
         QVERIFY(a->isEnabled());
     QVERIFY(w.Redigera1->menuAction()->isVisible());
     QVERIFY(w.Fnster1->menuAction()->isVisible());
     w.SetProjectState(false);
-    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo})
+    for (QToolButton* b : {w.SBSave, w.SBPrint, w.SBTable, w.SBBar, w.SBLumInfo, w.SBLifeCycle})
         QVERIFY(!b->isEnabled());
     for (QAction* a : {w.Stng1, w.Spara1, w.Sparasom1, w.Utskrift1})
         QVERIFY(!a->isEnabled());
