@@ -64,7 +64,7 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* fields = new QHBoxLayout;
-    yearsEdit = addField(fields, this, "yearsEdit", QStringLiteral("&Analysperiod (år):"),
+    yearsEdit = addField(fields, this, "yearsEdit", QStringLiteral("Analys&period (år):"),
                          QStringLiteral("Antal år som livscykelkostnaden räknas över (1 - 100)."),
                          digitRule(u'0', u'9'));
     escalationEdit =
@@ -177,6 +177,11 @@ void LifeCycleWindow::fillChart() {
     xAxis->setTitleText(QStringLiteral("År"));
     xAxis->setLabelFormat(QStringLiteral("%d"));
     xAxis->setRange(0, result_.options.years);
+    // Ticks on whole years, at most about ten of them, whatever the period.
+    const int years = result_.options.years;
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(0);
+    xAxis->setTickInterval(years <= 10 ? 1 : years <= 20 ? 2 : years <= 50 ? 5 : 10);
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(QStringLiteral("kr, nuvärde"));
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
