@@ -170,8 +170,11 @@ void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
 
 void LifeCycleWindow::fillChart() {
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
+    // Removed axes go back to their caller; nothing else holds them.
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
 
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(QStringLiteral("År"));
