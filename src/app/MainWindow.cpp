@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 #include "results/BarChartWindow.h"
+#include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
 
 #include <QAction>
@@ -41,12 +42,16 @@ constexpr const char* kHelpContext = "helpContext";
 constexpr const char* kChildKind = "lumoraChildKind";
 constexpr const char* kResultTable = "ResultTable";
 constexpr const char* kBarDiagram = "BarDiagram";
+constexpr const char* kLifeCycle = "LifeCycle";
 
 QWidget* makeResultTable() {
     return new ResultTableWindow;
 }
 QWidget* makeBarChart() {
     return new BarChartWindow;
+}
+QWidget* makeLifeCycle() {
+    return new LifeCycleWindow;
 }
 
 int helpContextOf(const QAction* action) {
@@ -205,6 +210,9 @@ void MainWindow::buildToolBar() {
         addButton("luminaireInfoButton",
                   QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
                   QStyle::SP_FileDialogInfoView, &MainWindow::VisaArmaturinfo1Click);
+    lifeCycleButton =
+        addButton("lifeCycleButton", QStringLiteral("Livscykelkostnad|Visar livscykelkostnad."),
+                  QStyle::SP_MediaSeekForward, &MainWindow::ResultatsomLivscykelkostnad1Click);
     gap();
     exitButton = addButton("exitButton", QStringLiteral("Avsluta | Avsluta programmet"),
                            QStyle::SP_DialogCloseButton, &MainWindow::Avsluta1Click);
@@ -214,6 +222,7 @@ void MainWindow::buildToolBar() {
     tableButton->setEnabled(false);
     barChartButton->setEnabled(false);
     luminaireInfoButton->setEnabled(false);
+    lifeCycleButton->setEnabled(false);
 }
 
 QMenu* MainWindow::addMenu(const char* name, const QString& caption, int helpContext,
@@ -346,6 +355,10 @@ void MainWindow::buildMenus() {
     barChartAction = addItem(windowMenu, "barChartAction", QStringLiteral("Resultat som &Grafik"),
                              none, 34, QStringLiteral("Visar resultatet med stapeldiagram."),
                              &MainWindow::ResultatsomGrafik1Click);
+    lifeCycleAction = addItem(
+        windowMenu, "lifeCycleAction", QStringLiteral("Resultat som &Livscykelkostnad"), none, 0,
+        QStringLiteral("Visar livscykelkostnad, återbetalning och CO₂."),
+        &MainWindow::ResultatsomLivscykelkostnad1Click);
     windowMenu->addSeparator();
     luminaireInfoAction = addItem(windowMenu, "luminaireInfoAction",
                                   QStringLiteral("Visa &Armaturinfo"), QKeySequence(Qt::Key_F2), 36,
@@ -401,7 +414,7 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::setProjectState(bool open) {
     for (QToolButton* button :
-         {saveButton, printButton, tableButton, barChartButton, luminaireInfoButton})
+         {saveButton, printButton, tableButton, barChartButton, luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
     for (QAction* item : {closeAction, saveAction, saveAsAction, printAction})
         item->setEnabled(open);
@@ -542,6 +555,9 @@ void MainWindow::ResultatsomText1Click() {
 }
 void MainWindow::ResultatsomGrafik1Click() {
     showChildOfKind(kBarDiagram, makeBarChart);
+}
+void MainWindow::ResultatsomLivscykelkostnad1Click() {
+    showChildOfKind(kLifeCycle, makeLifeCycle);
 }
 
 void MainWindow::Dela1Click() {

@@ -94,6 +94,7 @@ public:
     QToolButton* tableButton;
     QToolButton* barChartButton;
     QToolButton* luminaireInfoButton;
+    QToolButton* lifeCycleButton;
     QToolButton* exitButton;
     QLabel* statusPanels[4];
     QTimer* keyStateTimer;
@@ -127,6 +128,7 @@ public:
     QAction* cascadeAction;
     QAction* resultTableAction;
     QAction* barChartAction;
+    QAction* lifeCycleAction;
     QAction* luminaireInfoAction;
     QAction* alwaysOnTopAction;
     QMenu* helpMenu;
@@ -172,6 +174,7 @@ public slots:
     void Stapla1Click();
     void ResultatsomText1Click();
     void ResultatsomGrafik1Click();
+    void ResultatsomLivscykelkostnad1Click();
     void Alltidverst1Click();
     void Innehllhjlp2Click();
     void BeskrivningLumora1Click();

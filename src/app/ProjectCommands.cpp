@@ -14,6 +14,7 @@
 #include "dialogs/RadioGroup.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
+#include "results/LifeCycleWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -202,7 +203,11 @@ void ProjectCommands::openResultWindows() {
 
 bool ProjectCommands::calculate() {
     ServiceMessages messages;
-    return calculateCosts(projectRecord(), messages);
+    const bool calculated = calculateCosts(projectRecord(), messages);
+    // An open life-cycle window follows the recalculated project.
+    for (LifeCycleWindow* window : window_.mdiArea->findChildren<LifeCycleWindow*>())
+        window->refresh();
+    return calculated;
 }
 
 void ProjectCommands::newProject() {

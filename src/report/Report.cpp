@@ -30,6 +30,8 @@ constexpr Subcommand kSubcommands[] = {
     {"lamps-import", "IN.csv QXLAMPS.DAT",
      "checks every row of a CSV file and, when all are good, replaces the database with it",
      &lampsImport},
+    {"lcc", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
+     "calculates the project and prints its life-cycle cost (text or JSON)", &reportLifeCycle},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -58,6 +60,13 @@ void printUsage(std::ostream& s) {
          "import also takes the header in any letter case, a byte order mark, CRLF line ends,\n"
          "blank lines and a decimal comma. A refused row is reported with its line number and\n"
          "the reason; then nothing is written. A good import replaces the file atomically.\n"
+         "\nlcc discounts every cost of T years (default: the longest write-off period) to today,\n"
+         "with the energy price rising by PCT percent a year (default 0) and CO2 from the\n"
+         "emission factor (default: not given). Its JSON object holds \"years\", "
+         "\"escalation\",\n\"co2Factor\", \"units\" (LCC, EAC, CO2PerYear and CO2Total in "
+         "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
+         "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
+         "given or not shown.\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
          "with an error (its text also on standard error), or CSV rows were refused; 2 a file\n"
          "could not be read, or the imported database not written; 64 wrong arguments.\n";

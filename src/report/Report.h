@@ -3,6 +3,7 @@
 // program's windows. runReport() is the whole tool; the entry point only passes it the
 // arguments and the standard streams, so tests run it in-process.
 
+#include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
 #include "platform/MessageBox.h"
 
@@ -67,9 +68,13 @@ int reportText(CommandContext& ctx);  // ReportText.cpp
 int reportInfo(CommandContext& ctx);  // ReportText.cpp
 int lampsExport(CommandContext& ctx); // ReportLamps.cpp
 int lampsImport(CommandContext& ctx); // ReportLamps.cpp
+int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
 QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
+
+// The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
+QByteArray lifeCycleJson(const LifeCycleResult& result);
 
 } // namespace lumora::report

@@ -136,7 +136,7 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
                                                             : QStringLiteral("gap"));
     }
     QCOMPARE(order, QStringList({"newButton", "openButton", "saveButton", "printButton", "gap",
-                                 "tableButton", "barChartButton", "luminaireInfoButton", "gap",
+                                 "tableButton", "barChartButton", "luminaireInfoButton", "lifeCycleButton", "gap",
                                  "exitButton"}));
     QCOMPARE(w.toolBar->height(), 32);
 
@@ -155,6 +155,7 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
         {w.barChartButton, false, "Stapeldiagram", "Visar resultat som stapeldiagram."},
         {w.luminaireInfoButton, false, "Armaturinfo",
          "Visar information om armaturer i projektet."},
+        {w.lifeCycleButton, false, "Livscykelkostnad", "Visar livscykelkostnad."},
         {w.exitButton, true, "Avsluta ", " Avsluta programmet"},
     };
     for (const Button& b : buttons) {
@@ -225,7 +226,7 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     MainWindow w;
     w.setProjectState(true);
     for (QToolButton* b :
-         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton})
+         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(b->isEnabled());
     for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
         QVERIFY(a->isEnabled());
@@ -233,7 +234,7 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     QVERIFY(w.windowMenu->menuAction()->isVisible());
     w.setProjectState(false);
     for (QToolButton* b :
-         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton})
+         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(!b->isEnabled());
     for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
         QVERIFY(!a->isEnabled());

@@ -1,0 +1,130 @@
+// lumora-report lcc: the life-cycle cost figures of the window, as text or as one JSON object.
+#include "report/Report.h"
+
+#include "core/LifeCycleCost.h"
+#include "results/LifeCycleTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace lumora::report {
+
+namespace {
+
+QJsonValue optionalNumber(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonArray numbers(const std::vector<double>& values) {
+    QJsonArray a;
+    for (double v : values)
+        a.append(v);
+    return a;
+}
+
+} // namespace
+
+QByteArray lifeCycleJson(const LifeCycleResult& result) {
+    QJsonObject root;
+    root.insert("years", result.options.years);
+    root.insert("escalation", result.options.escalation);
+    root.insert("co2Factor", optionalNumber(result.options.co2Factor));
+    QJsonArray units;
+    for (const LifeCycleUnit& u : result.units) {
+        QJsonObject o;
+        o.insert("LCC", u.figures.lcc);
+        o.insert("EAC", u.figures.eac);
+        o.insert("CO2PerYear", optionalNumber(u.co2PerYear));
+        o.insert("CO2Total", optionalNumber(u.co2Total));
+        o.insert("cumulative", numbers(u.figures.cumulative));
+        units.append(o);
+    }
+    root.insert("units", units);
+    if (result.comparative) {
+        QJsonArray comparisons;
+        for (const LifeCycleComparison& c : result.comparisons) {
+            QJsonObject o;
+            o.insert("alternative", c.alternative);
+            o.insert("DeltaLCC", c.deltaLcc);
+            o.insert("DiscountedPayback", optionalNumber(c.discountedPayback));
+            o.insert("IRR", optionalNumber(c.irr));
+            comparisons.append(o);
+        }
+        root.insert("comparisons", comparisons);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+int reportLifeCycle(CommandContext& ctx) {
+    QString path;
+    std::optional<QString> years, escalation, co2;
+    bool json = false;
+    const QStringList& args = ctx.args;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const auto value = [&](std::optional<QString>& into) {
+            if (i + 1 >= args.size() || into)
+                return false;
+            into = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == QLatin1String("--json"))
+            json = true;
+        else if (arg == QLatin1String("--years"))
+            ok = value(years);
+        else if (arg == QLatin1String("--escalation"))
+            ok = value(escalation);
+        else if (arg == QLatin1String("--co2"))
+            ok = value(co2);
+        else if (arg.startsWith(u'-') || !path.isEmpty())
+            ok = false;
+        else
+            path = arg;
+        if (!ok)
+            return usageError(ctx, QStringLiteral("lcc takes one project file, --years T, "
+                                                  "--escalation PCT, --co2 KG_PER_KWH and --json"));
+    }
+    if (path.isEmpty())
+        return usageError(ctx, QStringLiteral("lcc takes one project file"));
+    // The same checks as the window's fields; a given emission factor may not be empty.
+    const struct {
+        const std::optional<QString>& text;
+        LifeCycleField field;
+    } checks[] = {{years, LifeCycleField::Years},
+                  {escalation, LifeCycleField::Escalation},
+                  {co2, LifeCycleField::Co2Factor}};
+    for (const auto& c : checks) {
+        if (!c.text)
+            continue;
+        QString why = lifeCycleFieldMessage(c.field, *c.text);
+        if (why.isEmpty() && c.text->trimmed().isEmpty())
+            why = QStringLiteral("Felaktig eller ingen inmatning!");
+        if (!why.isEmpty())
+            return usageError(ctx, QStringLiteral("'%1': %2").arg(*c.text, why));
+    }
+
+    ProjectRecord rec;
+    if (!loadProject(path, rec, ctx.err))
+        return kExitUnreadable;
+    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    // Stored results are never used: without a calculation there are no figures.
+    if (!outcome.calculated)
+        return exitCodeFor(outcome);
+    const LifeCycleOptions options =
+        lifeCycleOptionsFrom(years.value_or(QString::number(longestWriteOff(rec))),
+                             escalation.value_or(QStringLiteral("0")), co2.value_or(QString()));
+    const LifeCycleResult result = calculateLifeCycle(rec, options);
+    if (json) {
+        const QByteArray text = lifeCycleJson(result);
+        ctx.out.write(text.constData(), text.size());
+    } else {
+        for (const QString& line : lifeCycleTableText(result, buildLifeCycleTable(rec, result)))
+            ctx.out << line.toStdString() << '\n';
+    }
+    ctx.out.flush();
+    return kExitOk;
+}
+
+} // namespace lumora::report

@@ -1,0 +1,155 @@
+#include "results/LifeCycleTable.h"
+
+#include "core/NumberFormat.h"
+
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+
+QString fixed(double value, int decimals) {
+    return formatFixed(value, 0, decimals);
+}
+
+QString fixedOr(const std::optional<double>& value, int decimals, const QString& none) {
+    return value ? fixed(*value, decimals) : none;
+}
+
+} // namespace
+
+QString lifeCycleFieldMessage(LifeCycleField field, const QString& text) {
+    const QString bad = QStringLiteral("Felaktig eller ingen inmatning!");
+    switch (field) {
+    case LifeCycleField::Years: {
+        const IntReading r = readInt(text);
+        if (!r.ok())
+            return bad;
+        return r.value >= kMinLifeCycleYears && r.value <= kMaxLifeCycleYears
+                   ? QString()
+                   : QStringLiteral("Analysperioden skall vara mellan 1 och 100 år!");
+    }
+    case LifeCycleField::Escalation: {
+        const RealReading r = readReal(text);
+        if (!r.ok())
+            return bad;
+        return r.value >= 0 && r.value <= 100
+                   ? QString()
+                   : QStringLiteral("Energiprisökningen skall vara mellan 0 och 100 %!");
+    }
+    case LifeCycleField::Co2Factor: {
+        if (text.trimmed().isEmpty())
+            return {};
+        const RealReading r = readReal(text);
+        if (!r.ok())
+            return bad;
+        return r.value >= 0 && r.value <= 10
+                   ? QString()
+                   : QStringLiteral("Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!");
+    }
+    }
+    return bad;
+}
+
+LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,
+                                      const QString& co2Factor) {
+    LifeCycleOptions o;
+    o.years =
+        int(std::clamp<std::int64_t>(readInt(years).value, kMinLifeCycleYears, kMaxLifeCycleYears));
+    o.escalation = readReal(escalation).value;
+    if (!co2Factor.trimmed().isEmpty())
+        o.co2Factor = readReal(co2Factor).value;
+    return o;
+}
+
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit) {
+    const auto s = rec.syst(unit.firstSystem);
+    const QString name = (result.comparative ? s.AltName() : s.Descr()).trimmed();
+    const QString base =
+        (result.comparative ? QStringLiteral("Alternativ %1") : QStringLiteral("System %1"))
+            .arg(unit.number);
+    return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
+}
+
+LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResult& result) {
+    LifeCycleTable table;
+    const auto row = [&](const QString& label, auto cellOf) {
+        LifeCycleTable::Row r{label, {}};
+        for (const LifeCycleUnit& unit : result.units)
+            r.cells << cellOf(unit);
+        table.rows << r;
+    };
+    for (const LifeCycleUnit& unit : result.units)
+        table.columns << lifeCycleUnitName(rec, result, unit);
+
+    const int years = result.options.years;
+    row(QStringLiteral("Livscykelkostnad (LCC), kr"),
+        [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
+    row(QStringLiteral("Årlig kostnad (EAC), kr/år"),
+        [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
+    row(QStringLiteral("CO₂ per år, ton"),
+        [](const LifeCycleUnit& u) { return fixedOr(u.co2PerYear, 2, kCo2NotGiven); });
+    row(QStringLiteral("CO₂ under %1 år, ton").arg(years),
+        [](const LifeCycleUnit& u) { return fixedOr(u.co2Total, 2, kCo2NotGiven); });
+
+    if (result.comparative) {
+        // Alternative 1 is what the others are measured against: its cells stay empty.
+        const auto comparison = [&](const LifeCycleUnit& u) -> const LifeCycleComparison* {
+            for (const LifeCycleComparison& c : result.comparisons)
+                if (c.alternative == u.number)
+                    return &c;
+            return nullptr;
+        };
+        row(QStringLiteral("Skillnad i LCC mot alternativ 1, kr"), [&](const LifeCycleUnit& u) {
+            const auto* c = comparison(u);
+            return c ? fixed(c->deltaLcc, 0) : QString();
+        });
+        row(QStringLiteral("Diskonterad återbetalningstid, år"), [&](const LifeCycleUnit& u) {
+            const auto* c = comparison(u);
+            return c ? fixedOr(c->discountedPayback, 1, kNotShown) : QString();
+        });
+        row(QStringLiteral("Internränta på merinvesteringen, %"), [&](const LifeCycleUnit& u) {
+            const auto* c = comparison(u);
+            if (!c)
+                return QString();
+            return c->irr ? fixed(*c->irr * 100, 1) : kNotShown;
+        });
+    }
+    return table;
+}
+
+QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTable& table) {
+    const LifeCycleOptions& o = result.options;
+    QStringList lines;
+    lines << QStringLiteral("Livscykelkostnad");
+    lines << QStringLiteral("Analysperiod: %1 år").arg(o.years);
+    lines << QStringLiteral("Energiprisökning: %1 %/år").arg(fixed(o.escalation, 2));
+    lines << QStringLiteral("Emissionsfaktor: ") +
+                 (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
+                              : kCo2NotGiven);
+    lines << QString();
+
+    qsizetype labelWidth = 0;
+    for (const auto& r : table.rows)
+        labelWidth = std::max(labelWidth, r.label.size());
+    QVector<qsizetype> widths;
+    for (qsizetype c = 0; c < table.columns.size(); ++c) {
+        qsizetype w = table.columns[c].size();
+        for (const auto& r : table.rows)
+            w = std::max(w, r.cells.value(c).size());
+        widths << w;
+    }
+    const auto line = [&](const QString& label, const QStringList& cells) {
+        QString text = label.leftJustified(labelWidth);
+        for (qsizetype c = 0; c < widths.size(); ++c)
+            text += QStringLiteral("  ") + cells.value(c).rightJustified(widths[c]);
+        return text;
+    };
+    lines << line(QString(), table.columns);
+    for (const auto& r : table.rows)
+        lines << line(r.label, r.cells);
+    return lines;
+}
+
+} // namespace lumora

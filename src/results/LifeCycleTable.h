@@ -1,0 +1,47 @@
+#pragma once
+// What the life-cycle cost window and `lumora-report lcc` show, without widgets: the checks of
+// the three fields and the table of figures per unit.
+
+#include "core/LifeCycleCost.h"
+#include "core/ProjectRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace lumora {
+
+// The texts of the CO2 cells while no emission factor is given and of a figure not shown.
+inline const QString kCo2NotGiven = QStringLiteral("ej angivet");
+inline const QString kNotShown = QStringLiteral("----");
+
+enum class LifeCycleField { Years, Escalation, Co2Factor };
+
+// The refusal message for the field's text; empty when the text is taken. An empty emission
+// factor is taken: no factor given.
+QString lifeCycleFieldMessage(LifeCycleField field, const QString& text);
+
+// Options from field texts that lifeCycleFieldMessage takes.
+LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,
+                                      const QString& co2Factor);
+
+// The unit's column heading: "System 1" or "Alternativ 2", with the description of the
+// system or the name of the alternative after a colon when there is one.
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit);
+
+struct LifeCycleTable {
+    struct Row {
+        QString label;
+        QStringList cells; // one per unit
+    };
+    QStringList columns; // unit names
+    QVector<Row> rows;
+};
+LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResult& result);
+
+// The table as fixed-pitch text lines: the options, then a label column and one right-aligned
+// column per unit.
+QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTable& table);
+
+} // namespace lumora
