@@ -23,16 +23,35 @@ void MainWindow::Sparasom1Click() {
     commands_->saveProjectAs();
 }
 
-// Not built yet: each command below does nothing until it is filled in.
+void MainWindow::System1Click() {
+    commands_->editSystem(1);
+}
+void MainWindow::System2Click() {
+    commands_->editSystem(2);
+}
+void MainWindow::System3Click() {
+    commands_->editSystem(3);
+}
+void MainWindow::System4Click() {
+    commands_->editSystem(4);
+}
+void MainWindow::System5Click() {
+    commands_->editSystem(5);
+}
+void MainWindow::System6Click() {
+    commands_->editSystem(6);
+}
+void MainWindow::Projektdialog1Click() {
+    commands_->editProject();
+}
+void MainWindow::editAlternatives() {
+    commands_->editAlternatives();
+}
+void MainWindow::VisaArmaturinfo1Click() {
+    commands_->toggleLuminaireInfo();
+}
+
+// Not built yet: printing does nothing until it is filled in.
 void MainWindow::Utskrift1Click() {}
-void MainWindow::System1Click() {}
-void MainWindow::System2Click() {}
-void MainWindow::System3Click() {}
-void MainWindow::System4Click() {}
-void MainWindow::System5Click() {}
-void MainWindow::System6Click() {}
-void MainWindow::Projektdialog1Click() {}
-void MainWindow::editAlternatives() {}
-void MainWindow::VisaArmaturinfo1Click() {}
 
 } // namespace lumora

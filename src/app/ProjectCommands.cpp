@@ -15,6 +15,7 @@
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "results/LifeCycleWindow.h"
+#include "results/LuminaireInfoWindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -27,6 +28,8 @@ namespace lumora {
 namespace {
 
 const QString kUntitled = QStringLiteral("Lumora - [Utan Namn]");
+const QString kShowInfo = QStringLiteral("Visa &Armaturinfo");
+const QString kHideInfo = QStringLiteral("Dölj &Armaturinfo");
 
 // The calculation reports its input errors through the message service in force.
 class ServiceMessages : public platform::IMessageBox {
@@ -296,6 +299,91 @@ void ProjectCommands::saveProject() {
 
 void ProjectCommands::saveProjectAs() {
     saveToChosenFile();
+}
+
+void ProjectCommands::editSystem(int n) {
+    systemItem(n); // range check before the dialog is touched
+    inputDlg_->fillFromSystem(n);
+    if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
+        return;
+    inputDlg_->storeIntoSystem(n);
+    setSystemCaption(n); // an empty description keeps the old caption
+    refreshAfterEdit();
+}
+
+void ProjectCommands::editProject() {
+    projectDlg_->fillForEdit();
+    // The normal layout comes back however the dialog ends, also when the refresh throws.
+    struct Restore {
+        ProjectDialog& dlg;
+        ~Restore() { dlg.endEdit(); }
+    } restore{*projectDlg_};
+    if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
+        return;
+    projectDlg_->storeEditedValues();
+    refreshAfterEdit();
+}
+
+void ProjectCommands::editAlternatives() {
+    const int altNo = projectRecord().header().AltNo();
+    if (altNo < 2)
+        return;
+    AlternativesDialog dlg(&window_);
+    dlg.fillForEdit();
+    if (platform::execDialog(dlg) != QDialog::Accepted)
+        return;
+    dlg.storeEditedValues();
+    // Row k is system k; its caption follows also when its description is empty.
+    for (int k = 1; k <= dlg.shownRows() && k <= kMaxSystems; ++k) {
+        const auto s = projectRecord().syst(k);
+        systemItem(k)->setText(s.AltName() + QStringLiteral(" - ") + s.Descr());
+    }
+    refreshAfterEdit();
+}
+
+void ProjectCommands::refreshAfterEdit() {
+    // A failed calculation has shown its own message; the windows show the record as it is.
+    calculate();
+    sessionState().Unsaved = true;
+    // The life-cycle view is ours, not part of the program's classic windows: it comes back
+    // with the others when it was open.
+    const bool lifeCycleWasOpen = !window_.mdiArea->findChildren<LifeCycleWindow*>().isEmpty();
+    window_.mdiArea->closeAllSubWindows();
+    bool infoWasOpen = false;
+    if (window_.luminaireInfoAction->text() == kHideInfo && window_.luminaireInfoWindow) {
+        delete window_.luminaireInfoWindow.data();
+        infoWasOpen = true;
+    }
+    if (!window_.recalcOnEditAction->isChecked())
+        return;
+    window_.newBarChart();
+    window_.newResultTable();
+    if (lifeCycleWasOpen)
+        window_.ResultatsomLivscykelkostnad1Click();
+    if (infoWasOpen)
+        showLuminaireInfo();
+}
+
+void ProjectCommands::showLuminaireInfo() {
+    // A hidden window is never shown again; it goes when its successor comes.
+    if (window_.luminaireInfoWindow)
+        window_.luminaireInfoWindow->deleteLater();
+    auto* info = new LuminaireInfoWindow(&window_);
+    info->setStayOnTop(window_.alwaysOnTopAction->isChecked());
+    info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
+    window_.luminaireInfoWindow = info;
+    info->show();
+}
+
+void ProjectCommands::toggleLuminaireInfo() {
+    if (window_.luminaireInfoAction->text() == kShowInfo) {
+        showLuminaireInfo();
+        window_.luminaireInfoAction->setText(kHideInfo);
+        return;
+    }
+    if (window_.luminaireInfoWindow)
+        window_.luminaireInfoWindow->close();
+    window_.luminaireInfoAction->setText(kShowInfo);
 }
 
 } // namespace lumora

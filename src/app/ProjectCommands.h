@@ -52,6 +52,20 @@ public:
     void saveProject();
     void saveProjectAs();
 
+    // The edit commands: system n (1..6), the project texts and area, the alternatives.
+    // Each ends a confirmed edit with the after-edit refresh.
+    void editSystem(int n);
+    void editProject();
+    void editAlternatives();
+    // Recalculate, mark unsaved, close the result windows and the luminaire window, and with
+    // "recalculation on edit" checked open them again (bar diagram, table, luminaire window).
+    void refreshAfterEdit();
+
+    // A new luminaire information window, styled by "Alltid Överst", shown and made current.
+    void showLuminaireInfo();
+    // The show/hide command: the menu caption tells which of the two the next choice does.
+    void toggleLuminaireInfo();
+
     // The no-project state: unsaved flag and file name cleared, "Lumora - [Utan Namn]",
     // commands disabled and hidden, system captions restored. The record is not touched.
     void resetToNoProject();

@@ -2,6 +2,7 @@
 // opened again; the result table must read the same.
 #include "CommandFixture.h"
 
+#include "core/CostCalculation.h"
 #include "results/ResultTableWindow.h"
 
 #include <QAction>
@@ -109,6 +110,67 @@ private slots:
         QCOMPARE(f.form->system1Action->text(), QString("Korridor"));
         QCOMPARE(f.services.messages.texts, QStringList());
         QCOMPARE(f.shown, QStringList({"project", "input"}));
+    }
+
+    // Open a saved project, change one system's lamp price through the real input dialog,
+    // save: the file holds the new price and the results the calculation gives for it.
+    void openEditSave() {
+        CommandFixture f;
+        const QString file = f.path("kontor.LM1");
+        f.newProject(2);
+        f.services.files.saveAnswers.push_back(file);
+        f.form->saveAction->trigger();
+        f.form->closeAction->trigger();
+        ProjectRecord before;
+        QVERIFY(readProjectFile(file, before));
+
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.services.files.openAnswers.push_back(file);
+        f.form->openAction->trigger();
+        QCOMPARE(f.form->system2Action->text(), QString("System 2"));
+
+        QWidget* firstFocus = nullptr;
+        bool typed = false;
+        f.answers.push_back([&](QDialog& d) {
+            auto& in = static_cast<SystemInputDialog&>(d);
+            d.setResult(QDialog::Rejected);
+            d.show();
+            d.activateWindow();
+            if (!QTest::qWaitFor([&] { return d.isActiveWindow(); }, 2000)) {
+                d.hide();
+                return int(QDialog::Rejected);
+            }
+            firstFocus = QApplication::focusWidget();
+            QTest::mouseClick(in.lampPriceEdit, Qt::LeftButton);
+            in.lampPriceEdit->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), "44,25");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            typed = QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
+            if (!typed)
+                d.hide();
+            return d.result();
+        });
+        f.form->system2Action->trigger();
+        QVERIFY(typed);
+        QCOMPARE(firstFocus,
+                 static_cast<QWidget*>(f.commands->systemInputDialog().descriptionEdit));
+        QVERIFY(sessionState().Unsaved);
+        f.form->saveAction->trigger();
+        QVERIFY(!sessionState().Unsaved);
+        QCOMPARE(f.services.messages.texts, QStringList());
+
+        ProjectRecord saved;
+        QVERIFY(readProjectFile(file, saved));
+        QCOMPARE(saved.syst(2).LampPrice(), 44.25);
+        QCOMPARE(saved.syst(1).LampPrice(), before.syst(1).LampPrice());
+        QVERIFY(saved.syst(2).LampCost() > before.syst(2).LampCost());
+        QVERIFY(saved.syst(2).TotalCost() > before.syst(2).TotalCost());
+        // Recalculating what was saved changes nothing: the saved results are the calculation's.
+        ProjectRecord recalculated = saved;
+        platform::testing::RecordingMessageBox messages;
+        QVERIFY(calculateCosts(recalculated, messages));
+        QVERIFY(recalculated == saved);
     }
 };
 

@@ -1,0 +1,341 @@
+// The edit commands of an open project (system, project, alternatives), the refresh after an
+// edit, and the luminaire information window's show/hide command.
+#include "CommandFixture.h"
+
+#include "results/BarChartWindow.h"
+#include "results/LuminaireInfoWindow.h"
+#include "results/ResultTableWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace lumora;
+using lumora::testing::CommandFixture;
+
+namespace {
+
+// Records the result and information windows in the order they are shown.
+class ShowLog : public QObject {
+public:
+    ShowLog() { qApp->installEventFilter(this); }
+    ~ShowLog() override { qApp->removeEventFilter(this); }
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (qobject_cast<BarChartWindow*>(watched))
+                order << "bar";
+            else if (qobject_cast<ResultTableWindow*>(watched))
+                order << "table";
+            else if (qobject_cast<LuminaireInfoWindow*>(watched))
+                order << "info";
+        }
+        return false;
+    }
+};
+
+// Turns the open normal project of two systems into a comparative one: alternative 1 has
+// systems 1..split, alternative 2 the rest.
+void makeComparative(CommandFixture& f, int split) {
+    ProjectRecord& rec = projectRecord();
+    const int systNo = rec.header().SystNo();
+    rec.header().setAltNo(2);
+    for (int i = 1; i <= systNo; ++i) {
+        auto s = rec.syst(i);
+        s.setAlternative(i <= split ? 1 : 2);
+        s.setAltName(i <= split ? "A" : "B");
+        s.setCommon(0);
+    }
+    rec.syst(1).setCommon(1000);
+    rec.syst(split + 1).setCommon(2000);
+    f.commands->refreshAfterEdit();
+    for (int i = 1; i <= systNo; ++i)
+        f.commands->setSystemCaption(i);
+    f.form->alternativesAction->setVisible(true);
+    sessionState().Unsaved = false;
+}
+
+// Shows the dialog for real, notes the widget with the focus, runs `keys` and returns the
+// dialog's result once the keys have closed it.
+int runWithKeys(QDialog& d, QWidget** focus, const std::function<void()>& keys) {
+    d.setResult(QDialog::Rejected);
+    d.show();
+    d.activateWindow();
+    if (!QTest::qWaitFor([&] { return d.isActiveWindow(); }, 2000)) {
+        d.hide();
+        return QDialog::Rejected;
+    }
+    *focus = QApplication::focusWidget();
+    keys();
+    if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 2000))
+        d.hide();
+    return d.result();
+}
+
+} // namespace
+
+class EditCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editSystemRefresh_data() {
+        QTest::addColumn<bool>("recalc");
+        QTest::addColumn<bool>("infoOpen");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::newRow("recalculation off") << false << false << QStringList();
+        QTest::newRow("recalculation off, info open") << false << true << QStringList();
+        QTest::newRow("recalculation on") << true << false << QStringList({"bar", "table"});
+        QTest::newRow("recalculation on, info open")
+            << true << true << QStringList({"bar", "table", "info"});
+    }
+    void editSystemRefresh() {
+        QFETCH(bool, recalc);
+        QFETCH(bool, infoOpen);
+        QFETCH(QStringList, shownAfter);
+        CommandFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.newProject(2);
+        const QString file = f.path("p.LM1");
+        f.services.files.saveAnswers.push_back(file);
+        f.form->saveAction->trigger();
+        const QString title = f.form->windowTitle();
+        const double lampCost = projectRecord().syst(2).LampCost();
+        f.form->recalcOnEditAction->setChecked(recalc);
+        if (infoOpen)
+            f.form->luminaireInfoAction->trigger();
+        QPointer<QWidget> oldInfo = f.form->luminaireInfoWindow;
+        QCOMPARE(bool(oldInfo), infoOpen);
+
+        f.answers.push_back([](QDialog& d) {
+            static_cast<SystemInputDialog&>(d).lampPriceEdit->setText("40");
+            return int(QDialog::Accepted);
+        });
+        ShowLog log;
+        f.form->system2Action->trigger();
+
+        QCOMPARE(f.shown.last(), QString("input"));
+        QCOMPARE(projectRecord().syst(2).LampPrice(), 40.0);
+        QVERIFY(projectRecord().syst(2).LampCost() > lampCost); // recalculated
+        QVERIFY(sessionState().Unsaved);
+        QCOMPARE(f.form->windowTitle(), title);
+        QCOMPARE(log.order, shownAfter);
+        QCOMPARE(f.form->mdiArea->subWindowList().size(), recalc ? 2 : 0);
+        QVERIFY(!oldInfo); // the open window was destroyed, not hidden
+        QCOMPARE(bool(f.form->luminaireInfoWindow), recalc && infoOpen);
+        QCOMPARE(f.form->luminaireInfoAction->text(),
+                 QString(infoOpen ? "Dölj &Armaturinfo" : "Visa &Armaturinfo"));
+        if (!recalc) {
+            // The table comes back on request, with the new values.
+            f.form->resultTableAction->trigger();
+            QCOMPARE(log.order, QStringList({"table"}));
+            if (infoOpen) {
+                // The destroyed window stays away: the next choice only turns the caption.
+                f.form->luminaireInfoAction->trigger();
+                QVERIFY(!f.form->luminaireInfoWindow);
+                QCOMPARE(f.form->luminaireInfoAction->text(), QString("Visa &Armaturinfo"));
+            }
+        }
+        // The edit left the project unsaved: New asks first (and is cancelled here).
+        f.shown.clear();
+        f.form->newAction->trigger();
+        QCOMPARE(f.shown, QStringList({"yesno"}));
+    }
+
+    void cancelledEditChangesNothing() {
+        CommandFixture f;
+        f.newProject(2);
+        sessionState().Unsaved = false;
+        const ProjectRecord before = projectRecord();
+        for (QAction* item : {f.form->system2Action, f.form->projectAction}) {
+            f.answer(QDialog::Rejected);
+            item->trigger();
+        }
+        QVERIFY(projectRecord() == before);
+        QVERIFY(!sessionState().Unsaved);
+        QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
+    }
+
+    void systemCaption_data() {
+        QTest::addColumn<bool>("comparative");
+        QTest::addColumn<QString>("descr");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("normal") << false << "Korridor"
+                                << "Korridor";
+        QTest::newRow("normal, cleared") << false << ""
+                                         << "System 2";
+        QTest::newRow("comparative") << true << "Korridor"
+                                     << "B - Korridor";
+        QTest::newRow("comparative, cleared") << true << ""
+                                              << "B - System 2";
+    }
+    void systemCaption() {
+        QFETCH(bool, comparative);
+        QFETCH(QString, descr);
+        QFETCH(QString, caption);
+        CommandFixture f;
+        f.newProject(2);
+        if (comparative)
+            makeComparative(f, 1);
+        f.answers.push_back([=](QDialog& d) {
+            static_cast<SystemInputDialog&>(d).descriptionEdit->setText(descr);
+            return int(QDialog::Accepted);
+        });
+        f.form->system2Action->trigger();
+        QCOMPARE(f.form->system2Action->text(), caption);
+        QCOMPARE(projectRecord().syst(2).Descr(), descr);
+    }
+
+    void editProjectLayout_data() {
+        QTest::addColumn<bool>("comparative");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("normal, OK") << false << true;
+        QTest::newRow("normal, Cancel") << false << false;
+        QTest::newRow("comparative, OK") << true << true;
+        QTest::newRow("comparative, Cancel") << true << false;
+    }
+    void editProjectLayout() {
+        QFETCH(bool, comparative);
+        QFETCH(bool, confirm);
+        CommandFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.newProject(2);
+        if (comparative)
+            makeComparative(f, 1);
+        projectRecord().header().setArea(99.5);
+        projectRecord().syst(1).setCommon(1234.56);
+        const double common = projectRecord().syst(1).Common();
+        sessionState().Unsaved = false;
+        ProjectDialog& dlg = f.commands->projectDialog();
+
+        QWidget* focus = nullptr;
+        QString label, count, area, commonText;
+        bool locked = false, commonHidden = false;
+        f.answers.push_back([&](QDialog& d) {
+            return runWithKeys(d, &focus, [&] {
+                label = dlg.countLabel->text();
+                count = dlg.countEdit->text();
+                area = dlg.areaEdit->text();
+                commonText = dlg.commonCostEdit->text();
+                locked = !dlg.countEdit->isEnabled() && !dlg.calculationTypeGroup->isEnabled() &&
+                         !dlg.countLabel->isEnabled();
+                commonHidden = dlg.commonCostEdit->isHidden() && dlg.commonCostLabel->isHidden();
+                QTest::keyClicks(QApplication::focusWidget(), "X");
+                QTest::keyClick(QApplication::focusWidget(),
+                                confirm ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        });
+        f.form->projectAction->trigger();
+
+        QCOMPARE(focus, static_cast<QWidget*>(dlg.projectEdit));
+        QCOMPARE(label, QString(comparative ? "Antal al&ternativ:" : "Antal &system:"));
+        QCOMPARE(count, QString("2"));
+        QCOMPARE(area, QString(" 100")); // 99.5 rounded half away from zero
+        QVERIFY(locked);
+        QCOMPARE(commonHidden, comparative);
+        if (!comparative)
+            QCOMPARE(commonText, QString("  1235"));
+        // The normal layout again, whichever way the dialog closed.
+        QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
+        QVERIFY(dlg.countEdit->isEnabled() && dlg.calculationTypeGroup->isEnabled() &&
+                dlg.countLabel->isEnabled());
+        QVERIFY(!dlg.commonCostEdit->isHidden() && !dlg.commonCostLabel->isHidden());
+
+        const auto h = projectRecord().header();
+        QCOMPARE(h.Project(), QString(confirm ? "KontorX" : "Kontor"));
+        QCOMPARE(h.Area(), confirm ? 100.0 : 99.5);
+        QCOMPARE(h.AltNo(), comparative ? 2 : 1);
+        QCOMPARE(h.SystNo(), 2);
+        QCOMPARE(projectRecord().syst(1).Common(), confirm && !comparative ? 1235.0 : common);
+        QCOMPARE(sessionState().Unsaved, confirm);
+    }
+
+    void editAlternatives_data() {
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("systems");
+        QTest::newRow("one system each") << 1 << 2;
+        QTest::newRow("alternative 1 with systems 1 and 2") << 2 << 3;
+    }
+    void editAlternatives() {
+        QFETCH(int, split);
+        QFETCH(int, systems);
+        CommandFixture f;
+        f.newProject(systems);
+        makeComparative(f, split);
+        const double alt2Cost = projectRecord().alt(2).TotalCost();
+        const double alt1Cost = projectRecord().alt(1).TotalCost();
+        const QString row2Name = projectRecord().syst(2).AltName();
+
+        QString shownName, shownCost;
+        bool countHidden = false;
+        f.answers.push_back([&](QDialog& d) {
+            auto& a = static_cast<AlternativesDialog&>(d);
+            shownName = a.nameEdits[1]->text();
+            shownCost = a.costEdits[0]->text();
+            countHidden = a.countHeading->isHidden() && a.countEdits[0]->isHidden() &&
+                          a.countEdits[1]->isHidden();
+            a.nameEdits[1]->setText("C");
+            a.costEdits[1]->setText("999");
+            return int(QDialog::Accepted);
+        });
+        f.form->alternativesAction->trigger();
+
+        QCOMPARE(f.shown.last(), QString("alternatives"));
+        QVERIFY(countHidden);
+        QCOMPARE(shownName, row2Name); // row 2 is system 2
+        QCOMPARE(shownCost, QString("    1000"));
+        QCOMPARE(projectRecord().syst(2).AltName(), QString("C"));
+        QCOMPARE(projectRecord().syst(2).Common(), 999.0);
+        QCOMPARE(f.form->system2Action->text(), QString("C - System 2"));
+        QVERIFY(sessionState().Unsaved);
+        if (split == 1) {
+            QVERIFY(projectRecord().alt(2).TotalCost() < alt2Cost); // 2000 -> 999
+        } else {
+            // System 2 does not open an alternative: its common cost is not used.
+            QCOMPARE(projectRecord().alt(1).TotalCost(), alt1Cost);
+            QCOMPARE(projectRecord().alt(2).TotalCost(), alt2Cost);
+            QCOMPARE(projectRecord().syst(3).AltName(), QString("B"));
+        }
+    }
+
+    void luminaireInfoCommand() {
+        CommandFixture f;
+        f.newProject(1);
+        QAction* item = f.form->luminaireInfoAction;
+        QCOMPARE(item->text(), QString("Visa &Armaturinfo"));
+
+        // The style follows the check mark when the window is made.
+        f.form->alwaysOnTopAction->setChecked(false);
+        f.form->luminaireInfoButton->click();
+        auto* info = qobject_cast<LuminaireInfoWindow*>(f.form->luminaireInfoWindow.data());
+        QVERIFY(info && info->isVisible());
+        QVERIFY(!info->stayOnTop());
+        QCOMPARE(item->text(), QString("Dölj &Armaturinfo"));
+        f.form->alwaysOnTopAction->trigger(); // switches the existing window
+        QVERIFY(info->stayOnTop());
+
+        // The close box hides it and offers the show command again.
+        info->close();
+        QVERIFY(!info->isVisible());
+        QCOMPARE(item->text(), QString("Visa &Armaturinfo"));
+
+        // The next show makes a new window; hide closes it.
+        item->trigger();
+        QVERIFY(f.form->luminaireInfoWindow && f.form->luminaireInfoWindow != info);
+        QVERIFY(f.form->luminaireInfoWindow->isVisible());
+        QVERIFY(static_cast<LuminaireInfoWindow*>(f.form->luminaireInfoWindow.data())->stayOnTop());
+        item->trigger();
+        QVERIFY(!f.form->luminaireInfoWindow->isVisible());
+        QCOMPARE(item->text(), QString("Visa &Armaturinfo"));
+    }
+};
+
+QTEST_MAIN(EditCommandsTest)
+#include "EditCommandsTest.moc"
