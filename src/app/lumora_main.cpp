@@ -3,23 +3,22 @@
 // settings file and the light source database live.
 
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
+#include "app/ToolkitLanguage.h"
 
 #include "dialogs/DefaultValuesDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // The toolkit's own dialogs (file, printer) and buttons speak Swedish like the rest.
-    QTranslator qtSwedish;
-    if (qtSwedish.load(QStringLiteral("qt_sv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtSwedish);
+    lumora::installSwedishToolkitTexts(app);
+    lumora::installProgramIcon();
 
     using namespace lumora;
     // Messages may come while the main window is being made (a missing lamp file).
