@@ -71,7 +71,7 @@ const std::vector<HelpTopic>& helpTopics() {
         {"alternativ.html", QString::fromUtf8("Beskrivning av alternativ")},
         {"system.html", QString::fromUtf8("Inmatning av kalkylförutsättningar")},
         {"utomhus.html", QString::fromUtf8("Kalkyl för utomhusbelysning")},
-        {"ljuskallval.html", QString::fromUtf8("Val av ljuskälla")},
+        {"ljuskallval.html", QString::fromUtf8("Välj ljuskälla")},
         {"ljuskalledatabas.html", QString::fromUtf8("Ljuskälledatabasen")},
         {"standardvarden.html", QString::fromUtf8("Standardvärden")},
         {"resultattabell.html", QString::fromUtf8("Resultat i tabellform")},

@@ -43,9 +43,10 @@ void SwedishFileListModelTest::listShowsSwedishSizesAndDates() {
     QFile file(folder.filePath(QStringLiteral("a.lm1")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(QByteArray(123456, 'x')) == 123456);
-    file.close();
+    file.flush();
     const QDateTime stamp(QDate(2026, 12, 15), QTime(11, 17));
-    QVERIFY(QFile(file.fileName()).setFileTime(stamp, QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
 
     QFileSystemModel files;
