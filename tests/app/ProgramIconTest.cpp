@@ -53,10 +53,14 @@ void ProgramIconTest::iconIsDrawn() {
 
 void ProgramIconTest::windowsShowIt() {
     const QImage ours = picture(programIcon());
-    // The main window reads its files from the working folder and may report a missing one.
+    // The main window reads and writes its files in the working folder and may report a
+    // missing one; the folder is put back only after the window is gone.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString savedFolder = QDir::currentPath();
+    struct FolderGuard {
+        QString saved = QDir::currentPath();
+        ~FolderGuard() { QDir::setCurrent(saved); }
+    } guard;
     QVERIFY(QDir::setCurrent(folder.path()));
     ScopedTestServices services;
     MainWindow main;
@@ -79,7 +83,6 @@ void ProgramIconTest::windowsShowIt() {
         QVERIFY2(shown == ours, window->metaObject()->className());
         QVERIFY2(shown != qtLogo, window->metaObject()->className());
     }
-    QDir::setCurrent(savedFolder);
 }
 
 QTEST_MAIN(ProgramIconTest)
