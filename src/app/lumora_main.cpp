@@ -3,23 +3,22 @@
 // settings file and the light source database live.
 
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/SplashWindow.h"
+#include "app/ToolkitLanguage.h"
 
 #include "dialogs/DefaultValuesDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // The toolkit's own dialogs (file, printer) and buttons speak Swedish like the rest.
-    QTranslator qtSwedish;
-    if (qtSwedish.load(QStringLiteral("qt_sv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtSwedish);
+    lumora::installSwedishToolkitTexts(app);
+    lumora::installProgramIcon();
 
     using namespace lumora;
     // Messages may come while the main window is being made (a missing lamp file).
@@ -30,12 +29,9 @@ int main(int argc, char* argv[]) {
     MainWindow mainWindow;
     platform::installQtServices(&mainWindow);
 
-    // The dialogs, once each, in this order:
-    //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
-    //   SplashWindow, TPrnDlg, SaveChangesDialog, OutdoorDialog, TEraseLampForm.
-    // A dialog joins this list when its window is built.
-    // The main window's project commands made the project, input, light source choice,
-    // outdoor and save prompt dialogs.
+    // The dialogs, once each: the main window's project commands made the project, input,
+    // light source choice, outdoor and save prompt dialogs; here come the default values
+    // dialog, the light source editor with its delete question, and the About window.
     DefaultValuesDialog defaultValuesDialog(&mainWindow);
     mainWindow.setDefaultValuesDialog(&defaultValuesDialog);
     LampEditorDialog::of(mainWindow); // the light source editor, with its delete question

@@ -71,7 +71,7 @@ const std::vector<HelpTopic>& helpTopics() {
         {"alternativ.html", QStringLiteral("Beskrivning av alternativ")},
         {"system.html", QStringLiteral("Inmatning av kalkylförutsättningar")},
         {"utomhus.html", QStringLiteral("Kalkyl för utomhusbelysning")},
-        {"ljuskallval.html", QStringLiteral("Val av ljuskälla")},
+        {"ljuskallval.html", QStringLiteral("Välj ljuskälla")},
         {"ljuskalledatabas.html", QStringLiteral("Ljuskälledatabasen")},
         {"standardvarden.html", QStringLiteral("Standardvärden")},
         {"resultattabell.html", QStringLiteral("Resultat i tabellform")},

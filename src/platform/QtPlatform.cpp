@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/HelpWindow.h"
+#include "platform/SwedishFileListModel.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -97,6 +98,9 @@ private:
     static QString run(QWidget* parent, const FileDialogOptions& o, QFileDialog::AcceptMode mode) {
         QFileDialog dialog(parent ? parent : ownerWindow(), o.caption, o.folder, o.filter);
         dialog.setAcceptMode(mode);
+        // Our own dialog, not the desktop's, so that it speaks Swedish on any machine.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new SwedishFileListModel(&dialog));
         if (mode == QFileDialog::AcceptOpen) {
             dialog.setFileMode(QFileDialog::ExistingFile);
         } else {

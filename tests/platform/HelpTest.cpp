@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("model") << 6 << "berakningsmodell.html"
                                << "annuitetsfaktor";
         QTest::newRow("project dialog") << 100 << "projekt.html"
-                                        << "golvyta";
+                                        << "Lokalyta";
         QTest::newRow("system input") << 200 << "system.html"
                                       << "F6";
         QTest::newRow("outdoor") << 250 << "utomhus.html"
