@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusTipEvent>
 
 namespace lumora::platform {
@@ -189,6 +190,14 @@ void installInsertToggle(QApplication& app) {
         return;
     filter = new InsertToggleFilter(&app);
     app.installEventFilter(filter);
+}
+
+void centreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 void installHintRouter(QApplication& app) {
