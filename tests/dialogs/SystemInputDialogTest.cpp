@@ -639,7 +639,8 @@ void SystemInputDialogTest::twentyCharacterTextsShowWhole() {
         e->setText(type);
         e->setCursorPosition(int(type.size()));
         // Not scrolled: the cursor after the last character stands where the text ends.
-        QVERIFY2(e->cursorRect().center().x() >= e->fontMetrics().horizontalAdvance(type),
+        const QRect cursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= e->fontMetrics().horizontalAdvance(type),
                  qPrintable(e->objectName()));
     }
 }
