@@ -6,6 +6,7 @@
 #include "dialogs/FilteredEdit.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -118,6 +118,7 @@ void AlternativesDialog::build() {
         countEdits[i]->setObjectName(QStringLiteral("countEdit") + n);
         countEdits[i]->setGeometry(256, y, 48, 24);
         countEdits[i]->setTypingLimit(1);
+        countEdits[i]->setSelectAllOnFocus(true);
         countEdits[i]->setRule(&AlternativesDialog::countKeyRule);
         countEdits[i]->setText(QStringLiteral("1"));
         countEdits[i]->installEventFilter(this);
@@ -279,8 +280,7 @@ bool AlternativesDialog::eventFilter(QObject* watched, QEvent* event) {
 void AlternativesDialog::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        platform::centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

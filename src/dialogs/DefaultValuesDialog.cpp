@@ -36,6 +36,16 @@ std::optional<std::uint16_t> readU16(const QString& text) {
     return static_cast<std::uint16_t>(v.value);
 }
 
+// A whole number outside 0..65535, including one too long to be read at all (the reading
+// then stops at a digit rather than at something that is no digit).
+bool outsideU16(const QString& text) {
+    const IntReading v = readInt(text);
+    if (v.ok())
+        return v.value < 0 || v.value > kMaxU16;
+    const qsizetype at = v.code - 1;
+    return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+}
+
 } // namespace
 
 QString defaultsRangeMessage(const QString& field) {
@@ -162,8 +172,7 @@ void DefaultValuesDialog::accept() {
                        {writeOffEdit, "Avskrivningstiden"},
                        {cleaningIntervalEdit, "Rengöringsterminen"}};
     for (const auto& f : wholeFields) {
-        const IntReading v = readInt(f.edit->text());
-        if (v.ok() && (v.value < 0 || v.value > kMaxU16)) {
+        if (outsideU16(f.edit->text())) {
             platform::showMessage(defaultsRangeMessage(QString::fromUtf8(f.field)));
             f.edit->setFocus();
             f.edit->selectAll();

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <climits>
 #include <memory>
 
@@ -118,6 +121,34 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
     QKeyEvent changed(event->type(), event->key(), event->modifiers(), mapped,
                       event->isAutoRepeat(), ushort(event->count()));
     QLineEdit::keyPressEvent(&changed);
+}
+
+void FilteredEdit::fitWidthToCharacters(int count) {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    // The edit's own inner margin (2 pixels a side) and room for the cursor, as in its size hint.
+    const int text = fontMetrics().horizontalAdvance(QString(count, u'0')) + 2 * 2 + 1 +
+                     margins.left() + margins.right();
+    const QSize size =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, height()), this);
+    setMinimumWidth(size.width());
+}
+
+void FilteredEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!selectAllOnFocus_)
+        return;
+    selectAll();
+    selectAfterPress_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void FilteredEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectAfterPress_) {
+        selectAfterPress_ = false;
+        selectAll();
+    }
 }
 
 bool FilteredEdit::routePaste(QMenu* menu) {

@@ -49,6 +49,14 @@ public:
     void setTypingLimit(int limit) { limit_ = limit; }
     int typingLimit() const { return limit_; }
 
+    // Selects the whole text whenever the field gets the focus, by any means (the mouse
+    // included), so that a typed character replaces it: a full one-character field would
+    // otherwise drop it.
+    void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
+
+    // Makes the field at least wide enough to show `count` digit-wide characters whole.
+    void fitWidthToCharacters(int count);
+
     // Inserts `text` at the cursor as a paste: whole (mapped) when the rule takes every
     // character, cut to the room the typing limit leaves; otherwise nothing and a beep.
     void pasteText(const QString& text);
@@ -58,6 +66,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -68,6 +78,9 @@ private:
 
     CharRule rule_;
     int limit_ = 0;
+    bool selectAllOnFocus_ = false;
+    // The press that brought the focus would place the cursor and undo the selection.
+    bool selectAfterPress_ = false;
 };
 
 } // namespace lumora

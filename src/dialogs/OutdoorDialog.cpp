@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -311,6 +312,12 @@ void OutdoorDialog::setSelectedGeometry(int geometry) {
 }
 
 void OutdoorDialog::showEvent(QShowEvent* event) {
+    // Centred on the screen, not over the window that opens it; where the user moves it, it
+    // stays for the rest of the run.
+    if (!centred_) {
+        centred_ = true;
+        platform::centreOnScreen(*this);
+    }
     QDialog::showEvent(event);
     focusDescription();
 }

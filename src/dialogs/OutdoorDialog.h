@@ -140,6 +140,8 @@ protected:
 
 private:
     void focusDescription();
+
+    bool centred_ = false;
 };
 
 } // namespace lumora

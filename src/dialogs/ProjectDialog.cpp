@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -87,6 +86,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     const QString countHint = QStringLiteral("Antal armatursystem i projektet.");
     countEdit = makeEdit(this, "countEdit", 1, countHint);
     countEdit->setRule(&ProjectDialog::countKeyRule);
+    countEdit->setSelectAllOnFocus(true);
     countEdit->setText(QStringLiteral("1"));
     countUpDown = new UpDown(this);
     countUpDown->setObjectName(QStringLiteral("countUpDown"));
@@ -173,7 +173,8 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 void ProjectDialog::fillForNewProject() {
     projectEdit->clear();
     descriptionEdit->clear();
-    dateEdit->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The Swedish short date, whatever the machine's locale: the field holds ten characters.
+    dateEdit->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     designerEdit->setText(settingsRecord().Designer());
     countEdit->setText(QStringLiteral("1"));
     areaEdit->setText(QStringLiteral("0"));
@@ -280,6 +281,10 @@ void ProjectDialog::endEdit() {
 }
 
 void ProjectDialog::showEvent(QShowEvent* event) {
+    // The dialog lives for the whole run: a new project starts at its name, not in the field
+    // used last. The reset to the normal type may then move the focus on to the count.
+    if (!isEditLayout())
+        projectEdit->setFocus(Qt::OtherFocusReason);
     selectNormalType();
     QDialog::showEvent(event);
 }

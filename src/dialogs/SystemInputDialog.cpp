@@ -12,6 +12,7 @@
 #include "lamps/LampList.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -155,13 +157,15 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     chooseLampButton = new QPushButton(QStringLiteral("&Välj"), lampGroup);
     chooseLampButton->setObjectName(QStringLiteral("chooseLampButton"));
     chooseLampButton->setStatusTip(QStringLiteral("Hämta ljuskälledata från databas"));
-    chooseLampButton->setAutoDefault(false);
     lampPowerEdit = makeEdit(lampGroup, "lampPowerEdit", "Ljuskällans märkeffekt", 0, decimal);
     lampPriceEdit = makeEdit(lampGroup, "lampPriceEdit",
                              "Pris per lampa inkl ev starter och lagerpåslag", 0, decimal);
     lampLifeEdit = makeEdit(lampGroup, "lampLifeEdit",
                             "Lampans livslängd = Tid mellan byten i timmar", 0, digits);
     ballastEdit = makeEdit(lampGroup, "ballastEdit", "Driftdonets egenförbrukning", 0, decimal);
+    // The 20-character texts are shown whole.
+    for (FilteredEdit* e : {descriptionEdit, luminaireTypeEdit, lampTypeEdit})
+        e->fitWidthToCharacters(20);
     auto* typeLabel = makeLabel(lampGroup, nullptr, "Typ:");
     typeLabel->setBuddy(lampTypeEdit);
     g3->addWidget(typeLabel, row, 0);
@@ -194,9 +198,8 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     okButton = makeButton("okButton", "&Ok", "Sparar angivna värden för beräkning");
     cancelButton = makeButton("cancelButton", "&Avbryt", "Avbryter utan att spara värden");
     helpButton = makeButton("helpButton", "&Hjälp", "Anrop av hjälpsystemet");
+    // Enter on a focused button presses that button; elsewhere it presses OK.
     okButton->setDefault(true);
-    cancelButton->setAutoDefault(false);
-    helpButton->setAutoDefault(false);
 
     auto* groups = new QGridLayout;
     groups->addWidget(generalGroup, 0, 0);
@@ -281,6 +284,7 @@ void SystemInputDialog::fillForNewSystem(int n) {
     lampChangeEdit->setText(formatFixed(settings.LampChange(), 6, 2));
     cleaningEdit->setText(formatFixed(settings.LumCleaning(), 6, 2));
     cleaningIntervalEdit->setText(formatInt(settings.MaintTermin()));
+    startAtFirstField();
 }
 
 void SystemInputDialog::fillFromSystem(int n) {
@@ -318,6 +322,13 @@ void SystemInputDialog::fillFromSystem(int n) {
     lampChangeEdit->setText(formatFixed(s.LampChange(), 8, 2));
     cleaningEdit->setText(formatFixed(s.LumCleaning(), 8, 2));
     cleaningIntervalEdit->setText(formatInt(s.MaintTermin()));
+    startAtFirstField();
+}
+
+void SystemInputDialog::startAtFirstField() {
+    // The dialog lives for the whole run: each system starts at its description, not in the
+    // field used last (which may have been left empty and would refuse the first Tab).
+    descriptionEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemInputDialog::storeIntoSystem(int n) {
@@ -371,7 +382,13 @@ void SystemInputDialog::chooseLamp() {
     lampTypeEdit->setText(item.Type);
     lampPowerEdit->setText(formatFixed(item.Power, 5, 0));
     lampPriceEdit->setText(formatFixed(item.Price, 5, 2));
-    lampLifeEdit->setText(formatInt(item.Life));
+    {
+        // The life's change handler runs here as a step of this command, not as a command of
+        // its own: its failure is reported once and ends this command.
+        const QSignalBlocker quiet(lampLifeEdit);
+        lampLifeEdit->setText(formatInt(item.Life));
+    }
+    deriveCleaningInterval();
     ballastEdit->setText(formatFixed(item.Ballast, 5, 1));
     if (sessionState().Outdoor)
         cleaningIntervalEdit->setText(
@@ -495,6 +512,11 @@ bool SystemInputDialog::event(QEvent* e) {
 
 void SystemInputDialog::showEvent(QShowEvent* e) {
     closing_ = false;
+    // Centred on the screen, not over the main window; where the user moves it, it stays.
+    if (!centred_) {
+        centred_ = true;
+        platform::centreOnScreen(*this);
+    }
     QDialog::showEvent(e);
 }
 

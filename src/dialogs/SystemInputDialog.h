@@ -91,6 +91,7 @@ protected:
 
 private:
     void acceptIfValuesFit();
+    void startAtFirstField();
     bool runExitCheck(InputField field);
     void setRateCaption(bool annuity);
     void setOutdoorCaptions();
@@ -102,6 +103,7 @@ private:
     AltNumbering numbering_;
     QHash<QObject*, InputField> checked_;
     bool closing_ = false;
+    bool centred_ = false;
     bool restoringFocus_ = false;
     bool swallowPress_ = false;
     Qt::FocusReason exitReason_ = Qt::OtherFocusReason;

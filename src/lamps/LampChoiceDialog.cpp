@@ -21,10 +21,11 @@ QString lampLine(const LampItem& item) {
     return item.Type + u'\t' + formatFixed(item.Power, 4, 0) + QStringLiteral(" W");
 }
 
-int nextTabStop(int x, int stop) {
-    if (stop <= 0)
-        return x;
-    return (x / stop + 1) * stop;
+QTextOption lampLineOption(const QFont& font) {
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kLampTabStopChars * QFontMetricsF(font).averageCharWidth());
+    return option;
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -39,8 +40,6 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    const QFontMetrics metrics(opt.font);
-    const int stop = kLampTabStopChars * metrics.averageCharWidth();
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
@@ -49,14 +48,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(opt.font);
     painter->setPen(
         opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    int x = 0;
-    const QStringList parts = text.split(u'\t');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            x = nextTabStop(x, stop);
-        painter->drawText(rect.adjusted(x, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
-        x += metrics.horizontalAdvance(parts[i]);
-    }
+    painter->drawText(QRectF(rect), text, lampLineOption(opt.font));
     painter->restore();
 }
 
@@ -102,7 +94,8 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
     auto* top = new QVBoxLayout(this);
     top->addWidget(lampListWidget);
     top->addLayout(buttons);
-    resize(420, 320);
+    // A fixed dialog frame.
+    setFixedSize(420, 320);
 
     RunModal = [this] { return exec(); };
 }
@@ -137,7 +130,17 @@ bool LampChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
         acceptIfSelected();
         return true;
     }
-    // LampListBoxKeyDown: the space bar acts as a double click. Enter is left to the default
+    // With no line selected, the first Down or Up selects the first line: the view has made
+    // that line current on getting the focus and would move on past it.
+    if (watched == lampListWidget && event->type() == QEvent::KeyPress && selectedIndex() < 0 &&
+        lampListWidget->count() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            lampListWidget->setCurrentRow(0);
+            return true;
+        }
+    }
+    // The space bar acts as a double click. Enter is left to the default
     // OK button, which closes with OK whether or not a line is selected.
     if (watched == lampListWidget && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <functional>
 
 class QListWidget;
@@ -21,8 +22,9 @@ inline constexpr int kLampItemHeight = 16;
 
 // One list line: the type, a tab, the power in a width of 4 without decimals, " W".
 QString lampLine(const LampItem& item);
-// Where text after a tab starts: the first multiple of `stop` beyond `x` (the stop repeats).
-int nextTabStop(int x, int stop);
+// How a list line is laid out in `font`: one tab stop every kLampTabStopChars average
+// character widths, so the power starts at the first multiple of it beyond the type.
+QTextOption lampLineOption(const QFont& font);
 
 // Draws a line's text after its tab at the next tab stop, in place of a tab-stop list box.
 class TabStopDelegate : public QStyledItemDelegate {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusTipEvent>
 
 namespace lumora::platform {
@@ -193,6 +194,14 @@ void installInsertToggle(QApplication& app) {
         return;
     filter = new InsertToggleFilter(&app);
     app.installEventFilter(filter);
+}
+
+void centreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 void installHintRouter(QApplication& app) {

@@ -30,6 +30,10 @@ void installHintRouter(QApplication& app);
 // The text a message box shows: a carriage return separates lines.
 QString messageBoxText(const QString& text);
 
+// Moves a window (before it is shown, or while shown) to the centre of its screen's
+// available area, whatever window owns it.
+void centreOnScreen(QWidget& window);
+
 // The Caps Lock state as X11 keeps it; false on any other platform (offscreen, Wayland).
 bool x11CapsLock();
 

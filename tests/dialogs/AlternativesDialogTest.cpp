@@ -53,6 +53,7 @@ private slots:
     void emptyCountFailsStrictReading();
     void editUseHidesCountsAndWritesNamesAndCosts();
     void helpOpensContext600();
+    void countEnteredWithTheMouseTakesTypedDigit();
 };
 
 void AlternativesDialogTest::rowsAndShrinkFollowAltNo_data() {
@@ -275,6 +276,20 @@ void AlternativesDialogTest::helpOpensContext600() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
+}
+
+void AlternativesDialogTest::countEnteredWithTheMouseTakesTypedDigit() {
+    ScopedTestServices services;
+    AlternativesDialog dlg(3);
+    QVERIFY(showActive(dlg));
+    dlg.nameEdits[0]->setFocus();
+    FilteredEdit* count = dlg.countEdits[1];
+    // Clicked at its end, where the cursor would sit after the one digit it holds.
+    QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(count->width() - 4, count->height() / 2));
+    QTRY_COMPARE(QApplication::focusWidget(), count);
+    QTest::keyClick(count, '3');
+    QCOMPARE(count->text(), QString("3"));
+    QCOMPARE(services.beeper.count, 0);
 }
 
 QTEST_MAIN(AlternativesDialogTest)

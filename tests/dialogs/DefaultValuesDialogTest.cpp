@@ -161,6 +161,13 @@ private slots:
                                             << "Avskrivningstiden";
         QTest::newRow("termin") << "cleaningIntervalEdit"
                                 << "65536" << QString::fromUtf8("Rengöringsterminen");
+        // Too long to read at all: still a whole number outside the range.
+        QTest::newRow("burning time past 64 bits") << "burningTimeEdit"
+                                                   << "99999999999999999999"
+                                                   << "Brinntiden";
+        QTest::newRow("termin past 64 bits, negative")
+            << "cleaningIntervalEdit"
+            << "-99999999999999999999" << QString::fromUtf8("Rengöringsterminen");
     }
     void okRefusesWholeNumbersOutside16Bits() {
         QFETCH(QString, field);

@@ -1,5 +1,5 @@
-// The project description dialog: defaults and storing a new project, the type switch, the key filters,
-// the show-time reset for New and the edit layout that it must leave alone.
+// The project description dialog: defaults and storing a new project, the type switch, the key
+// filters, the show-time reset for New and the edit layout that it must leave alone.
 #include "dialogs/ProjectDialog.h"
 #include "WidgetTestSupport.h"
 #include "core/Errors.h"
@@ -57,6 +57,8 @@ private slots:
     void comparativeSwitchRelabelsRefillsAndFocuses();
     void comparativeStoreSetsOnlyAltNo();
     void comparativeTakesTypedOne();
+    void comparativeCountTakesTypedDigit();
+    void nextNewStartsAtProjectName();
     void keyFiltersBeepOnRefusedCharacters_data();
     void keyFiltersBeepOnRefusedCharacters();
     void emptyCountFailsAfterTextsAreStored();
@@ -95,10 +97,10 @@ void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
     dlg.fillForNewProject();
     dlg.storeNewProject();
 
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The Swedish short date, whatever the locale the tests run in.
     QCOMPARE(h.Project(), QString());
     QCOMPARE(h.Descr(), QString());
-    QCOMPARE(h.Date(), today.left(10));
+    QCOMPARE(h.Date(), QDate::currentDate().toString(Qt::ISODate));
     QCOMPARE(h.Name(), QString("Eva Ek"));
     QCOMPARE(h.Area(), 0.0);
     QCOMPARE(h.AltNo(), 1);
@@ -267,6 +269,35 @@ void ProjectDialogTest::emptyCountFailsAfterTextsAreStored() {
     }
     QCOMPARE(projectRecord().header().Project(), QString("Skolan"));
     QCOMPARE(projectRecord().header().Area(), 40.0);
+}
+
+void ProjectDialogTest::comparativeCountTakesTypedDigit() {
+    ScopedTestServices services;
+    ProjectDialog dlg;
+    dlg.fillForNewProject();
+    QVERIFY(showActive(dlg));
+    chooseType(dlg, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    QCOMPARE(dlg.countEdit->text(), QString("4"));
+    QCOMPARE(services.beeper.count, 0);
+}
+
+void ProjectDialogTest::nextNewStartsAtProjectName() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    ProjectDialog dlg;
+    dlg.fillForNewProject();
+    QVERIFY(showActive(dlg));
+    dlg.commonCostEdit->setFocus(Qt::TabFocusReason);
+    dlg.reject();
+
+    dlg.fillForNewProject(); // the next New
+    QVERIFY(showActive(dlg));
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.projectEdit);
+    QTest::keyClicks(QApplication::focusWidget(), "Kv");
+    QCOMPARE(dlg.projectEdit->text(), QString("Kv"));
+    QCOMPARE(dlg.commonCostEdit->text(), QString("0"));
 }
 
 void ProjectDialogTest::showForNewResetsToNormal() {

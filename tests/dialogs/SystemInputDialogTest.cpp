@@ -92,6 +92,9 @@ private slots:
     void f4WithoutSelectionGoesToLampType();
     void outdoorRecordFilledWhileFlagIsSet();
     void helpButtonOpensContext200();
+    void eachSystemStartsAtDescription();
+    void failedLampChoiceReportsOnceAndEnds();
+    void twentyCharacterTextsShowWhole();
 };
 
 void SystemInputDialogTest::defaultValuesFromBuiltInSettings() {
@@ -582,6 +585,64 @@ void SystemInputDialogTest::helpButtonOpensContext200() {
     Env env;
     env.dlg.helpButton->click();
     QCOMPARE(env.services.help.contexts, std::vector<int>{200});
+}
+
+void SystemInputDialogTest::eachSystemStartsAtDescription() {
+    Env env;
+    SystemInputDialog& d = env.dlg;
+    QVERIFY(env.showActive());
+    // The last system ended in an emptied light source life.
+    d.lampLifeEdit->setFocus(Qt::TabFocusReason);
+    d.reject();
+
+    for (const auto fill :
+         {&SystemInputDialog::fillForNewSystem, &SystemInputDialog::fillFromSystem}) {
+        (d.*fill)(2);
+        QVERIFY(env.showActive());
+        QTRY_COMPARE(QApplication::focusWidget(), d.descriptionEdit);
+        QTest::keyClicks(QApplication::focusWidget(), "Korridor");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(d.descriptionEdit->text(), QString("Korridor"));
+        QCOMPARE(env.messages(), QStringList());
+        QCOMPARE(QApplication::focusWidget(), d.saveFactorEdit);
+        d.reject();
+    }
+}
+
+void SystemInputDialogTest::failedLampChoiceReportsOnceAndEnds() {
+    Env env;
+    SystemInputDialog& d = env.dlg;
+    addLamp("T8 36W/840 konv. don", 36, 8.5, 45.5, 12000);
+    env.choice.RunModal = [&] {
+        env.choice.refill();
+        env.choice.lampListWidget->setCurrentRow(0);
+        return int(QDialog::Accepted);
+    };
+    sessionState().Outdoor = true;
+    QVERIFY(env.showActive());
+    d.burningTimeEdit->clear();
+    d.descriptionEdit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d.descriptionEdit, Qt::Key_F4);
+    // The failure ends the command where it occurs: after the life, before the rest.
+    QCOMPARE(env.messages(), QStringList{"'' is not a valid integer value"});
+    QCOMPARE(d.lampLifeEdit->text(), QStringLiteral("12000"));
+    QCOMPARE(d.ballastEdit->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), d.descriptionEdit);
+}
+
+void SystemInputDialogTest::twentyCharacterTextsShowWhole() {
+    Env env;
+    SystemInputDialog& d = env.dlg;
+    QVERIFY(env.showActive());
+    const QString type = QStringLiteral("T8 36W/840 konv. don");
+    for (QLineEdit* e : {d.descriptionEdit, d.luminaireTypeEdit, d.lampTypeEdit}) {
+        e->setText(type);
+        e->setCursorPosition(int(type.size()));
+        // Not scrolled: the cursor after the last character stands where the text ends.
+        const QRect cursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= e->fontMetrics().horizontalAdvance(type),
+                 qPrintable(e->objectName()));
+    }
 }
 
 QTEST_MAIN(SystemInputDialogTest)

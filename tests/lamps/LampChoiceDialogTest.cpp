@@ -6,9 +6,11 @@
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -43,6 +45,10 @@ private slots:
     void eachOpeningStartsWithoutSelection();
     void doubleClickNeedsASelectedLine();
     void spaceActsAsDoubleClickEnterAsOk();
+    void powerStartsAtTheNextTabStop();
+    void firstArrowKeySelectsTheFirstLine_data();
+    void firstArrowKeySelectsTheFirstLine();
+    void windowHasAFixedSize();
 };
 
 void LampChoiceDialogTest::linesFollowTheLampList() {
@@ -136,6 +142,54 @@ void LampChoiceDialogTest::spaceActsAsDoubleClickEnterAsOk() {
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.selectedIndex(), -1);
+}
+
+void LampChoiceDialogTest::powerStartsAtTheNextTabStop() {
+    const QFont font = QApplication::font();
+    const QTextOption option = lampLineOption(font);
+    const qreal stop = kLampTabStopChars * QFontMetricsF(font).averageCharWidth();
+    QCOMPARE(option.tabStopDistance(), stop);
+    // A short type, one just past the first stop and one past two: the stop repeats.
+    for (const int stops : {1, 2, 3}) {
+        QString type;
+        while (QFontMetricsF(font).horizontalAdvance(type) < (stops - 1) * stop + 1)
+            type += u'x';
+        QTextLayout layout(type + QStringLiteral("\t  36 W"), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QVERIFY(line.isValid());
+        QCOMPARE(qRound(line.cursorToX(type.size() + 1)), qRound(stops * stop));
+    }
+}
+
+void LampChoiceDialogTest::firstArrowKeySelectsTheFirstLine_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("down") << int(Qt::Key_Down);
+    QTest::newRow("up") << int(Qt::Key_Up);
+}
+
+void LampChoiceDialogTest::firstArrowKeySelectsTheFirstLine() {
+    QFETCH(int, key);
+    GlobalsGuard guard;
+    fillLamps();
+    LampChoiceDialog d;
+    QVERIFY(showActive(d));
+    d.okButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.okButton, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), d.lampListWidget);
+    QCOMPARE(d.selectedIndex(), -1);
+    QTest::keyClick(d.lampListWidget, Qt::Key(key));
+    QCOMPARE(d.selectedIndex(), 0);
+    QTest::keyClick(d.lampListWidget, Qt::Key_Down);
+    QCOMPARE(d.selectedIndex(), 1);
+}
+
+void LampChoiceDialogTest::windowHasAFixedSize() {
+    LampChoiceDialog d;
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.size(), d.minimumSize());
 }
 
 QTEST_MAIN(LampChoiceDialogTest)

@@ -1,4 +1,4 @@
-// The choice dialog's list line and tab stop.
+// The choice dialog's list line.
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/LampList.h"
 
@@ -19,13 +19,6 @@ TEST(LampLine, PowerInFourCharactersWiderWhenNeeded) {
         item.Power = c.power;
         EXPECT_EQ(lampLine(item), QStringLiteral("TL-D 36W/840\t") + QLatin1String(c.tail));
     }
-}
-
-TEST(LampLine, TabStopRepeatsAtEveryMultiple) {
-    EXPECT_EQ(nextTabStop(0, 132), 132);
-    EXPECT_EQ(nextTabStop(131, 132), 132);
-    EXPECT_EQ(nextTabStop(132, 132), 264);
-    EXPECT_EQ(nextTabStop(300, 132), 396);
 }
 
 } // namespace
