@@ -7,6 +7,7 @@
 #include "dialogs/SettingsRecord.h"
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
+#include "print/PrintCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -247,6 +247,9 @@ void MainWindow::BuildMenus() {
     Utskrift1 = AddItem(Arkiv1, "Utskrift1", QStringLiteral("&Utskrift..."),
                         QKeySequence(Qt::CTRL | Qt::Key_P), 17,
                         QStringLiteral("Utskrift av resultat."), &MainWindow::Utskrift1Click);
+    PreviewItem =
+        AddItem(Arkiv1, "PreviewItem", QStringLiteral("Förhandsgranska..."), none, 17,
+                QStringLiteral("Visar utskriften på skärmen."), &MainWindow::PreviewClick);
     Vljskrivare1 =
         AddItem(Arkiv1, "Vljskrivare1", QStringLiteral("&Välj skrivare..."), none, 18,
                 QStringLiteral("Val och inställning av skrivare."), &MainWindow::Vljskrivare1Click);
@@ -378,7 +381,7 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::SetProjectState(bool open) {
     for (QToolButton* button : {SBSave, SBPrint, SBTable, SBBar, SBLumInfo})
         button->setEnabled(open);
-    for (QAction* item : {Stng1, Spara1, Sparasom1, Utskrift1})
+    for (QAction* item : {Stng1, Spara1, Sparasom1, Utskrift1, PreviewItem})
         item->setEnabled(open);
     Redigera1->menuAction()->setVisible(open);
     Fnster1->menuAction()->setVisible(open);
@@ -616,9 +619,7 @@ void MainWindow::Vljskrivare1Click() {
         PrinterSetupHook(this);
         return;
     }
-    QPrintDialog dialog(&Printer(), this);
-    dialog.setWindowTitle(QStringLiteral("Välj skrivare"));
-    dialog.exec();
+    print::PrintCommands::instance().choosePrinter(this);
 }
 
 int MainWindow::ExecDialog(QDialog& dialog) {

@@ -111,6 +111,7 @@ public:
     QAction* Spara1;
     QAction* Sparasom1;
     QAction* Utskrift1;
+    QAction* PreviewItem; // "Förhandsgranska...": the print job's pages in a print preview
     QAction* Vljskrivare1;
     QAction* Avsluta1;
     QMenu* Redigera1;
@@ -156,6 +157,7 @@ public slots:
     void Spara1Click();
     void Sparasom1Click();
     void Utskrift1Click();
+    void PreviewClick();
     void System1Click();
     void System2Click();
     void System3Click();

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
+#include "print/PrintCommands.h"
 
 namespace lumora {
 
@@ -23,8 +24,14 @@ void MainWindow::Sparasom1Click() {
     ProjectCommands::of(*this).SaveAs();
 }
 
+void MainWindow::Utskrift1Click() {
+    print::PrintCommands::instance().print(this);
+}
+void MainWindow::PreviewClick() {
+    print::PrintCommands::instance().preview(this);
+}
+
 // Not built yet: each command below does nothing until it is filled in.
-void MainWindow::Utskrift1Click() {}
 void MainWindow::System1Click() {}
 void MainWindow::System2Click() {}
 void MainWindow::System3Click() {}

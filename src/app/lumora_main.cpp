@@ -8,6 +8,7 @@
 
 #include "dialogs/DefaultValuesDialog.h"
 #include "platform/QtPlatform.h"
+#include "print/PrintCommands.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
 
     MainWindow mainForm;
     platform::installQtServices(&mainForm);
+    print::PrintCommands::installTextPrinting(); // F5 in the result table
 
     // The dialogs, once each, in this order:
     //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,

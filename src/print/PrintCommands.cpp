@@ -39,8 +39,15 @@ PrinterChoice PrintCommands::choice() {
 PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
     // Made once and refilled at every use; a new parent (another main window in tests) gets a
     // new dialog.
-    if (!scopeDialog_ || scopeDialog_->parentWidget() != parent)
-        scopeDialog_ = std::make_unique<PrintScopeDialog>(parent);
+    if (!scopeDialog_ || scopeDialog_->parentWidget() != parent) {
+        ownDialog_.reset();
+        if (parent) {
+            scopeDialog_ = new PrintScopeDialog(parent);
+        } else {
+            ownDialog_ = std::make_unique<PrintScopeDialog>();
+            scopeDialog_ = ownDialog_.get();
+        }
+    }
     return *scopeDialog_;
 }
 

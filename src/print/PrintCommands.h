@@ -7,6 +7,7 @@
 #include "print/PrintJob.h"
 #include "print/PrinterSetupDialog.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,7 +55,9 @@ private:
     bool toChosenPrinter(const QString& title,
                          const std::function<void(QPagedPaintDevice&)>& paint);
 
-    std::unique_ptr<PrintScopeDialog> scopeDialog_;
+    // The scope dialog belongs to its parent window; one made without a parent belongs here.
+    QPointer<PrintScopeDialog> scopeDialog_;
+    std::unique_ptr<PrintScopeDialog> ownDialog_;
     std::optional<PrinterChoice> choice_;
 };
 

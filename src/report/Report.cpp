@@ -25,6 +25,10 @@ constexpr Subcommand kSubcommands[] = {
      "calculates the project and prints the result table as text (--outdoor: pole wording)",
      &reportText},
     {"info", "FILE.LM1", "prints the luminaire information as text", &reportInfo},
+    {"pdf", "FILE.LM1 -o OUT.pdf [--sections summary,tables,inputs,chart] [--outdoor]",
+     "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
+     "when the whole file is written",
+     &reportPdf},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -44,7 +48,8 @@ void printUsage(std::ostream& s) {
          "a value that is not\nfinite is written as the string \"NaN\", \"Infinity\" or "
          "\"-Infinity\".\n"
          "\nExit status: 0 calculated; 1 the calculation failed or ended with an error (its text\n"
-         "also on standard error); 2 the file could not be read; 64 wrong arguments.\n";
+         "also on standard error), or OUT.pdf could not be written; 2 the file could not be read; "
+         "64 wrong arguments.\n";
 }
 
 } // namespace

@@ -65,6 +65,7 @@ int usageError(CommandContext& ctx, const QString& why);
 int reportJson(CommandContext& ctx); // ReportJson.cpp
 int reportText(CommandContext& ctx); // ReportText.cpp
 int reportInfo(CommandContext& ctx); // ReportText.cpp
+int reportPdf(CommandContext& ctx);  // ReportPdf.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
