@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (preset `bench`, optimised) and prints the calculation's time, the
-# baseline's and their ratio. Goal: the calculation within 1.5 times the baseline.
+# Builds the benchmarks (preset `bench`, optimised) and prints each measured time, its
+# baseline's and their ratio. Goal: each within 1.5 times its baseline.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/deps.sh"
 cd "$here"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target calc_bench
+cmake --build --preset bench --target calc_bench pdf_bench
 csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
 # Median CPU time of each benchmark, in ns.
@@ -16,6 +16,18 @@ base="$(median BM_LogExpBaseline)"
 awk -v c="$calc" -v b="$base" 'BEGIN {
     printf "Calculate (six systems, comparative): %8.1f ns\n", c
     printf "ln/exp baseline (same calls):         %8.1f ns\n", b
+    r = c / b
+    printf "ratio: %.2f (goal: at most 1.50) %s\n", r, (r <= 1.5 ? "OK" : "OVER")
+}'
+
+# The printed pages: lumora-report pdf against a one-page QPdfWriter floor in the same fonts.
+csv="$(build/bench/bench/pdf_bench --benchmark_format=csv --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null)"
+pdf="$(median BM_ReportPdf)"
+floor="$(median BM_PdfFloor)"
+awk -v c="$pdf" -v b="$floor" 'BEGIN {
+    printf "lumora-report pdf (six alternatives, four sections): %8.2f ms\n", c
+    printf "QPdfWriter floor (one page, same fonts):             %8.2f ms\n", b
     r = c / b
     printf "ratio: %.2f (goal: at most 1.50) %s\n", r, (r <= 1.5 ? "OK" : "OVER")
 }'

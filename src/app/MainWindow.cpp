@@ -10,6 +10,7 @@
 #include "lamps/LampList.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
+#include "print/PrintCommands.h"
 #include "results/BarChartWindow.h"
 #include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
@@ -23,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
@@ -276,6 +276,9 @@ void MainWindow::buildMenus() {
     printAction = addItem(fileMenu, "printAction", QStringLiteral("&Utskrift..."),
                           QKeySequence(Qt::CTRL | Qt::Key_P), 17,
                           QStringLiteral("Utskrift av resultat."), &MainWindow::Utskrift1Click);
+    previewAction =
+        addItem(fileMenu, "previewAction", QStringLiteral("Förhandsgranska..."), none, 17,
+                QStringLiteral("Visar utskriften på skärmen."), &MainWindow::PreviewClick);
     printerSetupAction =
         addItem(fileMenu, "printerSetupAction", QStringLiteral("&Välj skrivare..."), none, 18,
                 QStringLiteral("Val och inställning av skrivare."), &MainWindow::Vljskrivare1Click);
@@ -416,7 +419,7 @@ void MainWindow::setProjectState(bool open) {
     for (QToolButton* button :
          {saveButton, printButton, tableButton, barChartButton, luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
-    for (QAction* item : {closeAction, saveAction, saveAsAction, printAction})
+    for (QAction* item : {closeAction, saveAction, saveAsAction, printAction, previewAction})
         item->setEnabled(open);
     editMenu->menuAction()->setVisible(open);
     windowMenu->menuAction()->setVisible(open);
@@ -640,10 +643,7 @@ QPrinter& MainWindow::printer() {
 }
 
 void MainWindow::Vljskrivare1Click() {
-    QPrintDialog dialog(&printer(), this);
-    dialog.setObjectName(QStringLiteral("printerSetupDialog"));
-    dialog.setWindowTitle(QStringLiteral("Välj skrivare"));
-    platform::execDialog(dialog);
+    print::PrintCommands::instance().choosePrinter(this);
 }
 
 void MainWindow::setDefaultValuesDialog(DefaultValuesDialog* form) {

@@ -106,6 +106,7 @@ public:
     QAction* saveAction;
     QAction* saveAsAction;
     QAction* printAction;
+    QAction* previewAction; // "Förhandsgranska...": the print job's pages in a print preview
     QAction* printerSetupAction;
     QAction* exitAction;
     QMenu* editMenu;
@@ -152,6 +153,7 @@ public slots:
     void Spara1Click();
     void Sparasom1Click();
     void Utskrift1Click();
+    void PreviewClick();
     void System1Click();
     void System2Click();
     void System3Click();

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
+#include "print/PrintCommands.h"
 
 namespace lumora {
 
@@ -51,7 +52,11 @@ void MainWindow::VisaArmaturinfo1Click() {
     commands_->toggleLuminaireInfo();
 }
 
-// Not built yet: printing does nothing until it is filled in.
-void MainWindow::Utskrift1Click() {}
+void MainWindow::Utskrift1Click() {
+    print::PrintCommands::instance().print(this);
+}
+void MainWindow::PreviewClick() {
+    print::PrintCommands::instance().preview(this);
+}
 
 } // namespace lumora

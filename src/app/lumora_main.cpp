@@ -10,6 +10,7 @@
 #include "dialogs/DefaultValuesDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "platform/QtPlatform.h"
+#include "print/PrintCommands.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
 
     MainWindow mainWindow;
     platform::installQtServices(&mainWindow);
+    print::PrintCommands::installTextPrinting(); // F5 in the result table
 
     // The dialogs, once each: the main window's project commands made the project, input,
     // light source choice, outdoor and save prompt dialogs; here come the default values

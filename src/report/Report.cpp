@@ -32,6 +32,10 @@ constexpr Subcommand kSubcommands[] = {
      &lampsImport},
     {"lcc", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
      "calculates the project and prints its life-cycle cost (text or JSON)", &reportLifeCycle},
+    {"pdf", "FILE.LM1 -o OUT.pdf [--sections summary,tables,inputs,chart] [--outdoor]",
+     "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
+     "when the whole file is written",
+     &reportPdf},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -68,8 +72,9 @@ void printUsage(std::ostream& s) {
          "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
          "given or not shown.\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
-         "with an error (its text also on standard error), or CSV rows were refused; 2 a file\n"
-         "could not be read, or the imported database not written; 64 wrong arguments.\n";
+         "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
+         "could not be written; 2 a file could not be read, or the imported database not\n"
+         "written; 64 wrong arguments.\n";
 }
 
 } // namespace

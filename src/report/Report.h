@@ -69,6 +69,7 @@ int reportInfo(CommandContext& ctx);  // ReportText.cpp
 int lampsExport(CommandContext& ctx); // ReportLamps.cpp
 int lampsImport(CommandContext& ctx); // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
+int reportPdf(CommandContext& ctx);  // ReportPdf.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".

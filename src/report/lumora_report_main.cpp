@@ -1,10 +1,13 @@
-// lumora-report: see Report.h. No windows: a core application only, for its arguments.
+// lumora-report: see Report.h. No windows, but the PDF pages need fonts, so a GUI application
+// on the offscreen platform unless the caller chose another.
 #include "report/Report.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    return lumora::report::runReport(QCoreApplication::arguments().mid(1), std::cout, std::cerr);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return lumora::report::runReport(QGuiApplication::arguments().mid(1), std::cout, std::cerr);
 }

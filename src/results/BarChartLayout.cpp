@@ -67,6 +67,33 @@ std::vector<BarUnit> barUnits(const ProjectRecord& rec) {
     return units;
 }
 
+BarScale barScaleOf(const std::vector<BarUnit>& units) {
+    double M = 0;
+    for (const BarUnit& u : units)
+        if (M < u.TotalCost) // a NaN total never becomes the maximum
+            M = u.TotalCost;
+    return barScale(M);
+}
+
+BarSlots barSlots(int L, int PW, int N) {
+    const int P = roundCoord(PW / 2.0 / N);
+    return BarSlots{L, P, P / 2};
+}
+
+std::array<double, 4> barBands(const BarUnit& u) {
+    return {u.TotalCost, u.TotalCost - u.MaintCost, u.TotalCost - u.MaintCost - u.LampCost,
+            u.TotalCost - u.MaintCost - u.LampCost - u.EnergyCost};
+}
+
+int barHeight(double value, const BarScale& scale, int PH) {
+    return std::clamp(roundCoord(value / scale.Smax * PH), -PH, PH);
+}
+
+QString scaleLabel(const BarScale& scale, int j) {
+    const double value = (1 - static_cast<double>(j) / (scale.D + 1)) * scale.Smax;
+    return formatFixed(value, 6, 0);
+}
+
 platform::DrawOps barDiagramLayout(const ProjectRecord& rec, int W, int H, Rgb buttonFace) {
     platform::DrawOps ops;
     const std::vector<BarUnit> units = barUnits(rec);
@@ -126,11 +153,7 @@ platform::DrawOps barDiagramLayout(const ProjectRecord& rec, int W, int H, Rgb b
     }
 
     // Scale, grid and labels.
-    double M = 0;
-    for (const BarUnit& u : units)
-        if (M < u.TotalCost) // a NaN total never becomes the maximum
-            M = u.TotalCost;
-    const BarScale scale = barScale(M);
+    const BarScale scale = barScaleOf(units);
     const int D = scale.D;
     ops.push_back(DrawOp::textAlign(HAlign::Right, VAlign::Baseline));
     const int G = roundCoord(static_cast<double>(PH) / (D + 1));
@@ -138,30 +161,20 @@ platform::DrawOps barDiagramLayout(const ProjectRecord& rec, int W, int H, Rgb b
         ops.push_back(DrawOp::moveTo(L, T + j * G));
         ops.push_back(DrawOp::lineTo(L + PW, T + j * G));
     }
-    for (int j = D + 1; j >= 0; --j) {
-        const double value = (1 - static_cast<double>(j) / (D + 1)) * scale.Smax;
-        ops.push_back(DrawOp::textOut(L - 5, T + 5 + j * G, formatFixed(value, 6, 0)));
-    }
+    for (int j = D + 1; j >= 0; --j)
+        ops.push_back(DrawOp::textOut(L - 5, T + 5 + j * G, scaleLabel(scale, j)));
 
     // Stacked bars, each band drawn over the taller one before it.
-    const int P = roundCoord(PW / 2.0 / N);
-    const int B = P / 2;
+    const BarSlots bar = barSlots(L, PW, N);
+    const int B = bar.B;
     const int Yb = T + PH;
-    const auto height = [&](double value) {
-        // Only a clamped scale (or a negative cost) can take a bar outside the plot; the
-        // limit keeps the corner arithmetic inside int.
-        return std::clamp(roundCoord(value / scale.Smax * PH), -PH, PH);
-    };
     for (int n = 1; n <= N; ++n) {
-        const BarUnit& u = units[static_cast<size_t>(n - 1)];
-        const int x = L + (2 * n - 1) * P;
-        const double bands[] = {u.TotalCost, u.TotalCost - u.MaintCost,
-                                u.TotalCost - u.MaintCost - u.LampCost,
-                                u.TotalCost - u.MaintCost - u.LampCost - u.EnergyCost};
+        const int x = bar.centre(n);
+        const auto bands = barBands(units[static_cast<size_t>(n - 1)]);
         const Rgb colors[] = {kYellow, kRed, kMaroon, kTeal};
         for (int b = 0; b < 4; ++b) {
             ops.push_back(DrawOp::brushColor(colors[b]));
-            ops.push_back(DrawOp::rectangle(x - B, Yb, x + B, Yb - height(bands[b])));
+            ops.push_back(DrawOp::rectangle(x - B, Yb, x + B, Yb - barHeight(bands[b], scale, PH)));
         }
         ops.push_back(DrawOp::brushColor(buttonFace));
         ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Top));

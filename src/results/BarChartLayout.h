@@ -5,6 +5,7 @@
 #include "core/ProjectRecord.h"
 #include "platform/DrawSurface.h"
 
+#include <array>
 #include <cstdint>
 
 namespace lumora {
@@ -30,6 +31,26 @@ struct BarUnit {
 };
 // The systems (AltNo = 1) or the alternatives (AltNo > 1) of the record; at most six.
 std::vector<BarUnit> barUnits(const ProjectRecord& rec);
+// The scale of the units' largest total (a NaN total never becomes the maximum).
+BarScale barScaleOf(const std::vector<BarUnit>& units);
+
+// Bar geometry shared by the window and the printed chart: N equal slots of 2P across a plot
+// of width PW starting at L, each with a bar of half-width B in its middle.
+struct BarSlots {
+    int L = 0, P = 0, B = 0;
+    // The centre of bar n, 1..N.
+    int centre(int n) const { return L + (2 * n - 1) * P; }
+};
+BarSlots barSlots(int L, int PW, int N);
+// The four band tops of a stacked bar, tallest first: total, then without maintenance, without
+// light sources and without energy (what remains is capital).
+std::array<double, 4> barBands(const BarUnit& unit);
+// The height of a band of `value` on a plot of height PH, never beyond the plot: only a clamped
+// scale (or a negative cost) can take a bar outside it, and the limit keeps the corner
+// arithmetic inside int.
+int barHeight(double value, const BarScale& scale, int PH);
+// The scale label of grid position j (0 at the top, D + 1 at the bottom), width 6.
+QString scaleLabel(const BarScale& scale, int j);
 
 // The window's drawing, in order, for a client area of W x H pixels. `buttonFace` is the
 // background colour the texts stand on.

@@ -213,22 +213,11 @@ void systemNumbering(Writer& w, const ProjectRecord& rec, bool comparative) {
         w.line(row);
         return;
     }
-    // A new group starts where a system's alternative passes the running counter; the counter
-    // only ever steps by one, so the groups are numbered 1, 2, 3 in storage order.
     QString groups = QStringLiteral("Kalkylalternativ:     ");
     QString places = QStringLiteral("Armatursystem:        ");
-    int alternative = 0;
-    int place = 0;
-    for (int i = 1; i <= systemCount(rec); ++i) {
-        if (rec.syst(i).Alternative() > alternative) {
-            ++alternative;
-            groups += cellInt(alternative);
-            place = 1;
-        } else {
-            groups += kBlankCell;
-            ++place;
-        }
-        places += cellInt(place);
+    for (const SystemPlace& p : systemPlaces(rec)) {
+        groups += p.groupStart ? cellInt(p.groupStart) : kBlankCell;
+        places += cellInt(p.position);
     }
     w.line(groups);
     w.line(places);
@@ -366,6 +355,22 @@ void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outd
 }
 
 } // namespace
+
+std::vector<SystemPlace> systemPlaces(const ProjectRecord& rec) {
+    // The counter only ever steps by one, so the groups are numbered 1, 2, 3 in storage order.
+    std::vector<SystemPlace> places;
+    int alternative = 0;
+    int position = 0;
+    for (int i = 1; i <= systemCount(rec); ++i) {
+        if (rec.syst(i).Alternative() > alternative) {
+            ++alternative;
+            places.push_back({alternative, position = 1});
+        } else {
+            places.push_back({0, ++position});
+        }
+    }
+    return places;
+}
 
 StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor) {
     const ConstProjectHeaderRef h = rec.header();

@@ -4,6 +4,8 @@
 
 #include "results/StyledLine.h"
 
+#include <vector>
+
 namespace lumora {
 
 class ProjectRecord;
@@ -22,6 +24,16 @@ inline constexpr int kLabelWidth = 22;
 inline constexpr int kCellWidth = 8;
 
 } // namespace report
+
+// Where each stored system stands in a comparative calculation, counted in one pass in storage
+// order: a system whose Alternative passes the running count of alternatives opens the next
+// group (groupStart is that group's number) and restarts the position at 1; any other system
+// has groupStart 0 and the next position. Systems 1..SystNo (at most six).
+struct SystemPlace {
+    int groupStart = 0;
+    int position = 0;
+};
+std::vector<SystemPlace> systemPlaces(const ProjectRecord& rec);
 
 // The result table of a calculated project. `outdoor` switches the luminaire wording to poles
 // and leaves out the density and area lines. Only systems and alternatives 1..6 are ever read,

@@ -1,0 +1,209 @@
+#include "print/InputPages.h"
+
+#include "core/ProjectRecord.h"
+#include "dialogs/OutdoorDialog.h"
+#include "print/SectionRows.h"
+
+#include <functional>
+
+namespace lumora::print {
+
+namespace {
+
+constexpr int kValueX = 650;
+
+using Sys = const ConstSystemRecordRef&;
+
+QString systemCells(const ProjectRecord& rec, const std::function<QString(Sys)>& cellOf) {
+    QString row;
+    for (int i = 1; i <= systemCount(rec); ++i)
+        row += cellOf(rec.syst(i));
+    return row;
+}
+
+// The identification rows: the alternative row (first system of each alternative) and the
+// position row of a comparative calculation, or the system numbers of a normal one.
+struct Identification {
+    QString alternatives, positions;
+};
+Identification identify(const ProjectRecord& rec) {
+    Identification id;
+    if (rec.header().AltNo() <= 1) {
+        for (int i = 1; i <= systemCount(rec); ++i)
+            id.positions += cellInt(i);
+        return id;
+    }
+    for (const SystemPlace& p : systemPlaces(rec)) {
+        id.alternatives += p.groupStart ? cellInt(p.groupStart) : kBlankCell;
+        id.positions += cellInt(p.position);
+    }
+    return id;
+}
+
+// A code outside 0..5 has no legend: a blank cell.
+QString geometryCell(std::int32_t geometry) {
+    if (geometry < 0 || geometry > 5)
+        return kBlankCell;
+    return geometryLegend(geometry).left(2).rightJustified(kCellWidth);
+}
+
+} // namespace
+
+void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet& sheet) {
+    const int y0 = y;
+    const bool comparative = rec.header().AltNo() > 1;
+    const double area = rec.header().Area();
+    const Identification id = identify(rec);
+    const int L1 = comparative ? y0 - 170 : y0 - 120;
+    const auto row = [&](int dy, const QString& label, const std::function<QString(Sys)>& cellOf) {
+        return Row{L1 - dy, label, systemCells(rec, cellOf)};
+    };
+    const auto group = [&](int yy, const QString& label) {
+        Row r{yy, label, QString()};
+        r.group = true;
+        return r;
+    };
+
+    sheet.heading();
+    sheet.text(200, y0, QStringLiteral("KALKYLFÖRUTSÄTTNINGAR OCH MELLANRESULTAT"));
+    Rows rows;
+    rows.push_back(group(y0 - 70, QStringLiteral("Installationskostnader")));
+    if (comparative)
+        rows.push_back({y0 - 120, QStringLiteral("Kalkylalternativ:"), id.alternatives});
+    rows.push_back({L1, QStringLiteral("Armatursystem:"), id.positions});
+    rows.push_back(row(50,
+                       outdoor ? QStringLiteral("Antal stolpar, linsp (st):")
+                               : QStringLiteral("Armaturantal (st):"),
+                       [](Sys s) { return cellInt(s.LumNo()); }));
+    rows.push_back(row(100,
+                       outdoor ? QStringLiteral("Materialkostand / mast (kr):")
+                               : QStringLiteral("Armaturkostnad (kr/st):"),
+                       [](Sys s) { return cell(s.LumPrice(), 0); }));
+    rows.push_back(row(150,
+                       outdoor ? QStringLiteral("Arbetskostnad / mast (kr);")
+                               : QStringLiteral("Montagekostnad (kr/st):"),
+                       [](Sys s) { return cell(s.LumMont(), 0); }));
+    // A normal project keeps its one common cost in system 1.
+    rows.push_back(
+        comparative ? row(200, QStringLiteral("Gemens. kostnader (kr):"),
+                          [](Sys s) { return s.Common() > 0 ? cell(s.Common(), 0) : kBlankCell; })
+                    : Row{L1 - 200, QStringLiteral("Gemens. kostnader (kr):"),
+                          systemCount(rec) > 0 ? cell(rec.syst(1).Common(), 0) : QString()});
+    rows.push_back(row(250, QStringLiteral("Installationskostnad (kr):"),
+                       [](Sys s) { return cell(s.InstallCost(), 0); }));
+    rows.push_back(group(L1 - 320, QStringLiteral("Kapitalkostnader")));
+    rows.push_back(row(370, QStringLiteral("Avskrivningstid (år):"),
+                       [](Sys s) { return cellInt(s.WriteOff()); }));
+    rows.push_back(
+        row(420, QStringLiteral("Kalkylränta (%):"), [](Sys s) { return cell(s.Rate(), 2); }));
+    rows.push_back(row(470, QStringLiteral("Annuitetsfaktor:"),
+                       [](Sys s) { return cell(s.AnnuityFactor(), 3); }));
+    rows.push_back(row(520, QStringLiteral("Kapitalkostnad (kr):"),
+                       [](Sys s) { return cell(s.CapitalCost(), 0); }));
+    rows.push_back(group(L1 - 590, QStringLiteral("Energikostnader")));
+    rows.push_back(row(640, QStringLiteral("Energipris (kr/kWh):"),
+                       [](Sys s) { return cell(s.EnergyPrice(), 2); }));
+    rows.push_back(row(690, QStringLiteral("Brinntid (tim):"),
+                       [](Sys s) { return cellInt(s.BurningTime()); }));
+    rows.push_back(row(740, QStringLiteral("Besparingsfaktor:"),
+                       [](Sys s) { return cell(s.SaveFactor(), 2); }));
+    rows.push_back(
+        row(790, QStringLiteral("Effekt (W):"), [](Sys s) { return cell(s.InstPower(), 0); }));
+    rows.push_back(row(840, QStringLiteral("Effekttäthet (W/m²):"), [area](Sys s) {
+        return area > 0 ? cell(s.InstPower() / area, 2) : kBlankCell;
+    }));
+    rows.push_back(row(890, QStringLiteral("Energiförbrukning (kWh):"),
+                       [](Sys s) { return cell(s.EnergyUse(), 0); }));
+    rows.push_back(row(940, QStringLiteral("Energikostnad (kr):"),
+                       [](Sys s) { return cell(s.EnergyCost(), 0); }));
+    rows.push_back(group(L1 - 1010, QStringLiteral("Ljuskällekostnader")));
+    rows.push_back(row(1060, QStringLiteral("Ljuskällor/armatur:"),
+                       [](Sys s) { return cellInt(s.LampNo()); }));
+    rows.push_back(row(1110, QStringLiteral("Ljuskälla effekt (W):"),
+                       [](Sys s) { return cell(s.LampPower(), 0); }));
+    rows.push_back(row(1160, QStringLiteral("Egenförbr.Driftdon (W):"),
+                       [](Sys s) { return cell(s.Ballast(), 1); }));
+    rows.push_back(row(1210, QStringLiteral("Lamplivslängd (tim):"),
+                       [](Sys s) { return cellInt(s.LampLife()); }));
+    rows.push_back(
+        row(1260, QStringLiteral("Lamppris (kr):"), [](Sys s) { return cell(s.LampPrice(), 0); }));
+    rows.push_back(row(1310, QStringLiteral("Byteskostnad (kr):"),
+                       [](Sys s) { return cell(s.LampChange(), 0); }));
+    rows.push_back(row(1360, QStringLiteral("Lampkostnad (kr):"),
+                       [](Sys s) { return cell(s.LampCost(), 0); }));
+    rows.push_back(group(L1 - 1430, QStringLiteral("Underhållskostnader")));
+    rows.push_back(row(1480, QStringLiteral("Armaturrengöring (kr/st):"),
+                       [](Sys s) { return cell(s.LumCleaning(), 0); }));
+    rows.push_back(row(1530, QStringLiteral("Rengöringstermin (mån):"),
+                       [](Sys s) { return cellInt(s.MaintTermin()); }));
+    rows.push_back(row(1580, QStringLiteral("Underhållskostnad (kr):"),
+                       [](Sys s) { return cell(s.MaintCost(), 0); }));
+    printRows(sheet, rows, kValueX);
+    y = L1 - 1580;
+}
+
+void printOutdoorTable(const ProjectRecord& rec, const std::array<const OutdoorRecord*, 6>& outdoor,
+                       int& y, PrintSheet& sheet) {
+    const int y0 = y;
+    const bool comparative = rec.header().AltNo() > 1;
+    const Identification id = identify(rec);
+    const int d = comparative ? y0 - 110 : y0 - 60;
+    const OutdoorRecord empty;
+    const auto row = [&](int dy, const QString& label,
+                         const std::function<QString(const OutdoorRecord&)>& cellOf) {
+        QString cells;
+        for (int i = 1; i <= systemCount(rec); ++i) {
+            const OutdoorRecord* o = outdoor[static_cast<size_t>(i - 1)];
+            cells += cellOf(o ? *o : empty);
+        }
+        return Row{d - dy, label, cells};
+    };
+    using O = const OutdoorRecord&;
+
+    sheet.heading();
+    sheet.text(200, y0, QStringLiteral("FÖRUTSÄTTNINGAR FÖR UTOMHUSKALKYL"));
+    Rows rows;
+    if (comparative)
+        rows.push_back({y0 - 60, QStringLiteral("Kalkylalternativ nr:"), id.alternatives});
+    rows.push_back({d, QStringLiteral("Armatursystem nr:"), id.positions});
+    rows.push_back(
+        row(60, QStringLiteral("Stolpgeometri:"), [](O o) { return geometryCell(o.Geometry); }));
+    rows.push_back(
+        row(110, QStringLiteral("Antal stolpar / master:"), [](O o) { return cellInt(o.Poles); }));
+    rows.push_back(
+        row(160, QStringLiteral("Armaturer per mast:"), [](O o) { return cellInt(o.LumPerPole); }));
+    rows.push_back(
+        row(210, QStringLiteral("Ljuspunktsavstånd:"), [](O o) { return cell(o.Spacing, 1); }));
+    rows.push_back(
+        row(260, QStringLiteral("Längd belyst väg (km):"), [](O o) { return cell(o.RoadKm, 1); }));
+    Row prices{d - 330, QStringLiteral("Priser"), QString()};
+    prices.group = true;
+    rows.push_back(prices);
+    rows.push_back(row(380, QStringLiteral("Armatur exkl lampa (kr):"),
+                       [](O o) { return cell(o.LumCost, 0); }));
+    rows.push_back(row(430, QStringLiteral("Stolpe inkl stolpsäkr (kr):"),
+                       [](O o) { return cell(o.PoleCost, 0); }));
+    rows.push_back(
+        row(480, QStringLiteral("Fundament (kr):"), [](O o) { return cell(o.FoundationCost, 0); }));
+    rows.push_back(
+        row(530, QStringLiteral("Kabel per m (kr):"), [](O o) { return cell(o.CablePerM, 0); }));
+    rows.push_back(row(580, QStringLiteral("Montage av armatur (kr):"),
+                       [](O o) { return cell(o.MountCost, 0); }));
+    rows.push_back(row(630, QStringLiteral("Resning av stolpe (kr):"),
+                       [](O o) { return cell(o.ErectCost, 0); }));
+    rows.push_back(row(680, QStringLiteral("Sättning av fundament (kr):"),
+                       [](O o) { return cell(o.FoundationSetCost, 0); }));
+    rows.push_back(row(730, QStringLiteral("Kabelförläggning per m (kr):"),
+                       [](O o) { return cell(o.CableLayPerM, 0); }));
+    printRows(sheet, rows, kValueX);
+
+    // Legend of the geometry codes.
+    sheet.font(kLabelFace, 12);
+    sheet.text(200, d - 875, QStringLiteral("Förklaringar till stolpgeometri"));
+    sheet.labels();
+    for (int g = 0; g <= 5; ++g)
+        sheet.text(200, d - 935 - 50 * g, geometryLegend(g));
+    y = d - 1185;
+}
+
+} // namespace lumora::print

@@ -1,0 +1,162 @@
+#include "print/PrintCommands.h"
+
+#include "core/AtomicFile.h"
+#include "core/SettingsRecord.h"
+#include "platform/Platform.h"
+#include "print/PrintScopeDialog.h"
+#include "print/QtPrintDevice.h"
+#include "results/ResultTableWindow.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace lumora::print {
+
+PrintCommands::PrintCommands() = default;
+PrintCommands::~PrintCommands() = default;
+
+PrintCommands& PrintCommands::instance() {
+    static PrintCommands commands;
+    return commands;
+}
+
+void PrintCommands::installTextPrinting() {
+    ResultTableWindow::setPrintTextHandler([](QTextDocument& document, const QString& title) {
+        instance().printDocument(document, title);
+    });
+}
+
+PrinterChoice PrintCommands::choice() {
+    if (!choice_)
+        choice_ = defaultPrinterChoice();
+    return *choice_;
+}
+
+PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
+    // Made once and refilled at every use; a new parent (another main window in tests) gets a
+    // new dialog.
+    if (!scopeDialog_ || scopeDialog_->parentWidget() != parent) {
+        ownDialog_.reset();
+        if (parent) {
+            scopeDialog_ = new PrintScopeDialog(parent);
+        } else {
+            ownDialog_ = std::make_unique<PrintScopeDialog>();
+            scopeDialog_ = ownDialog_.get();
+        }
+    }
+    return *scopeDialog_;
+}
+
+std::optional<PrintScope> PrintCommands::askScope(QWidget* parent) {
+    PrintScopeDialog& dialog = scopeDialog(parent);
+    const SettingsRecord& s = settingsRecord();
+    dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart()});
+    if (platform::execDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.scope();
+}
+
+void PrintCommands::keepScope() {
+    const PrintScope scope = scopeDialog_->scope();
+    SettingsRecord& s = settingsRecord();
+    s.setPrintSummary(scope.summary);
+    s.setPrintTables(scope.tables);
+    s.setPrintInputs(scope.inputs);
+    s.setPrintChart(scope.chart);
+}
+
+void PrintCommands::print(QWidget* parent) {
+    if (const auto scope = askScope(parent)) {
+        const PrintSource source = currentSource();
+        toChosenPrinter(jobTitle(source), [&](QPagedPaintDevice& device) {
+            QtPrintDevice printer(device);
+            runPrintJob(printer, *scope, source);
+        });
+    }
+    keepScope();
+}
+
+void PrintCommands::preview(QWidget* parent) {
+    const auto scope = askScope(parent);
+    keepScope();
+    if (!scope)
+        return;
+    const PrintSource source = currentSource();
+    const PrinterChoice chosen = choice();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!chosen.printer.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(chosen.printer);
+        if (!info.isNull())
+            printer.setPrinterName(info.printerName());
+    }
+    printer.setResolution(kPrintDpi);
+    printer.setDocName(jobTitle(source));
+    printer.setPageSize(QPageSize(chosen.pageSize));
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("Förhandsgranska"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        platform::runCommand([&] {
+            QtPrintDevice device(*target);
+            runPrintJob(device, *scope, source);
+        });
+    });
+    platform::execDialog(dialog);
+}
+
+void PrintCommands::choosePrinter(QWidget* parent) {
+    PrinterSetupDialog dialog(parent);
+    dialog.setChoice(choice());
+    if (platform::execDialog(dialog) == QDialog::Accepted)
+        choice_ = dialog.choice();
+}
+
+void PrintCommands::printDocument(QTextDocument& document, const QString& title) {
+    toChosenPrinter(title, [&](QPagedPaintDevice& device) { document.print(&device); });
+}
+
+bool PrintCommands::toChosenPrinter(const QString& title,
+                                    const std::function<void(QPagedPaintDevice&)>& paint) {
+    const PrinterChoice chosen = choice();
+    if (chosen.printer.isEmpty()) {
+        platform::FileDialogOptions options;
+        options.caption = QStringLiteral("Skriv ut till PDF-fil");
+        options.filter = QStringLiteral("PDF-fil (*.pdf)");
+        options.defaultSuffix = QStringLiteral("pdf");
+        options.fileName = title + QStringLiteral(".pdf");
+        const QString path = platform::services().files->saveFileName(nullptr, options);
+        if (path.isEmpty())
+            return false;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kPrintDpi);
+            writer.setTitle(title);
+            writer.setCreator(QStringLiteral("Lumora 1.50"));
+            writer.setPageLayout(QPageLayout(QPageSize(chosen.pageSize), QPageLayout::Portrait,
+                                             QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+            paint(writer);
+        }
+        writeFileAtomically(path, buffer.data().constData(), buffer.data().size());
+        return true;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(chosen.printer);
+    if (info.isNull())
+        throw PrintError(QStringLiteral("Skrivaren \"%1\" finns inte.").arg(chosen.printer));
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setResolution(kPrintDpi);
+    printer.setDocName(title);
+    printer.setPageSize(QPageSize(chosen.pageSize));
+    paint(printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw PrintError(
+            QStringLiteral("Skrivaren \"%1\" tog inte emot utskriften.").arg(chosen.printer));
+    return true;
+}
+
+} // namespace lumora::print

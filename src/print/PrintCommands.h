@@ -1,0 +1,64 @@
+#pragma once
+// The printing commands of the main window: print (scope dialog, then the job on the chosen
+// printer), print preview, printer set-up, and printing a text document (F5 in the result
+// table). Failures of the printing system throw PrintError or IoError and so end the command
+// in the general error report (the callers run them inside platform::runCommand).
+
+#include "print/PrintJob.h"
+#include "print/PrinterSetupDialog.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPagedPaintDevice;
+class QTextDocument;
+class QWidget;
+
+namespace lumora::print {
+
+class PrintScopeDialog;
+
+class PrintCommands {
+public:
+    PrintCommands();
+    ~PrintCommands();
+
+    // The one instance of the running program.
+    static PrintCommands& instance();
+    // Routes F5 of the result table to printDocument() of the instance.
+    static void installTextPrinting();
+
+    // Scope dialog; on OK the job. The check boxes go back into the settings' scope flags on
+    // OK and Cancel, but not when the job failed.
+    void print(QWidget* parent);
+    // Scope dialog; on OK the same pages in a print preview.
+    void preview(QWidget* parent);
+    // The printer set-up dialog; on OK its choice holds for the rest of the run.
+    void choosePrinter(QWidget* parent);
+    // The whole document as one job titled `title`, no dialog.
+    void printDocument(QTextDocument& document, const QString& title);
+
+    // The printer jobs go to; the printing system's default until one is chosen.
+    PrinterChoice choice();
+    void setChoice(const PrinterChoice& choice) { choice_ = choice; }
+
+private:
+    PrintScopeDialog& scopeDialog(QWidget* parent);
+    // Scope dialog with the settings' flags; the chosen scope on OK, nothing on Cancel. The
+    // flags are written back by `keepScope` once the command has not failed.
+    std::optional<PrintScope> askScope(QWidget* parent);
+    void keepScope();
+    // Runs `paint` on the chosen printer as one job named `title`; for "PDF-fil" after asking
+    // for the file, which is then written atomically. False when the user cancelled.
+    bool toChosenPrinter(const QString& title,
+                         const std::function<void(QPagedPaintDevice&)>& paint);
+
+    // The scope dialog belongs to its parent window; one made without a parent belongs here.
+    QPointer<PrintScopeDialog> scopeDialog_;
+    std::unique_ptr<PrintScopeDialog> ownDialog_;
+    std::optional<PrinterChoice> choice_;
+};
+
+} // namespace lumora::print

@@ -1,0 +1,49 @@
+#pragma once
+// The print job's device over a Qt paged device (a QPrinter, a preview's printer or a
+// QPdfWriter): page units of 0.1 mm with y upwards from the top left corner of the printable
+// area, fonts sized by the printer interface's points-to-dots rule.
+
+#include "platform/QtDrawSurface.h"
+#include "print/PrintJob.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace lumora::print {
+
+class QtPrintDevice : public IPrintDevice {
+public:
+    explicit QtPrintDevice(QPagedPaintDevice& device);
+    ~QtPrintDevice() override;
+
+    void begin() override;
+    int dpi() const override;
+    platform::IDrawSurface& surface() override;
+    void newPage() override;
+    int pageNumber() const override { return page_; }
+    void end() override;
+
+private:
+    void setPageUnits();
+
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    std::unique_ptr<platform::QtDrawSurface> surface_;
+    int page_ = 1;
+};
+
+// The resolution the program prints at: fine enough for print, and with the font rule's
+// factor of 0.5 the nominal sizes keep their intended em heights (10 points: 4.2 mm).
+inline constexpr int kPrintDpi = 600;
+
+// The pages of a job as a PDF document (A4 portrait), text kept as text with fonts embedded.
+QByteArray renderPdf(const PrintScope& scope, const PrintSource& source, const QString& title);
+// The same, written to `path` atomically (an old file stays intact on failure; IoError).
+void writePdf(const QString& path, const PrintScope& scope, const PrintSource& source,
+              const QString& title);
+// The document name of a job of the project: "Lumora - " and the project's name.
+QString jobTitle(const PrintSource& source);
+
+} // namespace lumora::print
