@@ -42,14 +42,22 @@ public:
     void Clear() { items_.clear(); }
 
     // Replaces the content with the file's entries. A missing file shows
-    // "Fil med lampdata ej hittad!" and keeps the content. `path` defaults to the file name
-    // in the working folder.
+    // "Fil med lampdata ej hittad!" and keeps the content; a folder, pipe or device, or a file
+    // that cannot be read, keeps the content and throws IoError with the reason. `path`
+    // defaults to the file name in the working folder.
     void LoadFromFile(const QString& path = QString::fromLatin1(kLampFileName));
-    // Writes every entry, atomically. Throws IoError on failure (the old file stays).
+    // Writes every entry, atomically. Throws IoError on failure (the old file stays). When the
+    // file loaded from `path` held bytes the list does not (a part record, an oversized file),
+    // that file is first copied beside itself (keepDamagedCopy).
     void SaveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
+    // Whether the file loaded from `path` is kept aside before it is next overwritten.
+    bool keepsDamagedCopyOf(const QString& path) const {
+        return !damagedPath_.isEmpty() && damagedPath_ == path;
+    }
 
 private:
     std::vector<LampItem> items_;
+    mutable QString damagedPath_; // cleared once the copy exists
 };
 
 // The one lamp list of the running program.
