@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl-dev libjpeg-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation qt6-translations-l10n qt6-charts-dev qt6-l10n-tools
-      cups printer-driver-cups-pdf poppler-utils)
+      cups printer-driver-cups-pdf poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

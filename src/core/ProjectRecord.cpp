@@ -4,7 +4,7 @@
 #include "core/Errors.h"
 #include "core/SessionState.h"
 
-#include <QFile>
+#include <cstring>
 
 namespace lumora {
 
@@ -39,20 +39,15 @@ SessionState& sessionState() {
 }
 
 bool readProjectFile(const QString& path, ProjectRecord& rec) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only the record's bytes are read, and never from anything but a regular file, so a
+    // pipe, a device or a huge file can neither hang the program nor flood its memory.
+    // A file far larger than any project (a disk image, a 2 GB sparse file) is no project file.
+    constexpr qint64 kMaxProjectFileSize = qint64(1) << 20;
+    const FileStart file = readFileStart(path, kProjectRecordSize);
+    if (!file.bytes || file.bytes->size() < kProjectRecordSize ||
+        file.fileSize > kMaxProjectFileSize)
         return false;
-    // Read into a buffer first so a short or failing read leaves the record as it was.
-    ProjectRecord::Bytes buffer;
-    qint64 got = 0;
-    while (got < kProjectRecordSize) {
-        const qint64 n =
-            file.read(reinterpret_cast<char*>(buffer.data()) + got, kProjectRecordSize - got);
-        if (n <= 0)
-            return false;
-        got += n;
-    }
-    rec.bytes() = buffer;
+    std::memcpy(rec.bytes().data(), file.bytes->constData(), kProjectRecordSize);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -41,30 +41,47 @@ SettingsRecord& settingsRecord() {
     return record;
 }
 
+namespace {
+// The file read at start when it was damaged: it is copied aside before it is overwritten.
+QString gDamagedFile;
+} // namespace
+
 void loadSettings(SettingsRecord& rec) {
-    QFile file(QString::fromLatin1(kSettingsFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString name = QString::fromLatin1(kSettingsFileName);
+    gDamagedFile.clear();
+    const FileStart file = readFileStart(name, kSettingsRecordSize);
+    if (!file.bytes) {
         rec.setBuiltInDefaults();
-        return;
+        // A missing file is the first start; anything else (a folder, a pipe, a device, no
+        // permission) is worth telling, and the program goes on with the defaults.
+        if (file.missing)
+            return;
+        throw IoError(QStringLiteral("%1: %2").arg(name, file.reason));
     }
-    SettingsRecord::Bytes buffer{};
-    const qint64 got = file.read(reinterpret_cast<char*>(buffer.data()), kSettingsRecordSize);
     // Whatever arrived lands in the record, the rest keeps its previous bytes.
-    if (got > 0)
-        std::memcpy(rec.bytes().data(), buffer.data(), static_cast<std::size_t>(got));
-    if (got < 0)
-        throw IoError(QStringLiteral("%1: %2").arg(QString::fromLatin1(kSettingsFileName),
-                                                   file.errorString()));
-    if (got < kSettingsRecordSize)
-        throw IoError(QStringLiteral("%1: Read beyond end of file")
-                          .arg(QString::fromLatin1(kSettingsFileName)));
+    const QByteArray& bytes = *file.bytes;
+    std::memcpy(rec.bytes().data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (bytes.size() < kSettingsRecordSize) {
+        QString text = QStringLiteral("%1: Read beyond end of file").arg(name);
+        if (!bytes.isEmpty()) {
+            gDamagedFile = QFileInfo(name).absoluteFilePath();
+            text += QStringLiteral("\rEn kopia av filen sparas som %1 innan den skrivs över.")
+                        .arg(damagedCopyName(name));
+        }
+        throw IoError(text);
+    }
 }
 
 void saveSettings(const SettingsRecord& rec) {
     // Failures are not reported: the settings are a convenience, and the previous file stays.
+    const QString name = QString::fromLatin1(kSettingsFileName);
     try {
-        writeFileAtomically(QString::fromLatin1(kSettingsFileName),
-                            reinterpret_cast<const char*>(rec.bytes().data()), kSettingsRecordSize);
+        if (!gDamagedFile.isEmpty() && gDamagedFile == QFileInfo(name).absoluteFilePath()) {
+            keepDamagedCopy(name);
+            gDamagedFile.clear();
+        }
+        writeFileAtomically(name, reinterpret_cast<const char*>(rec.bytes().data()),
+                            kSettingsRecordSize);
     } catch (const IoError&) {
     }
 }

@@ -59,11 +59,14 @@ private:
 // The one settings record of the running program.
 SettingsRecord& settingsRecord();
 
-// Fills `rec` from QXGLOBAL.DAT in the working folder, or with the built-in defaults when the
-// file cannot be opened. A file shorter than 120 bytes: the bytes read are copied over `rec`
-// and IoError is thrown.
+// Fills `rec` from QXGLOBAL.DAT in the working folder, or with the built-in defaults when there
+// is no such file. Anything but a regular file (a folder, pipe or device) or a file that cannot
+// be read: the defaults, and IoError with the reason. A file shorter than 120 bytes: the bytes
+// read are copied over `rec` and IoError is thrown; a non-empty short file is damaged, and the
+// message names the copy saveSettings keeps of it.
 void loadSettings(SettingsRecord& rec);
-// Writes `rec` to QXGLOBAL.DAT atomically; errors are ignored.
+// Writes `rec` to QXGLOBAL.DAT atomically; errors are ignored. A file loadSettings found damaged
+// is first copied beside itself (keepDamagedCopy); when that fails it is not overwritten.
 void saveSettings(const SettingsRecord& rec);
 
 } // namespace lumora

@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <cstring>
 
 namespace lumora {
 
@@ -69,22 +69,29 @@ void LampList::loadFromFile(const QString& path) {
 }
 
 bool LampList::readFile(const QString& path, QString* reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
+    // More light sources than anyone keeps; a larger file is not read further.
+    constexpr qint64 kMaxFileSize = qint64(kLampRecordSize) * 65535;
+    const FileStart file = readFileStart(path, kMaxFileSize);
+    if (!file.bytes) {
+        if (file.missing) {
+            if (reason)
+                *reason = file.reason;
+            return false;
+        }
+        throw IoError(QStringLiteral("%1: %2").arg(path, file.reason));
     }
     items_.clear();
-    for (;;) {
+    const QByteArray& bytes = *file.bytes;
+    // A trailing part record is ignored.
+    for (qsizetype at = 0; at + kLampRecordSize <= bytes.size(); at += kLampRecordSize) {
         LampRecord rec;
-        const qint64 got = file.read(reinterpret_cast<char*>(rec.bytes.data()), kLampRecordSize);
-        if (got < 0)
-            throw IoError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        if (got < kLampRecordSize)
-            break; // end of file; a trailing part record is ignored
+        std::memcpy(rec.bytes.data(), bytes.constData() + at, kLampRecordSize);
         items_.emplace_back(rec);
     }
+    // Bytes the list does not hold would be lost when it is saved: keep the file aside then.
+    damagedPath_.clear();
+    if (file.fileSize % kLampRecordSize != 0 || file.fileSize > bytes.size())
+        damagedPath_ = path;
     return true;
 }
 
@@ -96,6 +103,10 @@ void LampList::saveToFile(const QString& path) const {
         image.append(reinterpret_cast<const char*>(rec.bytes.data()), kLampRecordSize);
     }
     try {
+        if (!damagedPath_.isEmpty() && damagedPath_ == path) {
+            keepDamagedCopy(path);
+            damagedPath_.clear();
+        }
         writeFileAtomically(path, image.constData(), image.size());
     } catch (const IoError& e) {
         throw IoError(QStringLiteral("%1: %2").arg(path, e.message()));

@@ -44,17 +44,25 @@ public:
     void clear() { items_.clear(); }
 
     // Replaces the content with the file's entries. A missing file shows
-    // "Fil med lampdata ej hittad!" and keeps the content. `path` defaults to the file name
-    // in the working folder.
+    // "Fil med lampdata ej hittad!" and keeps the content; a folder, pipe or device, or a file
+    // that cannot be read, keeps the content and throws IoError with the reason. `path`
+    // defaults to the file name in the working folder.
     void loadFromFile(const QString& path = QString::fromLatin1(kLampFileName));
-    // The same without a message: false, with the system's reason in `reason`, when the file
-    // cannot be opened (the content stays). A read error after opening throws IoError.
+    // The same without a message: false, with the reason in `reason`, when there is no such
+    // file (the content stays).
     bool readFile(const QString& path, QString* reason = nullptr);
-    // Writes every entry, atomically. Throws IoError on failure (the old file stays).
+    // Writes every entry, atomically. Throws IoError on failure (the old file stays). When the
+    // file loaded from `path` held bytes the list does not (a part record, an oversized file),
+    // that file is first copied beside itself (keepDamagedCopy).
     void saveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
+    // Whether the file loaded from `path` is kept aside before it is next overwritten.
+    bool keepsDamagedCopyOf(const QString& path) const {
+        return !damagedPath_.isEmpty() && damagedPath_ == path;
+    }
 
 private:
     std::vector<LampItem> items_;
+    mutable QString damagedPath_; // cleared once the copy exists
 };
 
 // The one lamp list of the running program.

@@ -30,7 +30,7 @@ int lampsExport(CommandContext& ctx) {
             return kExitUnreadable;
         }
     } catch (const IoError& e) {
-        writeLine(ctx.err, QStringLiteral("lumora-report: ") + e.message());
+        writeLine(ctx.err, QStringLiteral("lumora-report: cannot read ") + e.message());
         return kExitUnreadable;
     }
     const QByteArray csv = lampsToCsv(list);

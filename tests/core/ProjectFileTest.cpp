@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
+#include <sys/stat.h>
 
 using namespace lumora;
 
@@ -121,6 +122,27 @@ TEST_F(ProjectFile, FailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(threw);
     EXPECT_EQ(readRaw(path("p.LM1")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.LM1"});
+}
+
+// Hostile files: none of them hangs, floods memory or changes the record.
+TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.LM1")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(path("folder.LM1")));
+    {
+        QFile sparse(path("huge.LM1"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(2) << 30)); // 2 GB, no blocks
+    }
+    writeRaw(path("gone.LM1"), randomBytes(kProjectRecordSize, 5));
+    ASSERT_TRUE(QFile::remove(path("gone.LM1"))); // vanished between dialog and read
+    const QString cases[] = {path("pipe.LM1"),   "/dev/zero",      "/dev/urandom",
+                             path("folder.LM1"), path("huge.LM1"), path("gone.LM1")};
+    for (const QString& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        ProjectRecord rec = marked();
+        EXPECT_FALSE(readProjectFile(file, rec));
+        EXPECT_EQ(rec, marked());
+    }
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lumora;
 
@@ -176,6 +179,87 @@ TEST_F(SettingsFile, SaveReplacesOlderFile) {
     rec.setWriteOff(30);
     saveSettings(rec);
     EXPECT_EQ(readFile(), image(rec));
+}
+
+// A settings file that is no file at all: the defaults, and the reason for the user.
+TEST_F(SettingsFile, SomethingThatIsNoFileGivesDefaultsAndTheReason) {
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        const char* reason;
+    } cases[] = {
+        {"pipe", [] { return ::mkfifo(kSettingsFileName, 0600) == 0; }, "ingen vanlig fil"},
+        {"folder", [] { return QDir().mkdir(kSettingsFileName); }, "Namnet hör till en mapp."},
+        {"device", [] { return QFile::link("/dev/zero", kSettingsFileName); }, "ingen vanlig fil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        SettingsRecord rec;
+        rec.bytes().fill(0xEE);
+        try {
+            loadSettings(rec);
+            ADD_FAILURE() << "no error";
+        } catch (const IoError& e) {
+            EXPECT_TRUE(e.message().startsWith("QXGLOBAL.DAT: ")) << e.what();
+            EXPECT_TRUE(e.message().contains(c.reason)) << e.what();
+        }
+        SettingsRecord defaults;
+        defaults.setBuiltInDefaults();
+        EXPECT_EQ(image(rec), image(defaults));
+        // Saving at exit leaves the thing alone rather than replace it.
+        saveSettings(rec);
+        EXPECT_FALSE(QFileInfo(kSettingsFileName).isFile() &&
+                     !QFileInfo(kSettingsFileName).isSymLink());
+        QFile::remove(kSettingsFileName);
+        QDir().rmdir(kSettingsFileName);
+    }
+}
+
+// A damaged settings file is kept beside itself before the exit overwrites it, and the start
+// message says so; an earlier copy is not overwritten.
+TEST_F(SettingsFile, DamagedFileIsKeptAsACopyBeforeItIsOverwritten) {
+    writeFile(QByteArray(50, '\x07'));
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    try {
+        loadSettings(rec);
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.message(), "QXGLOBAL.DAT: Read beyond end of file\r"
+                               "En kopia av filen sparas som QXGLOBAL.DAT.skadad innan den "
+                               "skrivs över.");
+    }
+    saveSettings(rec);
+    EXPECT_EQ(readFile(), image(rec));
+    QFile copy("QXGLOBAL.DAT.skadad");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray(50, '\x07'));
+
+    // Damaged again: the first copy stays, the second gets the next name.
+    writeFile(QByteArray(30, '\x09'));
+    try {
+        loadSettings(rec);
+    } catch (const IoError& e) {
+        EXPECT_TRUE(e.message().endsWith("QXGLOBAL.DAT.skadad2 innan den skrivs över."))
+            << e.what();
+    }
+    saveSettings(rec);
+    QFile second("QXGLOBAL.DAT.skadad2");
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), QByteArray(30, '\x09'));
+    copy.seek(0);
+    EXPECT_EQ(copy.readAll(), QByteArray(50, '\x07'));
+}
+
+// A whole file is no damage: nothing is copied on save.
+TEST_F(SettingsFile, SoundFileIsNotCopied) {
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    writeFile(image(rec));
+    loadSettings(rec);
+    saveSettings(rec);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kSettingsFileName});
 }
 
 } // namespace

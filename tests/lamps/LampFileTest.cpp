@@ -9,8 +9,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -181,6 +183,49 @@ TEST_F(LampFile, PositionsOutsideListThrowRangeError) {
     EXPECT_THROW(list.removeAt(3), RangeError);
     list.removeAt(0);
     EXPECT_EQ(list.item(0).Type, QString("a"));
+}
+
+// A light source file that is no file at all: the list stays, the reason is given, no hang.
+TEST_F(LampFile, SomethingThatIsNoFileKeepsTheListAndGivesTheReason) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("PIPE.DAT")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(path("FOLDER.DAT")));
+    const QString cases[] = {path("PIPE.DAT"), path("FOLDER.DAT"), "/dev/zero", "/dev/urandom"};
+    for (const QString& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        lampList().clear();
+        lampList().append(lamp("kept", 1, 2, 3, 4));
+        try {
+            lampList().loadFromFile(file);
+            ADD_FAILURE() << "no error";
+        } catch (const IoError& e) {
+            EXPECT_TRUE(e.message().startsWith(file + ": ")) << e.what();
+        }
+        ASSERT_EQ(lampList().count(), 1);
+        EXPECT_EQ(lampList().item(0).Type, QString("kept"));
+    }
+}
+
+// Bytes the list does not hold (a part record) are kept in a copy before the file is replaced;
+// a sound file is replaced without a copy.
+TEST_F(LampFile, DamagedFileIsKeptAsACopyWhenSaved) {
+    const QByteArray damaged = junkRecord("T8 36W", 36, 9, 40, 10000) + QByteArray(5, '\x7F');
+    writeFile(damaged);
+    lampList().loadFromFile(path());
+    EXPECT_TRUE(lampList().keepsDamagedCopyOf(path()));
+    lampList().saveToFile(path());
+    EXPECT_EQ(readFile("QXLAMPS.DAT.skadad"), damaged);
+    EXPECT_EQ(readFile().size(), kLampRecordSize);
+    EXPECT_FALSE(lampList().keepsDamagedCopyOf(path()));
+    lampList().saveToFile(path()); // the copy is made once
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"QXLAMPS.DAT", "QXLAMPS.DAT.skadad"}));
+
+    const QByteArray sound = junkRecord("HPS 70W", 70, 12.5, 210.5, 24000);
+    writeFile(sound, "SOUND.DAT");
+    lampList().loadFromFile(path("SOUND.DAT"));
+    EXPECT_FALSE(lampList().keepsDamagedCopyOf(path("SOUND.DAT")));
+    lampList().saveToFile(path("SOUND.DAT"));
+    EXPECT_FALSE(QFileInfo::exists(path("SOUND.DAT.skadad")));
 }
 
 } // namespace

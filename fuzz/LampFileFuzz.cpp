@@ -1,0 +1,17 @@
+// Arbitrary bytes as the light source file, loaded and written back.
+#include "FuzzSupport.h"
+#include "core/Errors.h"
+#include "lamps/LampList.h"
+
+using namespace lumora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::readAsFile(data, size, [](const QString& path) {
+        LampList list;
+        list.LoadFromFile(path);
+        for (int i = 0; i < list.Count(); ++i)
+            list.Items(i).ToRecord();
+        return true;
+    });
+    return 0;
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (preset `fuzz`, clang) and runs each for SECONDS seconds, or until
+# RUNS executions when given. Prints executions, coverage and findings per target; exits 1 when
+# any target found something (the inputs are kept in build/fuzz/findings/<target>/).
+#   fuzz/run.sh SECONDS [RUNS]
+set -euo pipefail
+seconds="${1:?usage: fuzz/run.sh SECONDS [RUNS]}"
+runs="${2:--1}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_number_text)
+declare -A maxlen=([fuzz_project_file]=4096 [fuzz_settings_file]=256
+                   [fuzz_lamp_file]=2048 [fuzz_number_text]=64)
+declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
+                  [fuzz_lamp_file]=lamps [fuzz_number_text]=numbers)
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]}" >/dev/null
+failed=0
+printf '%-20s %12s %8s %8s %9s\n' target executions edges features findings
+for t in "${targets[@]}"; do
+    work="build/fuzz/corpus/$t" found="build/fuzz/findings/$t"
+    mkdir -p "$work" "$found"
+    log="build/fuzz/$t.log"
+    dict=()
+    [ -f "fuzz/dict/${seeds[$t]}.dict" ] && dict=(-dict="fuzz/dict/${seeds[$t]}.dict")
+    set +e
+    "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -max_len="${maxlen[$t]}" \
+        -print_final_stats=1 -artifact_prefix="$found/" "${dict[@]}" \
+        "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1
+    status=$?
+    set -e
+    execs="$(awk '/stat::number_of_executed_units/ { print $2 }' "$log" | tail -1)"
+    edges="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
+    features="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
+    findings="$(find "$found" -type f | wc -l)"
+    printf '%-20s %12s %8s %8s %9s\n' "$t" "${execs:-?}" "${edges:-?}" "${features:-?}" "$findings"
+    if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
+        failed=1
+        echo "  $t: exit $status, see $log" >&2
+    fi
+done
+exit "$failed"
