@@ -8,9 +8,9 @@ using namespace lumora;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::readAsFile(data, size, [](const QString& path) {
         LampList list;
-        list.LoadFromFile(path);
-        for (int i = 0; i < list.Count(); ++i)
-            list.Items(i).ToRecord();
+        list.loadFromFile(path);
+        for (int i = 0; i < list.count(); ++i)
+            list.item(i).toRecord();
         return true;
     });
     return 0;
