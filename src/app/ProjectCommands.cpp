@@ -134,10 +134,8 @@ bool ProjectCommands::SaveProject() {
 }
 
 bool ProjectCommands::SaveProjectAs() {
-    platform::IFileDialogs* files = platform::services().files;
-    if (!files)
-        return false;
-    const QString path = files->saveFileName(&form_, projectFileOptions(sessionState().FileName));
+    const QString path =
+        platform::saveFileName(&form_, projectFileOptions(sessionState().FileName));
     if (path.isEmpty())
         return false;
     sessionState().FileName = path;
@@ -258,16 +256,14 @@ void ProjectCommands::New() {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
 }
 
-void ProjectCommands::Open() {
+void ProjectCommands::Open(const QString& file) {
     SessionState& shell = sessionState();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
     if (shell.Unsaved && !AskSaveChanges())
         return;
-    platform::IFileDialogs* files = platform::services().files;
-    if (!files)
-        return;
-    const QString path = files->openFileName(&form_, projectFileOptions(QString()));
+    const QString path =
+        file.isEmpty() ? platform::openFileName(&form_, projectFileOptions(QString())) : file;
     if (path.isEmpty())
         return;
     CloseProjectWindows();

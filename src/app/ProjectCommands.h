@@ -54,7 +54,9 @@ public:
 
     // The commands.
     void New();
-    void Open();
+    // Without a file the file-open dialog asks for one; with one (the command line) it is
+    // opened as if chosen there.
+    void Open(const QString& file = QString());
     void Close();
     void Save();
     void SaveAs();

@@ -1,16 +1,20 @@
 // Program start: the platform services, the main window, the dialogs (each made once, in a
-// fixed order), then the message loop. The program runs in its working folder, where the
-// settings file and the light source database live.
+// fixed order), then the message loop. The program runs in its data folder (DataFolder.h),
+// where the settings file and the light source database live.
 
+#include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
+#include "app/StartupFiles.h"
 
 #include "dialogs/DefaultValuesDialog.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -22,6 +26,11 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtSwedish);
 
     using namespace lumora;
+    // Files named on the command line are taken from where the program was started, before it
+    // moves into its data folder.
+    const QStringList files = startupFiles(QApplication::arguments().mid(1), QDir::currentPath());
+    enterDataFolder(QApplication::applicationDirPath());
+
     // Messages may come while the main window is being made (a missing lamp file).
     platform::installQtServices(nullptr);
     platform::installInsertToggle(app);
@@ -37,12 +46,14 @@ int main(int argc, char* argv[]) {
     // A dialog joins this list when its window is built.
     // The project commands make the project, input, light source choice, outdoor and save
     // prompt dialogs and hook the save prompt and the result windows into the main window.
-    ProjectCommands::of(mainForm);
+    ProjectCommands& commands = ProjectCommands::of(mainForm);
     DefaultValuesDialog globalForm(&mainForm);
     mainForm.SetGlobalForm(&globalForm);
     SplashWindow splashForm(&mainForm); // the About window
     mainForm.SetAboutForm(&splashForm);
 
     mainForm.showMaximized();
+    // A project from the command line opens in the shown window, as Open would open it.
+    QTimer::singleShot(0, &mainForm, [&commands, files] { openStartupFiles(commands, files); });
     return app.exec();
 }
