@@ -2,6 +2,7 @@
 // fixed order), then the message loop. The program runs in its data folder (DataFolder.h),
 // where the settings file and the light source database live.
 
+#include "app/AfterFirstPaint.h"
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -40,20 +40,22 @@ int main(int argc, char* argv[]) {
     MainWindow mainForm;
     platform::installQtServices(&mainForm);
 
-    // The dialogs, once each, in this order:
-    //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
-    //   SplashWindow, TPrnDlg, SaveChangesDialog, OutdoorDialog, TEraseLampForm.
-    // A dialog joins this list when its window is built.
-    // The project commands make the project, input, light source choice, outdoor and save
-    // prompt dialogs and hook the save prompt and the result windows into the main window.
-    ProjectCommands& commands = ProjectCommands::of(mainForm);
-    DefaultValuesDialog globalForm(&mainForm);
-    mainForm.SetGlobalForm(&globalForm);
-    SplashWindow splashForm(&mainForm); // the About window
-    mainForm.SetAboutForm(&splashForm);
-
     mainForm.showMaximized();
-    // A project from the command line opens in the shown window, as Open would open it.
-    QTimer::singleShot(0, &mainForm, [&commands, files] { openStartupFiles(commands, files); });
+
+    // Nothing of the first picture needs the dialogs: they are made once the main window is on
+    // the screen (a command used before that makes what it needs itself). Then a project named
+    // on the command line opens in the shown window, as Open would open it.
+    runAfterFirstPaint(mainForm, [&mainForm, files] {
+        // The dialogs, once each, in this order:
+        //   ProjectDialog, SystemInputDialog, DefaultValuesDialog, LampChoiceDialog, TLampForm,
+        //   SplashWindow, TPrnDlg, SaveChangesDialog, OutdoorDialog, TEraseLampForm.
+        // A dialog joins this list when its window is built.
+        // The project commands make the project, input, light source choice, outdoor and save
+        // prompt dialogs and hook the save prompt and the result windows into the main window.
+        ProjectCommands& commands = ProjectCommands::of(mainForm);
+        mainForm.SetGlobalForm(new DefaultValuesDialog(&mainForm));
+        mainForm.SetAboutForm(new SplashWindow(&mainForm)); // the About window
+        openStartupFiles(commands, files);
+    });
     return app.exec();
 }
