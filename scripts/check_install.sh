@@ -31,9 +31,9 @@ desktop-file-validate "$prefix/share/applications/se.lumora.Lumora.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/se.lumora.Lumora.metainfo.xml"
 # The file type: the MIME database built from our package knows both spellings.
 update-mime-database "$prefix/share/mime"
-for glob in '\*.LM1' '\*.lm1'; do
-    grep -q "application/x-lumora-project:${glob#\\}" "$prefix/share/mime/globs2" ||
-        { echo "MIME glob ${glob#\\} missing"; exit 1; }
+for glob in '*.LM1' '*.lm1'; do
+    grep -qF "application/x-lumora-project:$glob:cs" "$prefix/share/mime/globs2" ||
+        { echo "MIME glob $glob missing"; exit 1; }
 done
 
 echo "== installed lumora-report"
