@@ -124,10 +124,8 @@ bool ProjectCommands::saveToFile() {
 }
 
 bool ProjectCommands::saveToChosenFile() {
-    platform::IFileDialogs* files = platform::services().files;
-    if (!files)
-        return false;
-    const QString path = files->saveFileName(&window_, projectFileOptions(sessionState().FileName));
+    const QString path =
+        platform::saveFileName(&window_, projectFileOptions(sessionState().FileName));
     if (path.isEmpty())
         return false;
     sessionState().FileName = path;
@@ -252,16 +250,14 @@ void ProjectCommands::newProject() {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
 }
 
-void ProjectCommands::openProject() {
+void ProjectCommands::openProject(const QString& file) {
     SessionState& shell = sessionState();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
     if (shell.Unsaved && !askSaveChanges())
         return;
-    platform::IFileDialogs* files = platform::services().files;
-    if (!files)
-        return;
-    const QString path = files->openFileName(&window_, projectFileOptions(QString()));
+    const QString path =
+        file.isEmpty() ? platform::openFileName(&window_, projectFileOptions(QString())) : file;
     if (path.isEmpty())
         return;
     closeProjectWindows();

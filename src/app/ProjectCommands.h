@@ -47,7 +47,9 @@ public:
 
     // The commands.
     void newProject();
-    void openProject();
+    // Without a file the file-open dialog asks for one; with one (the command line) it is
+    // opened as if chosen there.
+    void openProject(const QString& file = QString());
     void closeProject();
     void saveProject();
     void saveProjectAs();

@@ -1,10 +1,13 @@
 // Program start: the platform services, the main window, the dialogs (each made once, in a
-// fixed order), then the message loop. The program runs in its working folder, where the
-// settings file and the light source database live.
+// fixed order), then the message loop. The program runs in its data folder (DataFolder.h),
+// where the settings file and the light source database live.
 
+#include "app/AfterFirstPaint.h"
+#include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 #include "app/SplashWindow.h"
+#include "app/StartupFiles.h"
 #include "app/ToolkitLanguage.h"
 
 #include "dialogs/DefaultValuesDialog.h"
@@ -13,15 +16,23 @@
 #include "print/PrintCommands.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.lumora.Lumora"));
     // The toolkit's own dialogs (file, printer) and buttons speak Swedish like the rest.
     lumora::installSwedishToolkitTexts(app);
     lumora::installProgramIcon();
 
     using namespace lumora;
+    // Files named on the command line are taken from where the program was started, before it
+    // moves into its data folder.
+    const QStringList files = startupFiles(QApplication::arguments().mid(1), QDir::currentPath());
+    enterDataFolder(QApplication::applicationDirPath());
+
     // Messages may come while the main window is being made (a missing lamp file).
     platform::installQtServices(nullptr);
     platform::installInsertToggle(app);
@@ -31,15 +42,18 @@ int main(int argc, char* argv[]) {
     platform::installQtServices(&mainWindow);
     print::PrintCommands::installTextPrinting(); // F5 in the result table
 
-    // The dialogs, once each: the main window's project commands made the project, input,
-    // light source choice, outdoor and save prompt dialogs; here come the default values
-    // dialog, the light source editor with its delete question, and the About window.
-    DefaultValuesDialog defaultValuesDialog(&mainWindow);
-    mainWindow.setDefaultValuesDialog(&defaultValuesDialog);
-    LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
-    SplashWindow aboutWindow(&mainWindow); // the About window
-    mainWindow.setAboutWindow(&aboutWindow);
-
     mainWindow.showMaximized();
+
+    // Nothing of the first picture needs these dialogs: they are made once the main window is
+    // on the screen (a command used before that makes what it needs itself). Then a project
+    // named on the command line opens in the shown window, as Open would open it.
+    // The main window's project commands made the project, input, light source choice, outdoor
+    // and save prompt dialogs already.
+    runAfterFirstPaint(mainWindow, [&mainWindow, files] {
+        mainWindow.defaultValuesDialog();
+        LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
+        mainWindow.setAboutWindow(new SplashWindow(&mainWindow)); // the About window
+        openStartupFiles(mainWindow.commands(), files);
+    });
     return app.exec();
 }

@@ -1,11 +1,13 @@
 #include "platform/Platform.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 namespace lumora::platform {
 
 namespace {
 bool gInsert = false;
+QString gLastFileFolder;
 std::function<void(const QString&)>& hintSink() {
     static std::function<void(const QString&)> sink;
     return sink;
@@ -50,6 +52,35 @@ int execDialog(QDialog& dialog) {
     if (auto* d = services().dialogs)
         return d->exec(dialog);
     return QDialog::Rejected;
+}
+
+namespace {
+template <typename Ask> QString askFileName(FileDialogOptions& options, Ask ask) {
+    IFileDialogs* files = services().files;
+    if (!files)
+        return {};
+    if (!gLastFileFolder.isEmpty())
+        options.folder = gLastFileFolder;
+    const QString chosen = ask(*files);
+    if (!chosen.isEmpty())
+        gLastFileFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+} // namespace
+
+QString openFileName(QWidget* parent, FileDialogOptions options) {
+    return askFileName(options, [&](IFileDialogs& f) { return f.openFileName(parent, options); });
+}
+
+QString saveFileName(QWidget* parent, FileDialogOptions options) {
+    return askFileName(options, [&](IFileDialogs& f) { return f.saveFileName(parent, options); });
+}
+
+QString lastFileFolder() {
+    return gLastFileFolder;
+}
+void setLastFileFolder(const QString& folder) {
+    gLastFileFolder = folder;
 }
 
 bool insertToggle() {

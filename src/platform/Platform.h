@@ -83,6 +83,15 @@ void showHelpContents();
 // Runs `dialog` modally through the dialog runner in force.
 int execDialog(QDialog& dialog);
 
+// The file dialogs in force; empty when cancelled or when none is installed. Within one run
+// a dialog opens in the folder of the file last chosen in any of them, in place of
+// `options.folder`; a proposed file name with a folder of its own still wins.
+QString openFileName(QWidget* parent, FileDialogOptions options);
+QString saveFileName(QWidget* parent, FileDialogOptions options);
+// The folder of the file last chosen in a file dialog in this run; empty before the first.
+QString lastFileFolder();
+void setLastFileFolder(const QString& folder);
+
 // The program's own Insert toggle (Linux keeps none): starts off, flipped by every Insert key
 // press in any of the program's windows (see installInsertToggle in QtPlatform.h).
 bool insertToggle();

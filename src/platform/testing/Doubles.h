@@ -94,8 +94,12 @@ public:
     ScopedTestServices() : saved_(services()) {
         services() = Services{&messages, &beeper, &keys, &help, &files, &dialogs};
         setInsertToggle(false);
+        setLastFileFolder(QString());
     }
-    ~ScopedTestServices() { services() = saved_; }
+    ~ScopedTestServices() {
+        services() = saved_;
+        setLastFileFolder(savedFolder_);
+    }
     ScopedTestServices(const ScopedTestServices&) = delete;
     ScopedTestServices& operator=(const ScopedTestServices&) = delete;
 
@@ -108,6 +112,7 @@ public:
 
 private:
     Services saved_;
+    QString savedFolder_ = lastFileFolder();
 };
 
 } // namespace lumora::platform::testing

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# CI: one release build, installed into a scratch prefix and checked there, then packaged as
+# a Debian package that is installed with apt-get and checked again.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+build="$here/build/release"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix"
+
+echo "== installed files"
+for f in bin/lumora bin/lumora-report \
+         share/applications/se.lumora.Lumora.desktop \
+         share/metainfo/se.lumora.Lumora.metainfo.xml \
+         share/mime/packages/se.lumora.Lumora.xml \
+         share/icons/hicolor/scalable/apps/se.lumora.Lumora.svg \
+         share/icons/hicolor/48x48/apps/se.lumora.Lumora.png \
+         share/lumora/QXLAMPS.DAT share/lumora/Exempel.LM1 share/lumora/screenshots/lumora.png \
+         share/man/man1/lumora-report.1.gz; do
+    [ -s "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/se.lumora.Lumora.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/se.lumora.Lumora.metainfo.xml"
+# The file type: the MIME database built from our package knows both spellings.
+update-mime-database "$prefix/share/mime"
+for glob in '*.LM1' '*.lm1'; do
+    grep -qF "application/x-lumora-project:$glob:cs" "$prefix/share/mime/globs2" ||
+        { echo "MIME glob $glob missing"; exit 1; }
+done
+
+echo "== installed lumora-report"
+"$prefix/bin/lumora-report" --help >/dev/null
+"$prefix/bin/lumora-report" json "$prefix/share/lumora/Exempel.LM1" >"$scratch/example.json"
+grep -q '"calculated": true' "$scratch/example.json"
+
+echo "== installed lumora, first start"
+# The first start puts the starter light source database into the new data folder.
+mkdir -p "$scratch/home"
+(cd "$scratch" && HOME="$scratch/home" QT_QPA_PLATFORM=offscreen \
+    timeout 5 "$prefix/bin/lumora" "$prefix/share/lumora/Exempel.LM1" >/dev/null 2>&1) || true
+cmp "$prefix/share/lumora/QXLAMPS.DAT" "$scratch/home/Lumora/QXLAMPS.DAT"
+
+echo "== Debian package"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/lumora_*_amd64.deb)"
+[ "$(basename "$deb")" = "lumora_1.50-1_amd64.deb" ] || { echo "unexpected name: $deb"; exit 1; }
+dpkg-deb --field "$deb" Depends
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+lumora-report --help >/dev/null
+lumora-report json /usr/share/lumora/Exempel.LM1 | grep -q '"calculated": true'
+listing="$(dpkg -L lumora)"
+for f in /usr/bin/lumora /usr/bin/lumora-report \
+         /usr/share/applications/se.lumora.Lumora.desktop \
+         /usr/share/icons/hicolor/scalable/apps/se.lumora.Lumora.svg \
+         /usr/share/icons/hicolor/256x256/apps/se.lumora.Lumora.png \
+         /usr/share/mime/packages/se.lumora.Lumora.xml \
+         /usr/share/metainfo/se.lumora.Lumora.metainfo.xml \
+         /usr/share/lumora/QXLAMPS.DAT /usr/share/man/man1/lumora-report.1.gz; do
+    grep -qx "$f" <<<"$listing" || { echo "not in the package: $f"; exit 1; }
+done
+echo "install and package checks passed"

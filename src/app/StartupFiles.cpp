@@ -1,0 +1,46 @@
+#include "app/StartupFiles.h"
+
+#include "app/ProjectCommands.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace lumora {
+
+QStringList startupFiles(const QStringList& arguments, const QString& workingFolder) {
+    const QDir work(workingFolder);
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty())
+            continue;
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        // The program has no options of its own (the toolkit took its own out already).
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString path = argument;
+        if (argument.startsWith(QLatin1String("file:"))) {
+            path = QUrl(argument).toLocalFile();
+            if (path.isEmpty())
+                continue;
+        }
+        files.append(QDir::cleanPath(work.absoluteFilePath(path)));
+    }
+    return files;
+}
+
+void openStartupFiles(ProjectCommands& commands, const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    platform::runCommand([&] { commands.openProject(files.first()); });
+    if (files.size() > 1)
+        platform::showMessage(QStringLiteral("Lumora öppnar ett projekt i taget.\r"
+                                             "Bara den första filen har öppnats: %1")
+                                  .arg(files.first()));
+}
+
+} // namespace lumora
