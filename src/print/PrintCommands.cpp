@@ -128,7 +128,7 @@ bool PrintCommands::toChosenPrinter(const QString& title,
         options.filter = QStringLiteral("PDF-fil (*.pdf)");
         options.defaultSuffix = QStringLiteral("pdf");
         options.fileName = title + QStringLiteral(".pdf");
-        const QString path = platform::services().files->saveFileName(nullptr, options);
+        const QString path = platform::saveFileName(nullptr, options);
         if (path.isEmpty())
             return false;
         QBuffer buffer;
