@@ -1,9 +1,11 @@
-// Arbitrary bytes read as a project file, then everything that shows or reports a project:
-// the calculation, the result table, the luminaire information, the bar chart layout and the
-// JSON report.
+// Arbitrary bytes read as a project file, then everything that shows, prints or reports a
+// project: the calculation, the result table, the luminaire information, the bar chart layout,
+// every printed page and the JSON report.
 #include "FuzzSupport.h"
 #include "core/CostCalculation.h"
+#include "core/Errors.h"
 #include "core/ProjectRecord.h"
+#include "print/PrintJob.h"
 #include "report/Report.h"
 #include "results/BarChartLayout.h"
 #include "results/LuminaireInfoBuilder.h"
@@ -13,6 +15,46 @@
 
 using namespace lumora;
 using namespace lumora::report;
+
+namespace {
+
+// Paper that only measures: text is a fixed width a character, so page breaks still depend on
+// what is printed.
+class MeasuringSurface : public platform::IDrawSurface {
+public:
+    void setBrushColor(platform::Rgb) override {}
+    void setPenColor(platform::Rgb) override {}
+    void setPenWidth(int) override {}
+    void rectangle(int, int, int, int) override {}
+    void fillRect(int, int, int, int) override {}
+    void moveTo(int, int) override {}
+    void lineTo(int, int) override {}
+    void setFont(const platform::FontSpec& f) override { points_ = f.points; }
+    void setTextAlign(platform::HAlign, platform::VAlign) override {}
+    void setTextOpaque(bool) override {}
+    void textOut(int, int, const QString&) override {}
+    int textWidth(const QString& s) override { return static_cast<int>(s.size() * points_ / 2); }
+    int textHeight(const QString&) override { return static_cast<int>(points_); }
+
+private:
+    double points_ = 10;
+};
+
+class PaperDevice : public print::IPrintDevice {
+public:
+    void begin() override { page_ = 1; }
+    int dpi() const override { return 600; }
+    platform::IDrawSurface& surface() override { return paper_; }
+    void newPage() override { ++page_; }
+    int pageNumber() const override { return page_; }
+    void end() override {}
+
+private:
+    MeasuringSurface paper_;
+    int page_ = 1;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ProjectRecord rec;
@@ -29,5 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     barDiagramLayout(shown, 640, 480, platform::Rgb{192, 192, 192});
     barDiagramLayout(shown, 1, 1, platform::Rgb{192, 192, 192});
     projectJson(shown, outcome);
+
+    // Every section, with and without the outdoor pages; outdoor records of zeros.
+    // A failure the program reports through its command boundary is an answer, not a finding.
+    for (const bool outdoor : {false, true}) {
+        PaperDevice device;
+        try {
+            print::runPrintJob(device, print::PrintScope{},
+                               print::PrintSource{shown, outdoor, QStringLiteral("fuzz.LM1"), {}});
+        } catch (const Exception&) {
+        }
+    }
     return 0;
 }

@@ -3,18 +3,20 @@
 # RUNS executions when given. Prints executions, coverage and findings per target; exits 1 when
 # any target found something (the inputs are kept in build/fuzz/findings/<target>/).
 #   fuzz/run.sh SECONDS [RUNS]
+# FUZZ_TARGETS="fuzz_settings_file fuzz_lamp_file" runs only those.
 set -euo pipefail
 seconds="${1:?usage: fuzz/run.sh SECONDS [RUNS]}"
 runs="${2:--1}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_number_text)
+all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_number_text)
+read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 declare -A maxlen=([fuzz_project_file]=4096 [fuzz_settings_file]=256
                    [fuzz_lamp_file]=2048 [fuzz_number_text]=64)
 declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
                   [fuzz_lamp_file]=lamps [fuzz_number_text]=numbers)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]}" >/dev/null
+cmake --build --preset fuzz --target "${all_targets[@]}" >/dev/null
 failed=0
 printf '%-20s %12s %8s %8s %9s\n' target executions edges features findings
 for t in "${targets[@]}"; do
