@@ -4,6 +4,8 @@
 #include "core/CostCalculation.h"
 #include "core/MessageBox.h"
 
+#include "BenchProject.h"
+
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -16,39 +18,8 @@ public:
     void showMessage(const QString&) override {}
 };
 
-ProjectRecord sixSystems() {
-    ProjectRecord rec;
-    auto h = rec.header();
-    h.setCalcMethod(1);
-    h.setArea(250);
-    h.setSystNo(6);
-    h.setAltNo(3);
-    for (int i = 1; i <= 6; ++i) {
-        auto s = rec.syst(i);
-        s.setAlternative((i + 1) / 2); // two systems per alternative
-        s.setLumNo(static_cast<std::uint16_t>(8 + i));
-        s.setLumPrice(900 + 150 * i);
-        s.setLumMont(200);
-        s.setCommon(4000 + 500 * i);
-        s.setRate(6 + 0.5 * i);
-        s.setWriteOff(static_cast<std::uint16_t>(15 + i));
-        s.setLampNo(2);
-        s.setLampPower(28 + 4 * i);
-        s.setBallast(4);
-        s.setSaveFactor(0.05 * i);
-        s.setBurningTime(2500);
-        s.setEnergyPrice(0.9);
-        s.setLampPrice(45);
-        s.setLampChange(25);
-        s.setLampLife(static_cast<std::uint16_t>(10000 + 2000 * i));
-        s.setLumCleaning(70);
-        s.setMaintTermin(24);
-    }
-    return rec;
-}
-
 void BM_Calculate(benchmark::State& state) {
-    ProjectRecord rec = sixSystems();
+    ProjectRecord rec = bench::sixSystemProject(3);
     NoMessages box;
     for (auto _ : state) {
         bool ok = calculateCosts(rec, box);
@@ -60,7 +31,7 @@ BENCHMARK(BM_Calculate);
 
 // The same six ln and six exp calls on the same arguments, and nothing else.
 void BM_LogExpBaseline(benchmark::State& state) {
-    const ProjectRecord rec = sixSystems();
+    const ProjectRecord rec = bench::sixSystemProject(3);
     double base[6], years[6];
     for (int i = 0; i < 6; ++i) {
         base[i] = 1 + rec.syst(i + 1).Rate() / 100;

@@ -4,6 +4,7 @@
 //   screenshot QXLAMPS.DAT Exempel.LM1 lumora.png   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/ProjectCommands.h"
 
 #include "platform/Platform.h"
@@ -36,6 +37,7 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    lumora::installProgramIcon(); // the windows carry the program's icon, as in the program
     if (argc != 4)
         return fail(QStringLiteral("usage: screenshot <QXLAMPS.DAT> <project.LM1> <out.png>"));
     const QString lamps = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
