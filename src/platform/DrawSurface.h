@@ -17,6 +17,14 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The named colours the charts and printed pages use.
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kYellow{255, 255, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kMaroon{128, 0, 0};
+inline constexpr Rgb kTeal{0, 128, 128};
+
 // Where the reference point of a text lies on the text.
 enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Bottom, Baseline };

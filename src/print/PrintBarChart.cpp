@@ -12,12 +12,12 @@ using platform::HAlign;
 using platform::Rgb;
 using platform::VAlign;
 
-namespace {
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kRed{255, 0, 0};
+using platform::kBlack;
+using platform::kRed;
+using platform::kWhite;
+using platform::kYellow;
 
+namespace {
 // Width share of the plot by the number of bars.
 double plotShare(int N) {
     if (N <= 2)

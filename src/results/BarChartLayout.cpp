@@ -12,14 +12,12 @@ using platform::HAlign;
 using platform::Rgb;
 using platform::VAlign;
 
-namespace {
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kMaroon{128, 0, 0};
-constexpr Rgb kTeal{0, 128, 128};
-} // namespace
+using platform::kBlack;
+using platform::kMaroon;
+using platform::kRed;
+using platform::kTeal;
+using platform::kWhite;
+using platform::kYellow;
 
 BarScale barScale(double M) {
     const double lg = M > 0.5 ? std::log10(M) : 0;
