@@ -3,9 +3,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
-#include "core/ProjectRecord.h"
 #include "core/SessionState.h"
-#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/SystemInput.h"
