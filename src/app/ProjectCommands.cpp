@@ -7,6 +7,7 @@
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "core/SettingsRecord.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
@@ -58,6 +59,18 @@ QString systemCaption(int altNo, const QString& altName, const QString& descr) {
         return {};
     return altNo == 1 ? descr : altName + QStringLiteral(" - ") + descr;
 }
+
+namespace {
+
+// System n from the input dialog's values, and its outdoor record from the outdoor dialog's
+// fields while the outdoor flag is set.
+void storeSystem(const SystemInput& input, int n, const OutdoorDialog& outdoor) {
+    storeSystemInput(input, projectRecord(), n);
+    if (sessionState().Outdoor)
+        fillOutdoorRecord(outdoor.fields(), outdoorRecord(n));
+}
+
+} // namespace
 
 QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QString& power) {
     // Leading digits only: "36.5" counts as 36 and "0.5" as 0, an empty field as 0.
@@ -135,9 +148,9 @@ bool ProjectCommands::saveToChosenFile() {
 }
 
 bool ProjectCommands::checkSystemInput() {
+    const SystemInput input = inputDlg_->values();
     const QString message =
-        systemInputMessage(inputDlg_->luminaireCountEdit->text(), inputDlg_->lampCountEdit->text(),
-                           inputDlg_->lampPowerEdit->text());
+        systemInputMessage(input.luminaireCount, input.lampCount, input.lampPower);
     if (message.isEmpty())
         return true;
     platform::showMessage(message);
@@ -154,20 +167,21 @@ void ProjectCommands::setSystemCaption(int i) {
 }
 
 int ProjectCommands::enterSystems() {
+    AltNumbering numbering;
     int i = 1;
-    inputDlg_->fillForNewSystem(i);
+    inputDlg_->setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
     for (;;) {
         if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
             return 0;
         if (!checkSystemInput())
             continue; // the same dialog again with the user's values
-        inputDlg_->storeIntoSystem(i);
+        storeSystem(inputDlg_->values(), i, *trafikCalc_);
         setSystemCaption(i);
         const int systNo = projectRecord().header().SystNo();
         if (i == systNo)
             return systNo;
         ++i;
-        inputDlg_->fillForNewSystem(i);
+        inputDlg_->setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
     }
 }
 
@@ -299,10 +313,10 @@ void ProjectCommands::saveProjectAs() {
 
 void ProjectCommands::editSystem(int n) {
     systemItem(n); // range check before the dialog is touched
-    inputDlg_->fillFromSystem(n);
+    inputDlg_->setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
     if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
         return;
-    inputDlg_->storeIntoSystem(n);
+    storeSystem(inputDlg_->values(), n, *trafikCalc_);
     setSystemCaption(n); // an empty description keeps the old caption
     refreshAfterEdit();
 }

@@ -23,24 +23,22 @@ namespace lumora {
 namespace {
 
 struct GeometryInfo {
-    const char* text;
-    const char* legend;
+    QString text;
+    QString legend;
 };
 
-// UTF-8 literals: the texts carry Swedish letters.
-const std::array<GeometryInfo, kGeometryCount> kGeometries{{
-    {"Enstaka stolpe / mast", "ES  Enstaka stolpe/mast"},
-    {"Enkelsidig placering", "EP  Enkelsidig stolpplacering"},
-    {"Sicksack placering", "SS  Sicksack placering"},
-    {"Dubbelsidig placering", "DS  Dubbelsidig placering"},
-    {"Mittremse placering", "MP  Mittremseplacering"},
-    {"Linspänn", "LS  Linspänn"},
-}};
-
 const GeometryInfo& info(int geometry) {
+    static const std::array<GeometryInfo, kGeometryCount> geometries{{
+        {QStringLiteral("Enstaka stolpe / mast"), QStringLiteral("ES  Enstaka stolpe/mast")},
+        {QStringLiteral("Enkelsidig placering"), QStringLiteral("EP  Enkelsidig stolpplacering")},
+        {QStringLiteral("Sicksack placering"), QStringLiteral("SS  Sicksack placering")},
+        {QStringLiteral("Dubbelsidig placering"), QStringLiteral("DS  Dubbelsidig placering")},
+        {QStringLiteral("Mittremse placering"), QStringLiteral("MP  Mittremseplacering")},
+        {QStringLiteral("Linspänn"), QStringLiteral("LS  Linspänn")},
+    }};
     if (geometry < 0 || geometry >= kGeometryCount)
         throw RangeError();
-    return kGeometries[static_cast<size_t>(geometry)];
+    return geometries[static_cast<size_t>(geometry)];
 }
 
 // Prices and lengths: an empty or bad field counts as what the lenient reading gives.
@@ -51,10 +49,10 @@ double lenient(const QString& text) {
 } // namespace
 
 QString geometryText(int geometry) {
-    return QString::fromUtf8(info(geometry).text);
+    return info(geometry).text;
 }
 QString geometryLegend(int geometry) {
-    return QString::fromUtf8(info(geometry).legend);
+    return info(geometry).legend;
 }
 
 int roadLengthDivisor(int geometry) {
@@ -138,17 +136,18 @@ void fillOutdoorRecord(const OutdoorFields& f, OutdoorRecord& rec) {
 
 namespace {
 
-FilteredEdit* makeEdit(QWidget* parent, const char* name, const char* hint) {
+FilteredEdit* makeEdit(QWidget* parent, const QString& name, const QString& hint) {
     auto* e = new FilteredEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setStatusTip(QString::fromUtf8(hint));
+    e->setObjectName(name);
+    e->setStatusTip(hint);
     return e;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setStatusTip(QString::fromUtf8(hint));
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setStatusTip(hint);
     return b;
 }
 
@@ -156,85 +155,96 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OutdoorDialog"));
-    setWindowTitle(QString::fromUtf8("Kalkyl för utomhusbelysning"));
+    setWindowTitle(QStringLiteral("Kalkyl för utomhusbelysning"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    descriptionEdit =
-        makeEdit(this, "descriptionEdit", "Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)");
-    polesEdit = makeEdit(this, "polesEdit",
-                         "Antal stolpar i installationen. Vid linspänn anges antal spänn.");
-    luminairesPerPoleEdit =
-        makeEdit(this, "luminairesPerPoleEdit",
-                 "Ange antal armaturer per stolpe. Vid linspänn antal armaturer per lina.");
-    spacingEdit = makeEdit(this, "spacingEdit",
-                           "Ange avstånd mellan stolpar. För högmaster kabellängd per mast.");
-    luminairePriceEdit =
-        makeEdit(this, "luminairePriceEdit", "Armaturpris. Ljuskällan räknas in i driftkostnaden.");
-    polePriceEdit = makeEdit(this, "polePriceEdit",
-                             "Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden.");
-    foundationPriceEdit =
-        makeEdit(this, "foundationPriceEdit", "Vid linspänn dubbleras denna kostnad.");
-    cablePriceEdit =
-        makeEdit(this, "cablePriceEdit", "Programmet lägger till 4 m kabel per stolpe.");
-    mountingEdit = makeEdit(this, "mountingEdit", "Kostnad för montage inkl ev sky-lift.");
-    erectionEdit = makeEdit(this, "erectionEdit", "Kostnad resning inkl ev kranbil");
-    foundationSettingEdit =
-        makeEdit(this, "foundationSettingEdit", "Grävning och sättning av fundament.");
-    cableLayingEdit = makeEdit(this, "cableLayingEdit",
-                               "Del av kostnad schakt, läggning, återfyllning och ev asfalt.");
+    descriptionEdit_ =
+        makeEdit(this, QStringLiteral("descriptionEdit"),
+                 QStringLiteral("Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)"));
+    polesEdit_ =
+        makeEdit(this, QStringLiteral("polesEdit"),
+                 QStringLiteral("Antal stolpar i installationen. Vid linspänn anges antal spänn."));
+    luminairesPerPoleEdit_ = makeEdit(
+        this, QStringLiteral("luminairesPerPoleEdit"),
+        QStringLiteral("Ange antal armaturer per stolpe. Vid linspänn antal armaturer per lina."));
+    spacingEdit_ =
+        makeEdit(this, QStringLiteral("spacingEdit"),
+                 QStringLiteral("Ange avstånd mellan stolpar. För högmaster kabellängd per mast."));
+    luminairePriceEdit_ =
+        makeEdit(this, QStringLiteral("luminairePriceEdit"),
+                 QStringLiteral("Armaturpris. Ljuskällan räknas in i driftkostnaden."));
+    polePriceEdit_ =
+        makeEdit(this, QStringLiteral("polePriceEdit"),
+                 QStringLiteral("Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden."));
+    foundationPriceEdit_ = makeEdit(this, QStringLiteral("foundationPriceEdit"),
+                                    QStringLiteral("Vid linspänn dubbleras denna kostnad."));
+    cablePriceEdit_ = makeEdit(this, QStringLiteral("cablePriceEdit"),
+                               QStringLiteral("Programmet lägger till 4 m kabel per stolpe."));
+    mountingEdit_ = makeEdit(this, QStringLiteral("mountingEdit"),
+                             QStringLiteral("Kostnad för montage inkl ev sky-lift."));
+    erectionEdit_ = makeEdit(this, QStringLiteral("erectionEdit"),
+                             QStringLiteral("Kostnad resning inkl ev kranbil"));
+    foundationSettingEdit_ = makeEdit(this, QStringLiteral("foundationSettingEdit"),
+                                      QStringLiteral("Grävning och sättning av fundament."));
+    cableLayingEdit_ =
+        makeEdit(this, QStringLiteral("cableLayingEdit"),
+                 QStringLiteral("Del av kostnad schakt, läggning, återfyllning och ev asfalt."));
 
     QStringList items;
     for (int i = 0; i < kGeometryCount; ++i)
         items << geometryText(i);
-    geometryGroup = new RadioGroup(QString::fromUtf8(" Stolpgeometri "), items, this);
-    geometryGroup->setObjectName(QStringLiteral("geometryGroup"));
+    geometryGroup_ = new RadioGroup(QStringLiteral(" Stolpgeometri "), items, this);
+    geometryGroup_->setObjectName(QStringLiteral("geometryGroup"));
 
-    okButton = makeButton(this, "okButton", "OK", "Avbryt och spara värden för kalkylen.");
-    cancelButton = makeButton(this, "cancelButton", "Avbryt", "Avbryt utan att spara värden.");
-    helpButton = makeButton(this, "helpButton", "&Hjälp", "Anropa hjälptext.");
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
+    okButton_ = makeButton(this, QStringLiteral("okButton"), QStringLiteral("OK"),
+                           QStringLiteral("Avbryt och spara värden för kalkylen."));
+    cancelButton_ = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("Avbryt"),
+                               QStringLiteral("Avbryt utan att spara värden."));
+    helpButton_ = makeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
+                             QStringLiteral("Anropa hjälptext."));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this,
             [] { platform::showHelp(kOutdoorHelpContext); });
     platform::installHelpKey(this, kOutdoorHelpContext);
 
     // Every number here is a whole number, metres and whole kronor.
-    for (FilteredEdit* e : {polesEdit, luminairesPerPoleEdit, spacingEdit, luminairePriceEdit,
-                            polePriceEdit, foundationPriceEdit, cablePriceEdit, mountingEdit,
-                            erectionEdit, foundationSettingEdit, cableLayingEdit})
+    for (FilteredEdit* e : {polesEdit_, luminairesPerPoleEdit_, spacingEdit_, luminairePriceEdit_,
+                            polePriceEdit_, foundationPriceEdit_, cablePriceEdit_, mountingEdit_,
+                            erectionEdit_, foundationSettingEdit_, cableLayingEdit_})
         e->setRule(digitRule(u'0', u'9'));
 
     auto* grid = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](const char* label, QWidget* field) {
-        auto* l = new QLabel(QString::fromUtf8(label), this);
+    const auto addRow = [&](const QString& label, QWidget* field) {
+        auto* l = new QLabel(label, this);
         l->setBuddy(field);
         grid->addWidget(l, row, 0);
         grid->addWidget(field, row, 1);
         ++row;
     };
-    addRow("Beskrivning:", descriptionEdit);
-    grid->addWidget(geometryGroup, row++, 0, 1, 2);
-    addRow("Totalt antal stolpar / master:", polesEdit);
-    addRow("Antal armaturer mast:", luminairesPerPoleEdit);
-    addRow("Ljuspunktsavstånd:\n(mellan stolpar på samma sida)", spacingEdit);
+    addRow(QStringLiteral("Beskrivning:"), descriptionEdit_);
+    grid->addWidget(geometryGroup_, row++, 0, 1, 2);
+    addRow(QStringLiteral("Totalt antal stolpar / master:"), polesEdit_);
+    addRow(QStringLiteral("Antal armaturer mast:"), luminairesPerPoleEdit_);
+    addRow(QStringLiteral("Ljuspunktsavstånd:\n(mellan stolpar på samma sida)"), spacingEdit_);
     grid->addWidget(new QLabel(QStringLiteral("Priser"), this), row++, 0, 1, 2);
-    addRow("Armaturpris exkl ljuskälla:", luminairePriceEdit);
-    addRow("Stolpe / mast inkl stolpsäkring och ledning:", polePriceEdit);
-    addRow("Fundament:", foundationPriceEdit);
-    addRow("Kabel (kr/m):", cablePriceEdit);
-    addRow("Montage av armatur:", mountingEdit);
-    addRow("Resning av stolpe / mast:", erectionEdit);
-    addRow("Sättning av fundament:", foundationSettingEdit);
-    addRow("Kabelförläggning (kr/m) inkl schakt:", cableLayingEdit);
+    addRow(QStringLiteral("Armaturpris exkl ljuskälla:"), luminairePriceEdit_);
+    addRow(QStringLiteral("Stolpe / mast inkl stolpsäkring och ledning:"), polePriceEdit_);
+    addRow(QStringLiteral("Fundament:"), foundationPriceEdit_);
+    addRow(QStringLiteral("Kabel (kr/m):"), cablePriceEdit_);
+    addRow(QStringLiteral("Montage av armatur:"), mountingEdit_);
+    addRow(QStringLiteral("Resning av stolpe / mast:"), erectionEdit_);
+    addRow(QStringLiteral("Sättning av fundament:"), foundationSettingEdit_);
+    addRow(QStringLiteral("Kabelförläggning (kr/m) inkl schakt:"), cableLayingEdit_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(helpButton_);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);
@@ -242,73 +252,55 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
 
     // The numeric fields start at "0" with the geometry set at design time.
     setFields(OutdoorFields{});
-    luminairesPerPoleEdit->setText(QStringLiteral("0"));
-
-    RunModal = [this] { return exec(); };
+    luminairesPerPoleEdit_->setText(QStringLiteral("0"));
 }
 
-int OutdoorDialog::run(bool& resetRequest) {
+std::optional<OutdoorResult> OutdoorDialog::ask(bool& resetRequest) {
     if (resetRequest) {
         resetRequest = false;
-        resetFields();
+        setFields(OutdoorFields{});
     }
-    const int result = RunModal();
-    computeResult();
-    return result;
-}
-
-void OutdoorDialog::resetFields() {
-    setFields(OutdoorFields{});
-}
-
-void OutdoorDialog::computeResult() {
-    computeOutdoorCosts(fields(), outdoorResult());
-}
-
-void OutdoorDialog::storeOutdoorRecord(int n) {
-    fillOutdoorRecord(fields(), outdoorRecord(n));
+    const int result = platform::execDialog(*this);
+    // Computed whichever way the dialog closed: the result is the one of this use.
+    OutdoorResult& costs = outdoorResult();
+    computeOutdoorCosts(fields(), costs);
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return costs;
 }
 
 OutdoorFields OutdoorDialog::fields() const {
     OutdoorFields f;
-    f.geometry = selectedGeometry();
-    f.poles = polesEdit->text();
-    f.luminairesPerPole = luminairesPerPoleEdit->text();
-    f.spacing = spacingEdit->text();
-    f.luminairePrice = luminairePriceEdit->text();
-    f.polePrice = polePriceEdit->text();
-    f.foundationPrice = foundationPriceEdit->text();
-    f.cablePrice = cablePriceEdit->text();
-    f.mounting = mountingEdit->text();
-    f.erection = erectionEdit->text();
-    f.foundationSetting = foundationSettingEdit->text();
-    f.cableLaying = cableLayingEdit->text();
-    f.description = descriptionEdit->text();
+    f.geometry = geometryGroup_->selectedIndex();
+    f.poles = polesEdit_->text();
+    f.luminairesPerPole = luminairesPerPoleEdit_->text();
+    f.spacing = spacingEdit_->text();
+    f.luminairePrice = luminairePriceEdit_->text();
+    f.polePrice = polePriceEdit_->text();
+    f.foundationPrice = foundationPriceEdit_->text();
+    f.cablePrice = cablePriceEdit_->text();
+    f.mounting = mountingEdit_->text();
+    f.erection = erectionEdit_->text();
+    f.foundationSetting = foundationSettingEdit_->text();
+    f.cableLaying = cableLayingEdit_->text();
+    f.description = descriptionEdit_->text();
     return f;
 }
 
 void OutdoorDialog::setFields(const OutdoorFields& f) {
-    setSelectedGeometry(f.geometry);
-    polesEdit->setText(f.poles);
-    luminairesPerPoleEdit->setText(f.luminairesPerPole);
-    spacingEdit->setText(f.spacing);
-    luminairePriceEdit->setText(f.luminairePrice);
-    polePriceEdit->setText(f.polePrice);
-    foundationPriceEdit->setText(f.foundationPrice);
-    cablePriceEdit->setText(f.cablePrice);
-    mountingEdit->setText(f.mounting);
-    erectionEdit->setText(f.erection);
-    foundationSettingEdit->setText(f.foundationSetting);
-    cableLayingEdit->setText(f.cableLaying);
-    descriptionEdit->setText(f.description);
-}
-
-int OutdoorDialog::selectedGeometry() const {
-    return geometryGroup->selectedIndex();
-}
-
-void OutdoorDialog::setSelectedGeometry(int geometry) {
-    geometryGroup->setSelectedIndex(geometry);
+    geometryGroup_->setSelectedIndex(f.geometry);
+    polesEdit_->setText(f.poles);
+    luminairesPerPoleEdit_->setText(f.luminairesPerPole);
+    spacingEdit_->setText(f.spacing);
+    luminairePriceEdit_->setText(f.luminairePrice);
+    polePriceEdit_->setText(f.polePrice);
+    foundationPriceEdit_->setText(f.foundationPrice);
+    cablePriceEdit_->setText(f.cablePrice);
+    mountingEdit_->setText(f.mounting);
+    erectionEdit_->setText(f.erection);
+    foundationSettingEdit_->setText(f.foundationSetting);
+    cableLayingEdit_->setText(f.cableLaying);
+    descriptionEdit_->setText(f.description);
 }
 
 void OutdoorDialog::showEvent(QShowEvent* event) {
@@ -319,11 +311,7 @@ void OutdoorDialog::showEvent(QShowEvent* event) {
         platform::centreOnScreen(*this);
     }
     QDialog::showEvent(event);
-    focusDescription();
-}
-
-void OutdoorDialog::focusDescription() {
-    descriptionEdit->setFocus(Qt::OtherFocusReason);
+    descriptionEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lumora

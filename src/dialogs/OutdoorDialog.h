@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
-#include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -100,47 +100,36 @@ class OutdoorDialog : public QDialog {
 public:
     explicit OutdoorDialog(QWidget* parent = nullptr);
 
-    // Clears the reset request and resets the fields when it is set, shows the dialog
-    // modally, then computes outdoorResult() from the fields (computeResult), whichever way the
-    // dialog was closed. Returns the modal result; a failed conversion in computeResult throws.
-    int run(bool& resetRequest);
-    // The reset values: "Enkelsidig placering", 0 poles, 1 luminaire, the rest 0, no text.
-    void resetFields();
-    void computeResult();
-    // Fills outdoorRecord(n) from the current fields.
-    void storeOutdoorRecord(int n);
+    // Clears the reset request and resets the fields when it is set, runs the dialog through
+    // platform::execDialog, then computes outdoorResult() from the fields whichever way the
+    // dialog was closed. Returns that result when closed with OK, nothing when cancelled; a
+    // failed conversion of a count throws ConversionError.
+    std::optional<OutdoorResult> ask(bool& resetRequest);
 
+    // The field texts and the selected geometry; they stay from one use to the next.
     OutdoorFields fields() const;
     void setFields(const OutdoorFields& fields);
-    int selectedGeometry() const;
-    void setSelectedGeometry(int geometry);
-
-    // Runs the modal loop; tests replace it to answer without one.
-    std::function<int()> RunModal;
-
-    FilteredEdit* polesEdit;
-    FilteredEdit* luminairesPerPoleEdit;
-    FilteredEdit* spacingEdit;
-    FilteredEdit* luminairePriceEdit;
-    FilteredEdit* polePriceEdit;
-    FilteredEdit* foundationPriceEdit;
-    FilteredEdit* cablePriceEdit;
-    FilteredEdit* mountingEdit;
-    FilteredEdit* erectionEdit;
-    FilteredEdit* foundationSettingEdit;
-    FilteredEdit* cableLayingEdit;
-    FilteredEdit* descriptionEdit;
-    RadioGroup* geometryGroup;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QPushButton* helpButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void focusDescription();
-
+    FilteredEdit* polesEdit_;
+    FilteredEdit* luminairesPerPoleEdit_;
+    FilteredEdit* spacingEdit_;
+    FilteredEdit* luminairePriceEdit_;
+    FilteredEdit* polePriceEdit_;
+    FilteredEdit* foundationPriceEdit_;
+    FilteredEdit* cablePriceEdit_;
+    FilteredEdit* mountingEdit_;
+    FilteredEdit* erectionEdit_;
+    FilteredEdit* foundationSettingEdit_;
+    FilteredEdit* cableLayingEdit_;
+    FilteredEdit* descriptionEdit_;
+    RadioGroup* geometryGroup_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* helpButton_;
     bool centred_ = false;
 };
 

@@ -3,11 +3,10 @@
 
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
-#include "core/ProjectRecord.h"
 #include "core/SessionState.h"
-#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
+#include "dialogs/SystemInput.h"
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/LampList.h"
 #include "platform/HelpKey.h"
@@ -25,34 +24,29 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <limits>
+#include <span>
 
 namespace lumora {
 
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-// Whole numbers go into 16- and 8-bit record fields: a value that does not fit is refused
-// rather than wrapped.
-template <typename T> T fitting(std::int64_t value) {
-    if (value < 0 || value > std::numeric_limits<T>::max())
-        throw RangeError();
-    return static_cast<T>(value);
-}
-
-double realOf(const QLineEdit* e) {
-    return readReal(e->text()).value;
-}
-std::int64_t wholeOf(const QLineEdit* e) {
-    return readInt(e->text()).value;
-}
-
 QString systemNumberText(int number) {
     return QStringLiteral("Armatursystem ") + QString::number(number);
 }
+
+CharRule ruleFor(KeyFilter filter) {
+    switch (filter) {
+    case KeyFilter::Decimal: // "," turns into "."
+        return decimalRule();
+    case KeyFilter::Digits:
+        return digitRule(u'0', u'9');
+    case KeyFilter::None:
+        break;
+    }
+    return {};
+}
+
+const QString kStandardLuminaireTitle = QStringLiteral(" Armaturer ");
 
 } // namespace
 
@@ -64,424 +58,278 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    const auto makeGroup = [this](const char* name, const char* caption) {
-        auto* g = new QGroupBox(u8(caption), this);
-        g->setObjectName(QString::fromLatin1(name));
-        return g;
-    };
-    generalGroup = makeGroup("generalGroup", " Allmänna uppgifter ");
-    luminaireGroup = makeGroup("luminaireGroup", " Armaturer ");
-    lampGroup = makeGroup("lampGroup", " Ljuskällor ");
-    maintenanceGroup = makeGroup("maintenanceGroup", " Underhåll ");
+    const std::array<std::pair<QString, QString>, 4> groupNames{{
+        {QStringLiteral("generalGroup"), QStringLiteral(" Allmänna uppgifter ")},
+        {QStringLiteral("luminaireGroup"), kStandardLuminaireTitle},
+        {QStringLiteral("lampGroup"), QStringLiteral(" Ljuskällor ")},
+        {QStringLiteral("maintenanceGroup"), QStringLiteral(" Underhåll ")},
+    }};
+    std::array<QGridLayout*, 4> grids{};
+    std::array<int, 4> rows{};
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        groups_[g] = new QGroupBox(groupNames[g].second, this);
+        groups_[g]->setObjectName(groupNames[g].first);
+        grids[g] = new QGridLayout(groups_[g]);
+    }
 
-    const auto makeLabel = [](QGroupBox* group, const char* name, const char* caption) {
-        auto* l = new QLabel(u8(caption), group);
-        if (name)
-            l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    // Fields are created in tab order.
-    const auto makeEdit = [](QGroupBox* group, const char* name, const char* hint, int limit,
-                             CharRule rule) {
-        auto* e = new FilteredEdit(group);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setStatusTip(u8(hint));
-        e->setTypingLimit(limit);
-        e->setRule(std::move(rule));
-        return e;
-    };
-    // Decimal fields turn "," into "."; whole-number fields take digits only.
-    const CharRule decimal = decimalRule();
-    const CharRule digits = digitRule(u'0', u'9');
+    QGroupBox* general = groups_[0];
+    alternativeLabel_ = new QLabel(general);
+    alternativeLabel_->setObjectName(QStringLiteral("alternativeLabel"));
+    systemNumberLabel_ = new QLabel(QStringLiteral("Armatursystem "), general);
+    systemNumberLabel_->setObjectName(QStringLiteral("systemNumberLabel"));
+    grids[0]->addWidget(alternativeLabel_, 0, 0);
+    grids[0]->addWidget(systemNumberLabel_, 0, 1);
+    rows[0] = 1;
 
-    // Group 1: general running data.
-    auto* g1 = new QGridLayout(generalGroup);
-    alternativeLabel = makeLabel(generalGroup, "alternativeLabel", "");
-    systemNumberLabel = makeLabel(generalGroup, "systemNumberLabel", "Armatursystem ");
-    descriptionEdit = makeEdit(generalGroup, "descriptionEdit",
-                               "Beskriv armatursystemet (T.ex allmänbelysning) 20 tecken ", 20, {});
-    saveFactorEdit =
-        makeEdit(generalGroup, "saveFactorEdit", "Ange ett värde  mellan 0 och 0.99", 4, decimal);
-    energyPriceEdit = makeEdit(generalGroup, "energyPriceEdit", "Mata in energipris", 4, decimal);
-    burningTimeEdit =
-        makeEdit(generalGroup, "burningTimeEdit", "Ange årlig brinntid i timmar", 4, digits);
-    writeOffEdit = makeEdit(generalGroup, "writeOffEdit", "Ange avskrivningstid i år", 2, digits);
-    rateEdit = makeEdit(generalGroup, "rateEdit", "", 4, decimal);
-    rateLabel = makeLabel(generalGroup, "rateLabel", "Ränta ( % )");
-    setRateCaption(true);
-    rateLabel->setText(QStringLiteral("Ränta ( % )"));
-    int row = 0;
-    g1->addWidget(alternativeLabel, row, 0);
-    g1->addWidget(systemNumberLabel, row++, 1);
-    const auto addRow = [&row](QGridLayout* grid, QLabel* label, QWidget* field) {
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row++, 1);
-    };
-    addRow(g1, makeLabel(generalGroup, nullptr, "Beskrivning:"), descriptionEdit);
-    addRow(g1, makeLabel(generalGroup, nullptr, "Besparingsfaktor:"), saveFactorEdit);
-    addRow(g1, makeLabel(generalGroup, nullptr, "&Energipris ( Kr/kWh )"), energyPriceEdit);
-    addRow(g1, makeLabel(generalGroup, nullptr, "Brinntid ( tim )"), burningTimeEdit);
-    addRow(g1, makeLabel(generalGroup, nullptr, "Avskrivningstid ( år )"), writeOffEdit);
-    addRow(g1, rateLabel, rateEdit);
+    // Fields are created in tab order, which is the table's.
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const SystemInputField& f = fields[i];
+        const auto g = static_cast<std::size_t>(f.group);
+        auto* e = new FilteredEdit(groups_[g]);
+        e->setObjectName(f.objectName);
+        e->setStatusTip(f.hint);
+        e->setTypingLimit(f.typingLimit);
+        e->setRule(ruleFor(f.filter));
+        // The 20-character texts are shown whole.
+        if (f.stored.kind == DisplayFormat::Text)
+            e->fitWidthToCharacters(20);
+        auto* label = new QLabel(f.label, groups_[g]);
+        if (!f.labelName.isEmpty())
+            label->setObjectName(f.labelName);
+        label->setBuddy(e);
+        grids[g]->addWidget(label, rows[g], 0);
+        grids[g]->addWidget(e, rows[g], 1);
+        if (f.text == &SystemInput::lampType) {
+            chooseLampButton_ = new QPushButton(QStringLiteral("&Välj"), groups_[g]);
+            chooseLampButton_->setObjectName(QStringLiteral("chooseLampButton"));
+            chooseLampButton_->setStatusTip(QStringLiteral("Hämta ljuskälledata från databas"));
+            grids[g]->addWidget(chooseLampButton_, rows[g], 2);
+        }
+        ++rows[g];
+        edits_[i] = e;
+        labels_[i] = label;
+    }
 
-    // Group 2: luminaires (poles in outdoor mode).
-    auto* g2 = new QGridLayout(luminaireGroup);
-    row = 0;
-    luminaireTypeEdit =
-        makeEdit(luminaireGroup, "luminaireTypeEdit",
-                 "Ange armaturtyp, fabrikat, katalognummer etc.\rF6 för utomhusdialog", 20, {});
-    luminaireCountEdit = makeEdit(luminaireGroup, "luminaireCountEdit",
-                                  "Ange antal av ovanstående armatyrtyp.", 4, digits);
-    luminairePriceEdit =
-        makeEdit(luminaireGroup, "luminairePriceEdit", "Ange pris per armatur.", 8, decimal);
-    mountingEdit = makeEdit(luminaireGroup, "mountingEdit",
-                            "Ange kostnad för armaturmontage inkl kablage.", 8, decimal);
-    lampCountEdit = makeEdit(luminaireGroup, "lampCountEdit",
-                             "Ange antal ljuskällor i varje armatur.", 1, digits);
-    luminaireCountLabel = makeLabel(luminaireGroup, "luminaireCountLabel", "");
-    luminairePriceLabel = makeLabel(luminaireGroup, "luminairePriceLabel", "");
-    mountingLabel = makeLabel(luminaireGroup, "mountingLabel", "");
-    lampCountLabel = makeLabel(luminaireGroup, "lampCountLabel", "");
-    setStandardCaptions();
-    addRow(g2, makeLabel(luminaireGroup, nullptr, "Typ:"), luminaireTypeEdit);
-    addRow(g2, luminaireCountLabel, luminaireCountEdit);
-    addRow(g2, luminairePriceLabel, luminairePriceEdit);
-    addRow(g2, mountingLabel, mountingEdit);
-    addRow(g2, lampCountLabel, lampCountEdit);
-
-    // Group 3: light sources.
-    auto* g3 = new QGridLayout(lampGroup);
-    row = 0;
-    lampTypeEdit = makeEdit(lampGroup, "lampTypeEdit", "Beskrivning av ljuskällan", 0, {});
-    chooseLampButton = new QPushButton(QStringLiteral("&Välj"), lampGroup);
-    chooseLampButton->setObjectName(QStringLiteral("chooseLampButton"));
-    chooseLampButton->setStatusTip(QStringLiteral("Hämta ljuskälledata från databas"));
-    lampPowerEdit = makeEdit(lampGroup, "lampPowerEdit", "Ljuskällans märkeffekt", 0, decimal);
-    lampPriceEdit = makeEdit(lampGroup, "lampPriceEdit",
-                             "Pris per lampa inkl ev starter och lagerpåslag", 0, decimal);
-    lampLifeEdit = makeEdit(lampGroup, "lampLifeEdit",
-                            "Lampans livslängd = Tid mellan byten i timmar", 0, digits);
-    ballastEdit = makeEdit(lampGroup, "ballastEdit", "Driftdonets egenförbrukning", 0, decimal);
-    // The 20-character texts are shown whole.
-    for (FilteredEdit* e : {descriptionEdit, luminaireTypeEdit, lampTypeEdit})
-        e->fitWidthToCharacters(20);
-    auto* typeLabel = makeLabel(lampGroup, nullptr, "Typ:");
-    typeLabel->setBuddy(lampTypeEdit);
-    g3->addWidget(typeLabel, row, 0);
-    g3->addWidget(lampTypeEdit, row, 1);
-    g3->addWidget(chooseLampButton, row++, 2);
-    addRow(g3, makeLabel(lampGroup, nullptr, "Effekt/st ( W )"), lampPowerEdit);
-    addRow(g3, makeLabel(lampGroup, nullptr, "Pris/st ( kr )"), lampPriceEdit);
-    addRow(g3, makeLabel(lampGroup, nullptr, "Livslängd ( tim )"), lampLifeEdit);
-    addRow(g3, makeLabel(lampGroup, nullptr, "Egenförbrukning ( W )"), ballastEdit);
-
-    // Group 4: maintenance.
-    auto* g4 = new QGridLayout(maintenanceGroup);
-    row = 0;
-    lampChangeEdit = makeEdit(maintenanceGroup, "lampChangeEdit",
-                              "Ange kostnaden för byte av lampa (/st)", 5, decimal);
-    cleaningEdit = makeEdit(maintenanceGroup, "cleaningEdit",
-                            "Rengöring av en armatur (Inkl lampbyten)", 5, decimal);
-    cleaningIntervalEdit = makeEdit(maintenanceGroup, "cleaningIntervalEdit",
-                                    "Ange antal månader mellan varje rengöring.", 4, digits);
-    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Lampbyte ( Kr/st )"), lampChangeEdit);
-    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Rengöring ( Kr/st )"), cleaningEdit);
-    addRow(g4, makeLabel(maintenanceGroup, nullptr, "Termin ( mån )"), cleaningIntervalEdit);
-
-    const auto makeButton = [this](const char* name, const char* caption, const char* hint) {
-        auto* b = new QPushButton(u8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setStatusTip(u8(hint));
+    const auto makeButton = [this](const QString& name, const QString& caption,
+                                   const QString& hint) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setStatusTip(hint);
         return b;
     };
-    okButton = makeButton("okButton", "&Ok", "Sparar angivna värden för beräkning");
-    cancelButton = makeButton("cancelButton", "&Avbryt", "Avbryter utan att spara värden");
-    helpButton = makeButton("helpButton", "&Hjälp", "Anrop av hjälpsystemet");
+    okButton_ = makeButton(QStringLiteral("okButton"), QStringLiteral("&Ok"),
+                           QStringLiteral("Sparar angivna värden för beräkning"));
+    cancelButton_ = makeButton(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"),
+                               QStringLiteral("Avbryter utan att spara värden"));
+    helpButton_ = makeButton(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
+                             QStringLiteral("Anrop av hjälpsystemet"));
     // Enter on a focused button presses that button; elsewhere it presses OK.
-    okButton->setDefault(true);
+    okButton_->setDefault(true);
 
     auto* groups = new QGridLayout;
-    groups->addWidget(generalGroup, 0, 0);
-    groups->addWidget(luminaireGroup, 0, 1);
-    groups->addWidget(lampGroup, 1, 0);
-    groups->addWidget(maintenanceGroup, 1, 1);
+    groups->addWidget(groups_[0], 0, 0);
+    groups->addWidget(groups_[1], 0, 1);
+    groups->addWidget(groups_[2], 1, 0);
+    groups->addWidget(groups_[3], 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(helpButton_);
     auto* top = new QVBoxLayout(this);
     top->addLayout(groups);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(chooseLampButton, &QPushButton::clicked, this,
+    connect(chooseLampButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { chooseLamp(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [] { platform::showHelp(kInputHelpContext); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this,
+            [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
-    connect(burningTimeEdit, &QLineEdit::textChanged, this,
-            [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
-    connect(lampLifeEdit, &QLineEdit::textChanged, this,
-            [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
+    for (QString SystemInput::*text : {&SystemInput::burningTime, &SystemInput::lampLife})
+        connect(edit(text), &QLineEdit::textChanged, this,
+                [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
 
-    checked_ = {
-        {saveFactorEdit, InputField::SaveFactor},
-        {energyPriceEdit, InputField::EnergyPrice},
-        {burningTimeEdit, InputField::BurningTime},
-        {writeOffEdit, InputField::WriteOff},
-        {rateEdit, InputField::Rate},
-        {luminaireCountEdit, InputField::LumNo},
-        {luminairePriceEdit, InputField::LumPrice},
-        {mountingEdit, InputField::LumMont},
-        {lampCountEdit, InputField::LampNo},
-        {lampPowerEdit, InputField::LampPower},
-        {lampPriceEdit, InputField::LampPrice},
-        {lampLifeEdit, InputField::LampLife},
-        {ballastEdit, InputField::Ballast},
-        {lampChangeEdit, InputField::LampChange},
-        {cleaningEdit, InputField::LumCleaning},
-        {cleaningIntervalEdit, InputField::MaintTermin},
-    };
     // The window sees every key (F4, F6) and every focus change before the field does.
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
 }
 
+FilteredEdit* SystemInputDialog::edit(QString SystemInput::*text) const {
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].text == text)
+            return edits_[i];
+    throw RangeError();
+}
+
+int SystemInputDialog::fieldIndex(const QObject* watched) const {
+    for (std::size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i] == watched)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Filling and reading back
 
-void SystemInputDialog::fillForNewSystem(int n) {
-    ProjectRecord& rec = projectRecord();
-    const ProjectHeaderRef header = rec.header();
-    const SettingsRecord& settings = settingsRecord();
-
-    generalGroup->setTitle(header.Project());
-    if (header.AltNo() > 1) {
-        const SystemRecordRef syst = rec.syst(n);
-        alternativeLabel->setText(syst.AltName());
-        alternativeLabel->show();
-        systemNumberLabel->setText(systemNumberText(numbering_.next(n, syst.Alternative())));
-    } else {
-        alternativeLabel->hide();
-        systemNumberLabel->setText(systemNumberText(n));
-    }
-    descriptionEdit->clear();
-    saveFactorEdit->setText(QStringLiteral("0.00"));
-    energyPriceEdit->setText(formatFixed(settings.EnergyPrice(), 4, 2));
-    burningTimeEdit->setText(formatInt(settings.BurningTime()));
-    writeOffEdit->setText(formatInt(settings.WriteOff()));
-    const bool annuity = header.CalcMethod() == 1;
-    setRateCaption(annuity);
-    rateEdit->setText(formatFixed(annuity ? settings.Rate() : settings.EnergyPriceRise(), 4, 2));
-    for (FilteredEdit* e :
-         {luminaireTypeEdit, luminaireCountEdit, luminairePriceEdit, mountingEdit, lampCountEdit,
-          lampTypeEdit, lampPowerEdit, lampPriceEdit, lampLifeEdit, ballastEdit})
-        e->clear();
-    lampChangeEdit->setText(formatFixed(settings.LampChange(), 6, 2));
-    cleaningEdit->setText(formatFixed(settings.LumCleaning(), 6, 2));
-    cleaningIntervalEdit->setText(formatInt(settings.MaintTermin()));
+void SystemInputDialog::setValues(const SystemInput& input) {
+    shown_ = input;
+    groups_[0]->setTitle(input.project);
+    alternativeLabel_->setText(input.alternativeName);
+    alternativeLabel_->setVisible(input.comparative);
+    systemNumberLabel_->setText(systemNumberText(input.systemNumber));
+    setRateCaption(input.annuity);
+    // In tab order: the burning time and the life are set before the interval derived from
+    // them, which then gets its own value.
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        edits_[i]->setText(input.*fields[i].text);
     startAtFirstField();
 }
 
-void SystemInputDialog::fillFromSystem(int n) {
-    ProjectRecord& rec = projectRecord();
-    const ProjectHeaderRef header = rec.header();
-    const SystemRecordRef s = rec.syst(n);
-
-    generalGroup->setTitle(header.Project());
-    if (header.AltNo() > 1) {
-        alternativeLabel->setText(s.AltName());
-        alternativeLabel->show();
-        systemNumberLabel->setText(systemNumberText(positionInAlternative(rec, n)));
-    } else {
-        alternativeLabel->hide();
-        systemNumberLabel->setText(systemNumberText(n));
-    }
-    descriptionEdit->setText(s.Descr());
-    saveFactorEdit->setText(formatFixed(s.SaveFactor(), 4, 2));
-    energyPriceEdit->setText(formatFixed(s.EnergyPrice(), 4, 2));
-    burningTimeEdit->setText(formatInt(s.BurningTime()));
-    writeOffEdit->setText(formatInt(s.WriteOff()));
-    const bool annuity = header.CalcMethod() == 1;
-    setRateCaption(annuity);
-    rateEdit->setText(formatFixed(annuity ? s.Rate() : settingsRecord().EnergyPriceRise(), 4, 2));
-    luminaireTypeEdit->setText(s.LumType());
-    luminaireCountEdit->setText(formatInt(s.LumNo()));
-    luminairePriceEdit->setText(formatFixed(s.LumPrice(), 8, 2));
-    mountingEdit->setText(formatFixed(s.LumMont(), 8, 2));
-    lampCountEdit->setText(formatInt(s.LampNo()));
-    lampTypeEdit->setText(s.LampType());
-    lampPowerEdit->setText(formatFixed(s.LampPower(), 8, 0));
-    lampPriceEdit->setText(formatFixed(s.LampPrice(), 8, 2));
-    lampLifeEdit->setText(formatInt(s.LampLife()));
-    ballastEdit->setText(formatFixed(s.Ballast(), 8, 2));
-    lampChangeEdit->setText(formatFixed(s.LampChange(), 8, 2));
-    cleaningEdit->setText(formatFixed(s.LumCleaning(), 8, 2));
-    cleaningIntervalEdit->setText(formatInt(s.MaintTermin()));
-    startAtFirstField();
+SystemInput SystemInputDialog::values() const {
+    SystemInput input = shown_;
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        input.*fields[i].text = edits_[i]->text();
+    return input;
 }
 
 void SystemInputDialog::startAtFirstField() {
     // The dialog lives for the whole run: each system starts at its description, not in the
     // field used last (which may have been left empty and would refuse the first Tab).
-    descriptionEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void SystemInputDialog::storeIntoSystem(int n) {
-    ProjectRecord& rec = projectRecord();
-    SystemRecordRef s = rec.syst(n);
-    // Converted before anything is written, so a value that does not fit changes nothing.
-    const auto burningTime = fitting<std::uint16_t>(wholeOf(burningTimeEdit));
-    const auto writeOff = fitting<std::uint16_t>(wholeOf(writeOffEdit));
-    const auto lumNo = fitting<std::uint16_t>(wholeOf(luminaireCountEdit));
-    const auto lampNo = fitting<std::uint8_t>(wholeOf(lampCountEdit));
-    const auto lampLife = fitting<std::uint16_t>(wholeOf(lampLifeEdit));
-    const auto maintTermin = fitting<std::uint16_t>(wholeOf(cleaningIntervalEdit));
-
-    s.setDescr(descriptionEdit->text());
-    s.setSaveFactor(realOf(saveFactorEdit));
-    s.setEnergyPrice(realOf(energyPriceEdit));
-    s.setBurningTime(burningTime);
-    s.setWriteOff(writeOff);
-    // With another calculation method the field shows the energy price rise, not a rate.
-    if (rec.header().CalcMethod() == 1)
-        s.setRate(realOf(rateEdit));
-    s.setLumType(luminaireTypeEdit->text());
-    s.setLumNo(lumNo);
-    s.setLumPrice(realOf(luminairePriceEdit));
-    s.setLumMont(realOf(mountingEdit));
-    s.setLampNo(lampNo);
-    s.setLampType(lampTypeEdit->text());
-    s.setLampPower(realOf(lampPowerEdit));
-    s.setLampPrice(realOf(lampPriceEdit));
-    s.setLampLife(lampLife);
-    s.setBallast(realOf(ballastEdit));
-    s.setLampChange(realOf(lampChangeEdit));
-    s.setLumCleaning(realOf(cleaningEdit));
-    s.setMaintTermin(maintTermin);
-    if (sessionState().Outdoor)
-        outdoor_.storeOutdoorRecord(n);
+    edit(&SystemInput::description)->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
 void SystemInputDialog::chooseLamp() {
-    if (lampChoice_.run() != QDialog::Accepted)
+    const LampChoice choice = lampChoice_.choose();
+    if (!choice.accepted)
         return;
-    const int index = lampChoice_.selectedIndex();
-    if (index < 0) {
-        lampTypeEdit->setFocus(Qt::OtherFocusReason);
+    FilteredEdit* lampType = edit(&SystemInput::lampType);
+    if (!choice.lamp) {
+        lampType->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const LampItem& item = lampList().item(index);
-    lampTypeEdit->setText(item.Type);
-    lampPowerEdit->setText(formatFixed(item.Power, 5, 0));
-    lampPriceEdit->setText(formatFixed(item.Price, 5, 2));
+    const LampItem& item = *choice.lamp;
+    lampType->setText(item.Type);
+    edit(&SystemInput::lampPower)->setText(formatFixed(item.Power, 5, 0));
+    edit(&SystemInput::lampPrice)->setText(formatFixed(item.Price, 5, 2));
     {
         // The life's change handler runs here as a step of this command, not as a command of
         // its own: its failure is reported once and ends this command.
-        const QSignalBlocker quiet(lampLifeEdit);
-        lampLifeEdit->setText(formatInt(item.Life));
+        FilteredEdit* lampLife = edit(&SystemInput::lampLife);
+        const QSignalBlocker quiet(lampLife);
+        lampLife->setText(formatInt(item.Life));
     }
     deriveCleaningInterval();
-    ballastEdit->setText(formatFixed(item.Ballast, 5, 1));
+    edit(&SystemInput::ballast)->setText(formatFixed(item.Ballast, 5, 1));
     if (sessionState().Outdoor)
-        cleaningIntervalEdit->setText(
-            formatInt(derivedMaintTermin(item.Life, toIntStrict(burningTimeEdit->text()))));
-    lampChangeEdit->setFocus(Qt::OtherFocusReason);
+        edit(&SystemInput::cleaningInterval)
+            ->setText(formatInt(derivedMaintTermin(
+                item.Life, toIntStrict(edit(&SystemInput::burningTime)->text()))));
+    edit(&SystemInput::lampChange)->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemInputDialog::takeOverOutdoorCosts() {
-    if (outdoor_.run(sessionState().OutdoorReset) != QDialog::Accepted)
+    const std::optional<OutdoorResult> costs = outdoor_.ask(sessionState().OutdoorReset);
+    if (!costs)
         return;
-    const OutdoorResult& t = outdoorResult();
-    luminaireTypeEdit->setText(t.Description);
-    luminaireCountEdit->setText(formatInt(t.Poles, 8));
-    luminairePriceEdit->setText(formatFixed(t.MaterialCost, 8, 0));
-    mountingEdit->setText(formatFixed(t.LabourCost, 8, 0));
-    lampCountEdit->setText(formatInt(t.LampsPerPole, 8));
-    setOutdoorCaptions();
+    edit(&SystemInput::luminaireType)->setText(costs->Description);
+    edit(&SystemInput::luminaireCount)->setText(formatInt(costs->Poles, 8));
+    edit(&SystemInput::luminairePrice)->setText(formatFixed(costs->MaterialCost, 8, 0));
+    edit(&SystemInput::mounting)->setText(formatFixed(costs->LabourCost, 8, 0));
+    edit(&SystemInput::lampCount)->setText(formatInt(costs->LampsPerPole, 8));
+    setLuminaireCaptions(true);
     sessionState().Outdoor = true;
-    if (!lampLifeEdit->text().isEmpty())
-        cleaningIntervalEdit->setText(formatInt(derivedMaintTermin(
-            toIntStrict(lampLifeEdit->text()), toIntStrict(burningTimeEdit->text()))));
+    const QString life = edit(&SystemInput::lampLife)->text();
+    if (!life.isEmpty())
+        edit(&SystemInput::cleaningInterval)
+            ->setText(formatInt(derivedMaintTermin(
+                toIntStrict(life), toIntStrict(edit(&SystemInput::burningTime)->text()))));
 }
 
 void SystemInputDialog::restoreStandardCaptions() {
     if (!sessionState().Outdoor)
-        setStandardCaptions();
+        setLuminaireCaptions(false);
 }
 
 void SystemInputDialog::acceptIfValuesFit() {
     // The field checks are not repeated, but a whole number its record field cannot hold
     // would be stored wrapped: such a field is refused here too.
-    for (FilteredEdit* e : {burningTimeEdit, writeOffEdit, luminaireCountEdit, lampCountEdit,
-                            lampLifeEdit, cleaningIntervalEdit}) {
-        if (const auto message = fitMessage(checked_.value(e), e->text(), sessionState().Outdoor)) {
-            restoringFocus_ = true;
-            e->setFocus(Qt::OtherFocusReason);
-            restoringFocus_ = false;
-            platform::showMessage(*message);
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].check)
+            continue;
+        FilteredEdit* e = edits_[i];
+        if (const auto message = fitMessage(*fields[i].check, e->text(), sessionState().Outdoor)) {
+            refuseAndStay(e, *message);
             return;
         }
     }
     accept();
 }
 
+void SystemInputDialog::refuseAndStay(FilteredEdit* e, const QString& message) {
+    restoringFocus_ = true;
+    e->setFocus(Qt::OtherFocusReason);
+    restoringFocus_ = false;
+    // A mouse click that tried to leave the field must not go on to press a button.
+    if (exitReason_ == Qt::MouseFocusReason)
+        swallowPress_ = true;
+    platform::showMessage(message);
+}
+
 void SystemInputDialog::deriveCleaningInterval() {
-    if (!sessionState().Outdoor || lampLifeEdit->text().isEmpty())
+    const QString life = edit(&SystemInput::lampLife)->text();
+    if (!sessionState().Outdoor || life.isEmpty())
         return;
-    cleaningIntervalEdit->setText(formatInt(derivedMaintTermin(
-        toIntStrict(lampLifeEdit->text()), toIntStrict(burningTimeEdit->text()))));
+    edit(&SystemInput::cleaningInterval)
+        ->setText(formatInt(derivedMaintTermin(
+            toIntStrict(life), toIntStrict(edit(&SystemInput::burningTime)->text()))));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Captions
 
 void SystemInputDialog::setRateCaption(bool annuity) {
+    auto* label = findChild<QLabel*>(systemInputField(&SystemInput::rate).labelName);
+    FilteredEdit* rate = edit(&SystemInput::rate);
     if (annuity) {
-        rateLabel->setText(QStringLiteral("Ränta (%)"));
-        rateEdit->setStatusTip(
-            QStringLiteral("Ange kalkylräntan i procent, större än 0 och mindre än 100"));
+        label->setText(QStringLiteral("Ränta (%)"));
+        rate->setStatusTip(systemInputField(&SystemInput::rate).hint);
     } else {
-        rateLabel->setText(QStringLiteral("Energiprisökning (%)"));
-        rateEdit->setStatusTip(QStringLiteral(
+        label->setText(QStringLiteral("Energiprisökning (%)"));
+        rate->setStatusTip(QStringLiteral(
             "Ange den årliga energiprisökningen i procent, större än 0 och mindre än 100"));
     }
 }
 
-void SystemInputDialog::setOutdoorCaptions() {
-    luminaireGroup->setTitle(QStringLiteral("Stolpar, Armaturer och kabel"));
-    luminaireCountLabel->setText(QStringLiteral("Antal stolpar/linspänn ( st )"));
-    luminairePriceLabel->setText(QStringLiteral("Materialkostnad / mast ( Kr )"));
-    mountingLabel->setText(QStringLiteral("Arbetskostnad / mast ( kr )"));
-    lampCountLabel->setText(QStringLiteral("Lampantal / mast ( st )"));
-}
-
-void SystemInputDialog::setStandardCaptions() {
-    luminaireGroup->setTitle(QStringLiteral(" Armaturer "));
-    luminaireCountLabel->setText(QStringLiteral("Antal ( st )"));
-    luminairePriceLabel->setText(QStringLiteral("Pris ( kr/st )"));
-    mountingLabel->setText(QStringLiteral("Montage ( kr/st )"));
-    lampCountLabel->setText(QStringLiteral("Lampantal ( st )"));
+void SystemInputDialog::setLuminaireCaptions(bool outdoor) {
+    groups_[1]->setTitle(outdoor ? QStringLiteral("Stolpar, Armaturer och kabel")
+                                 : kStandardLuminaireTitle);
+    const std::span<const SystemInputField> fields = systemInputFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].outdoorLabel.isEmpty())
+            labels_[i]->setText(outdoor ? fields[i].outdoorLabel : fields[i].label);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Field checks on leaving a field
 
-bool SystemInputDialog::runExitCheck(InputField field) {
-    QLineEdit* edit = nullptr;
-    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
-        if (it.value() == field)
-            edit = static_cast<QLineEdit*>(it.key());
-    const CheckContext context{sessionState().Outdoor, lampCountEdit->text(),
-                               lampChangeEdit->text()};
-    const CheckResult result = checkField(field, edit->text(), context);
+bool SystemInputDialog::runExitCheck(int index) {
+    const SystemInputField& field = systemInputFields()[static_cast<std::size_t>(index)];
+    FilteredEdit* e = edits_[static_cast<std::size_t>(index)];
+    const CheckContext context{sessionState().Outdoor, edit(&SystemInput::lampCount)->text(),
+                               edit(&SystemInput::lampChange)->text()};
+    const CheckResult result = checkField(*field.check, e->text(), context);
     switch (result.outcome) {
     case CheckOutcome::Pass:
         return true;
@@ -491,13 +339,7 @@ bool SystemInputDialog::runExitCheck(InputField field) {
     case CheckOutcome::Refuse:
         break;
     }
-    restoringFocus_ = true;
-    edit->setFocus(Qt::OtherFocusReason);
-    restoringFocus_ = false;
-    // A mouse click that tried to leave the field must not go on to press a button.
-    if (exitReason_ == Qt::MouseFocusReason)
-        swallowPress_ = true;
-    platform::showMessage(result.message);
+    refuseAndStay(e, result.message);
     return false;
 }
 
@@ -537,15 +379,16 @@ bool SystemInputDialog::eventFilter(QObject* watched, QEvent* e) {
             platform::runCommand([this] { chooseLamp(); });
             return true;
         }
-        if (key->key() == Qt::Key_F6 && watched == luminaireTypeEdit) {
+        if (key->key() == Qt::Key_F6 && watched == edit(&SystemInput::luminaireType)) {
             platform::runCommand([this] { takeOverOutdoorCosts(); });
             return true;
         }
         break;
     }
     case QEvent::FocusOut: {
-        const auto it = checked_.constFind(watched);
-        if (it == checked_.cend() || closing_ || restoringFocus_ || !isVisible())
+        const int index = fieldIndex(watched);
+        if (index < 0 || !systemInputFields()[static_cast<std::size_t>(index)].check || closing_ ||
+            restoringFocus_ || !isVisible())
             break;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         // Another window taking the activation (a message box, another program) is no exit.
@@ -556,10 +399,10 @@ bool SystemInputDialog::eventFilter(QObject* watched, QEvent* e) {
         if (!next || next->window() != this)
             break;
         // Clicking "&Avbryt" just cancels, whatever the field being left holds.
-        if (next == cancelButton && reason == Qt::MouseFocusReason)
+        if (next == cancelButton_ && reason == Qt::MouseFocusReason)
             break;
         exitReason_ = reason;
-        const bool passed = runExitCheck(it.value());
+        const bool passed = runExitCheck(index);
         exitReason_ = Qt::OtherFocusReason;
         // A refused field has the focus again; it must not see itself lose it.
         if (!passed)

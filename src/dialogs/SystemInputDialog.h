@@ -1,17 +1,15 @@
 #pragma once
-// The system input dialog: everything about one luminaire system, filled from the settings
-// (new system) or from the stored system record (edit) and read back into the record.
-// The caller runs the dialog; fillForNewSystem, fillFromSystem and storeIntoSystem need no
-// modal loop.
+// The system input dialog: everything about one luminaire system. It shows a SystemInput and
+// hands back what the user made of it; the conversions from and to the records are in
+// SystemInput.h. Its controls are built from that file's field table.
 
-#include "dialogs/SystemInputRules.h"
+#include "dialogs/SystemInput.h"
 
 #include <QDialog>
-#include <QHash>
+#include <array>
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace lumora {
@@ -30,58 +28,10 @@ public:
     SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
                       QWidget* parent = nullptr);
 
-    // Fills the dialog for new system n (1..6) from the settings.
-    void fillForNewSystem(int n);
-    // Fills the dialog from stored system n.
-    void fillFromSystem(int n);
-    // Writes the fields into system n (and its outdoor record while the outdoor flag is set).
-    // A whole number that does not fit its record field throws RangeError; OK refuses such
-    // values before the caller gets here.
-    void storeIntoSystem(int n);
-
-    // "&Välj" and F4: fetch light source data through the choice dialog.
-    void chooseLamp();
-    // F6 in luminaireTypeEdit: take over the outdoor dialog's costs per pole.
-    void takeOverOutdoorCosts();
-    // Restores the standard captions of the luminaire group unless the outdoor flag is set.
-    void restoreStandardCaptions();
-
-    QGroupBox* generalGroup;
-    QGroupBox* luminaireGroup;
-    QGroupBox* lampGroup;
-    QGroupBox* maintenanceGroup;
-    QLabel* alternativeLabel;
-    QLabel* systemNumberLabel;
-    QLabel* rateLabel;
-    QLabel* luminaireCountLabel;
-    QLabel* luminairePriceLabel;
-    QLabel* mountingLabel;
-    QLabel* lampCountLabel;
-
-    FilteredEdit* descriptionEdit;
-    FilteredEdit* saveFactorEdit;
-    FilteredEdit* energyPriceEdit;
-    FilteredEdit* burningTimeEdit;
-    FilteredEdit* writeOffEdit;
-    FilteredEdit* rateEdit;
-    FilteredEdit* luminaireTypeEdit;
-    FilteredEdit* luminaireCountEdit;
-    FilteredEdit* luminairePriceEdit;
-    FilteredEdit* mountingEdit;
-    FilteredEdit* lampCountEdit;
-    FilteredEdit* lampTypeEdit;
-    FilteredEdit* lampPowerEdit;
-    FilteredEdit* lampPriceEdit;
-    FilteredEdit* lampLifeEdit;
-    FilteredEdit* ballastEdit;
-    FilteredEdit* lampChangeEdit;
-    FilteredEdit* cleaningEdit;
-    FilteredEdit* cleaningIntervalEdit;
-
-    QPushButton* chooseLampButton;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QPushButton* helpButton;
+    // Shows `input` and puts the focus on the description.
+    void setValues(const SystemInput& input);
+    // The captions as set, the fields as they stand.
+    SystemInput values() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -90,18 +40,32 @@ protected:
     void done(int result) override;
 
 private:
+    FilteredEdit* edit(QString SystemInput::*text) const;
+    int fieldIndex(const QObject* watched) const;
+    void chooseLamp();
+    void takeOverOutdoorCosts();
+    void restoreStandardCaptions();
     void acceptIfValuesFit();
     void startAtFirstField();
-    bool runExitCheck(InputField field);
+    bool runExitCheck(int index);
+    void refuseAndStay(FilteredEdit* edit, const QString& message);
     void setRateCaption(bool annuity);
-    void setOutdoorCaptions();
-    void setStandardCaptions();
+    void setLuminaireCaptions(bool outdoor);
     void deriveCleaningInterval();
+
+    std::array<QGroupBox*, 4> groups_{};
+    std::array<FilteredEdit*, kSystemInputFieldCount> edits_{};
+    std::array<QLabel*, kSystemInputFieldCount> labels_{};
+    QLabel* alternativeLabel_;
+    QLabel* systemNumberLabel_;
+    QPushButton* chooseLampButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* helpButton_;
 
     LampChoiceDialog& lampChoice_;
     OutdoorDialog& outdoor_;
-    AltNumbering numbering_;
-    QHash<QObject*, InputField> checked_;
+    SystemInput shown_;
     bool closing_ = false;
     bool centred_ = false;
     bool restoringFocus_ = false;

@@ -11,21 +11,14 @@ namespace lumora {
 
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 CheckResult pass() {
     return {};
 }
 CheckResult refuse(const QString& message) {
     return {CheckOutcome::Refuse, message};
 }
-CheckResult refuse(const char* message) {
-    return refuse(u8(message));
-}
-CheckResult warn(const char* message) {
-    return {CheckOutcome::Warn, u8(message)};
+CheckResult warn(const QString& message) {
+    return {CheckOutcome::Warn, message};
 }
 
 bool isWhole(InputField field) {
@@ -53,18 +46,18 @@ std::optional<QString> fitMessage(InputField field, const QString& text, bool ou
         return std::nullopt;
     switch (field) {
     case InputField::BurningTime:
-        return u8("Brinntiden skall vara större än 0 timmar och högst 8760 timmar");
+        return QStringLiteral("Brinntiden skall vara större än 0 timmar och högst 8760 timmar");
     case InputField::WriteOff:
-        return u8("Avskrivningstiden skall vara mellan 1 och 50 år!");
+        return QStringLiteral("Avskrivningstiden skall vara mellan 1 och 50 år!");
     case InputField::LumNo:
-        return outdoor ? u8("Antal stolpar/linspänn får vara högst 65535!")
-                       : u8("Antal armaturer får vara högst 65535!");
+        return outdoor ? QStringLiteral("Antal stolpar/linspänn får vara högst 65535!")
+                       : QStringLiteral("Antal armaturer får vara högst 65535!");
     case InputField::LampNo:
-        return u8("Antalet ljuskällor i armaturen får vara högst 255!");
+        return QStringLiteral("Antalet ljuskällor i armaturen får vara högst 255!");
     case InputField::LampLife:
-        return u8("Livslängden får vara högst 65535 timmar!");
+        return QStringLiteral("Livslängden får vara högst 65535 timmar!");
     default: // MaintTermin
-        return u8("Tid mellan rengöring får vara högst 65535 månader!");
+        return QStringLiteral("Tid mellan rengöring får vara högst 65535 månader!");
     }
 }
 
@@ -73,7 +66,7 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
     if (isWhole(field)) {
         const IntReading v = readInt(text);
         if (!v.ok())
-            return refuse("Felaktig eller ingen inmatning!");
+            return refuse(QStringLiteral("Felaktig eller ingen inmatning!"));
         // A value its 16- or 8-bit record field cannot hold is refused, never stored wrapped.
         if (const auto message = fitMessage(field, text, context.outdoor))
             return refuse(*message);
@@ -81,68 +74,78 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
     } else {
         const RealReading v = readReal(text);
         if (!v.ok())
-            return refuse("Felaktig eller ingen inmatning!");
+            return refuse(QStringLiteral("Felaktig eller ingen inmatning!"));
         value = v.value;
     }
 
     switch (field) {
     case InputField::SaveFactor:
-        return value < 1.00 ? pass() : refuse("Besparingsfaktorn måste vara mindre än 1.00");
+        return value < 1.00 ? pass()
+                            : refuse(QStringLiteral("Besparingsfaktorn måste vara mindre än 1.00"));
     case InputField::EnergyPrice:
         return value >= 0.10 && value < 10
                    ? pass()
-                   : refuse("Energipriset skall ligga mellan 0.10 och 10 kr!");
+                   : refuse(QStringLiteral("Energipriset skall ligga mellan 0.10 och 10 kr!"));
     case InputField::BurningTime:
         return value >= 1 && value <= 8760
                    ? pass()
-                   : refuse("Brinntiden skall vara större än 0 timmar och högst 8760 timmar");
+                   : refuse(QStringLiteral(
+                         "Brinntiden skall vara större än 0 timmar och högst 8760 timmar"));
     case InputField::WriteOff:
         return value >= 1 && value <= 50
                    ? pass()
-                   : refuse("Avskrivningstiden skall vara mellan 1 och 50 år!");
+                   : refuse(QStringLiteral("Avskrivningstiden skall vara mellan 1 och 50 år!"));
     case InputField::Rate:
         return value > 0 && value < 100
                    ? pass()
-                   : refuse("Räntan skall vara större än 0 och mindre än 100 %");
+                   : refuse(QStringLiteral("Räntan skall vara större än 0 och mindre än 100 %"));
     case InputField::LumNo:
         if (value != 0)
             return pass();
-        return context.outdoor ? refuse("Antal stolpar/linspänn måste anges!")
-                               : refuse("Antal armaturer måste anges!");
+        return context.outdoor ? refuse(QStringLiteral("Antal stolpar/linspänn måste anges!"))
+                               : refuse(QStringLiteral("Antal armaturer måste anges!"));
     case InputField::LumPrice:
     case InputField::LumMont:
         return pass();
     case InputField::LampNo:
         if (value == 0)
-            return refuse("Det måste finnas ljuskällor i armaturen!");
-        return value > 4 ? warn("Troligen fel antal ljuskällor i armaturen!") : pass();
+            return refuse(QStringLiteral("Det måste finnas ljuskällor i armaturen!"));
+        return value > 4 ? warn(QStringLiteral("Troligen fel antal ljuskällor i armaturen!"))
+                         : pass();
     case InputField::LampPower:
         return value >= 1 && value <= 10000
                    ? pass()
-                   : refuse("Ljuskällans effekt skall ligga mellan 1 och 10000 W!");
+                   : refuse(QStringLiteral("Ljuskällans effekt skall ligga mellan 1 och 10000 W!"));
     case InputField::LampPrice:
-        return value > 0 ? pass() : refuse("Ljuskällan måste ges ett pris!");
+        return value > 0 ? pass() : refuse(QStringLiteral("Ljuskällan måste ges ett pris!"));
     case InputField::LampLife:
         if (value == 0)
-            return refuse("Ljuskällan måste ges en livslängd!");
-        return value < 500 || value > 60000 ? warn("Troligen felaktigt angiven livslängd!")
-                                            : pass();
+            return refuse(QStringLiteral("Ljuskällan måste ges en livslängd!"));
+        return value < 500 || value > 60000
+                   ? warn(QStringLiteral("Troligen felaktigt angiven livslängd!"))
+                   : pass();
     case InputField::Ballast:
-        return value <= 100 ? pass() : refuse("Driftdonets egenförbrukning får vara max 100 W!");
+        return value <= 100
+                   ? pass()
+                   : refuse(QStringLiteral("Driftdonets egenförbrukning får vara max 100 W!"));
     case InputField::LampChange:
-        return value >= 0 ? pass() : refuse("Ljuskällan måste ges en byteskostnad!");
+        return value >= 0 ? pass()
+                          : refuse(QStringLiteral("Ljuskällan måste ges en byteskostnad!"));
     case InputField::LumCleaning: {
         const double lamps = readReal(context.lampNo).value;
         const double change = readReal(context.lampChange).value;
-        return value > lamps * change ? pass()
-                                      : refuse("Rengöringskostnaden måste vara större än "
-                                               "kostnadenför att byta ljuskällorna i armaturen!");
+        return value > lamps * change
+                   ? pass()
+                   : refuse(QStringLiteral("Rengöringskostnaden måste vara större än "
+                                           "kostnadenför att byta ljuskällorna i armaturen!"));
     }
     case InputField::MaintTermin:
-        return value != 0 ? pass()
-                          : refuse(u8("Tid mellan rengöring av armaturerna måste anges!") + u'\r' +
-                                   u8("Om ingen rengöring sker skall tiden sättas till 1000 "
-                                      "månader"));
+        return value != 0
+                   ? pass()
+                   : refuse(QStringLiteral("Tid mellan rengöring av armaturerna måste anges!") +
+                            u'\r' +
+                            QStringLiteral("Om ingen rengöring sker skall tiden sättas till 1000 "
+                                           "månader"));
     }
     return pass();
 }

@@ -61,62 +61,69 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LampChoiceDialog"));
-    setWindowTitle(QString::fromUtf8("Välj ljuskälla"));
+    setWindowTitle(QStringLiteral("Välj ljuskälla"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    lampListWidget = new QListWidget(this);
-    lampListWidget->setObjectName(QStringLiteral("lampListWidget"));
-    lampListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    lampListWidget->setItemDelegate(new TabStopDelegate(lampListWidget));
-    lampListWidget->setUniformItemSizes(true);
-    lampListWidget->installEventFilter(this);
-    lampListWidget->viewport()->installEventFilter(this);
+    lampListWidget_ = new QListWidget(this);
+    lampListWidget_->setObjectName(QStringLiteral("lampListWidget"));
+    lampListWidget_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lampListWidget_->setItemDelegate(new TabStopDelegate(lampListWidget_));
+    lampListWidget_->setUniformItemSizes(true);
+    lampListWidget_->installEventFilter(this);
+    lampListWidget_->viewport()->installEventFilter(this);
 
-    okButton = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    cancelButton = new QPushButton(QStringLiteral("&Avbryt"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    helpButton = new QPushButton(QString::fromUtf8("&Hjälp"), this);
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    cancelButton_ = new QPushButton(QStringLiteral("&Avbryt"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    helpButton_ = new QPushButton(QStringLiteral("&Hjälp"), this);
+    helpButton_->setObjectName(QStringLiteral("helpButton"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this,
             [] { platform::showHelp(kLampChoiceHelpContext); });
     platform::installHelpKey(this, kLampChoiceHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(helpButton_);
     auto* top = new QVBoxLayout(this);
-    top->addWidget(lampListWidget);
+    top->addWidget(lampListWidget_);
     top->addLayout(buttons);
     // A fixed dialog frame.
     setFixedSize(420, 320);
+}
 
-    RunModal = [this] { return exec(); };
+LampChoice LampChoiceDialog::choose() {
+    LampChoice choice;
+    choice.accepted = platform::execDialog(*this) == QDialog::Accepted;
+    const int index = selectedIndex();
+    if (choice.accepted && index >= 0)
+        choice.lamp = lampList().item(index);
+    return choice;
 }
 
 int LampChoiceDialog::selectedIndex() const {
-    const QList<QListWidgetItem*> selected = lampListWidget->selectedItems();
-    return selected.isEmpty() ? -1 : lampListWidget->row(selected.first());
+    const QList<QListWidgetItem*> selected = lampListWidget_->selectedItems();
+    return selected.isEmpty() ? -1 : lampListWidget_->row(selected.first());
 }
 
 void LampChoiceDialog::refill() {
-    lampListWidget->clear();
+    lampListWidget_->clear();
     const LampList& list = lampList();
     for (int i = 0; i < list.count(); ++i)
-        lampListWidget->addItem(lampLine(list.item(i)));
-    lampListWidget->clearSelection();
-    lampListWidget->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+        lampListWidget_->addItem(lampLine(list.item(i)));
+    lampListWidget_->clearSelection();
+    lampListWidget_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
 
 void LampChoiceDialog::acceptIfSelected() {
     if (selectedIndex() >= 0)
-        okButton->click();
+        okButton_->click();
 }
 
 void LampChoiceDialog::showEvent(QShowEvent* event) {
@@ -126,23 +133,23 @@ void LampChoiceDialog::showEvent(QShowEvent* event) {
 
 bool LampChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
     // acceptIfSelected: anywhere in the list, the empty area included.
-    if (watched == lampListWidget->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == lampListWidget_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         acceptIfSelected();
         return true;
     }
     // With no line selected, the first Down or Up selects the first line: the view has made
     // that line current on getting the focus and would move on past it.
-    if (watched == lampListWidget && event->type() == QEvent::KeyPress && selectedIndex() < 0 &&
-        lampListWidget->count() > 0) {
+    if (watched == lampListWidget_ && event->type() == QEvent::KeyPress && selectedIndex() < 0 &&
+        lampListWidget_->count() > 0) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            lampListWidget->setCurrentRow(0);
+            lampListWidget_->setCurrentRow(0);
             return true;
         }
     }
     // The space bar acts as a double click. Enter is left to the default
     // OK button, which closes with OK whether or not a line is selected.
-    if (watched == lampListWidget && event->type() == QEvent::KeyPress &&
+    if (watched == lampListWidget_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         acceptIfSelected();
         return true;

@@ -2,18 +2,18 @@
 // The light source choice dialog: shows the lamp list and reports which position the user
 // picked. It changes nothing itself.
 
+#include "lamps/LampList.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTextOption>
-#include <functional>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
 
 namespace lumora {
-
-class LampItem;
 
 inline constexpr int kLampChoiceHelpContext = 700;
 // The list's tab stop, in average character widths, and its line height in pixels.
@@ -36,32 +36,37 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// What one use of the choice dialog gave: cancelled, OK with no line selected, or OK on a light
+// source.
+struct LampChoice {
+    bool accepted = false;
+    std::optional<LampItem> lamp; // only when accepted with a line selected
+};
+
 class LampChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     explicit LampChoiceDialog(QWidget* parent = nullptr);
 
-    // Shows the dialog modally (through RunModal) and returns its result.
-    int run() { return RunModal(); }
+    // Runs the dialog through platform::execDialog.
+    LampChoice choose();
     // The selected line, which is the lamp list position; -1 when none is selected.
     int selectedIndex() const;
-
-    // Refills the list from the lamp list, with no line selected.
+    // Refills the list from the lamp list, with no line selected (done at every opening).
     void refill();
-    // Closes with OK when a line is selected; otherwise nothing happens.
-    void acceptIfSelected();
-
-    // Runs the modal loop; tests replace it to answer without one.
-    std::function<int()> RunModal;
-
-    QListWidget* lampListWidget;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QPushButton* helpButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Closes with OK when a line is selected; otherwise nothing happens.
+    void acceptIfSelected();
+
+    QListWidget* lampListWidget_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* helpButton_;
 };
 
 } // namespace lumora

@@ -2,6 +2,8 @@
 // A main window with its project commands in a scratch working folder, the platform doubles
 // installed, and the dialogs answered from a script. Restores every global it changes.
 
+#include "WidgetTestSupport.h"
+
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
 #include "app/SaveChangesDialog.h"
@@ -93,17 +95,17 @@ public:
         });
     }
     static void fillSystem(SystemInputDialog& in, const QString& descr) {
-        in.descriptionEdit->setText(descr);
-        in.luminaireTypeEdit->setText(QStringLiteral("Armatur"));
-        in.luminaireCountEdit->setText(QStringLiteral("10"));
-        in.luminairePriceEdit->setText(QStringLiteral("500"));
-        in.mountingEdit->setText(QStringLiteral("100"));
-        in.lampCountEdit->setText(QStringLiteral("2"));
-        in.lampTypeEdit->setText(QStringLiteral("T8"));
-        in.lampPowerEdit->setText(QStringLiteral("36"));
-        in.lampPriceEdit->setText(QStringLiteral("20"));
-        in.lampLifeEdit->setText(QStringLiteral("10000"));
-        in.ballastEdit->setText(QStringLiteral("8"));
+        inputEdit(in, &SystemInput::description)->setText(descr);
+        inputEdit(in, &SystemInput::luminaireType)->setText(QStringLiteral("Armatur"));
+        inputEdit(in, &SystemInput::luminaireCount)->setText(QStringLiteral("10"));
+        inputEdit(in, &SystemInput::luminairePrice)->setText(QStringLiteral("500"));
+        inputEdit(in, &SystemInput::mounting)->setText(QStringLiteral("100"));
+        inputEdit(in, &SystemInput::lampCount)->setText(QStringLiteral("2"));
+        inputEdit(in, &SystemInput::lampType)->setText(QStringLiteral("T8"));
+        inputEdit(in, &SystemInput::lampPower)->setText(QStringLiteral("36"));
+        inputEdit(in, &SystemInput::lampPrice)->setText(QStringLiteral("20"));
+        inputEdit(in, &SystemInput::lampLife)->setText(QStringLiteral("10000"));
+        inputEdit(in, &SystemInput::ballast)->setText(QStringLiteral("8"));
     }
     void answer(int result) {
         answers.push_back([=](QDialog&) { return result; });

@@ -26,9 +26,6 @@ namespace {
 struct Dialogs {
     LampChoiceDialog choice;
     OutdoorDialog outdoor;
-    Dialogs() {
-        choice.RunModal = [] { return int(QDialog::Rejected); };
-    }
 };
 
 using Factory = std::function<std::unique_ptr<QDialog>(Dialogs&)>;
@@ -52,7 +49,8 @@ void DialogEnterKeyTest::enterPressesTheFocusedButton_data() {
     const Factory input = [](Dialogs& d) {
         projectRecord().header().setSystNo(1);
         auto dlg = std::make_unique<SystemInputDialog>(d.choice, d.outdoor);
-        dlg->fillForNewSystem(1);
+        AltNumbering numbering;
+        dlg->setValues(newSystemInput(projectRecord(), settingsRecord(), 1, numbering));
         return dlg;
     };
     const Factory outdoor = [](Dialogs&) { return std::make_unique<OutdoorDialog>(); };

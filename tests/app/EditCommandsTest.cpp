@@ -2,6 +2,8 @@
 // edit, and the luminaire information window's show/hide command.
 #include "CommandFixture.h"
 
+#include "dialogs/OutdoorDialog.h"
+
 #include "results/BarChartWindow.h"
 #include "results/LuminaireInfoWindow.h"
 #include "results/ResultTableWindow.h"
@@ -17,6 +19,7 @@
 
 using namespace lumora;
 using lumora::testing::CommandFixture;
+using lumora::testing::inputEdit;
 
 namespace {
 
@@ -114,7 +117,7 @@ private slots:
         QCOMPARE(bool(oldInfo), infoOpen);
 
         f.answers.push_back([](QDialog& d) {
-            static_cast<SystemInputDialog&>(d).lampPriceEdit->setText("40");
+            inputEdit(d, &SystemInput::lampPrice)->setText("40");
             return int(QDialog::Accepted);
         });
         ShowLog log;
@@ -162,6 +165,35 @@ private slots:
         QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }
 
+    void outdoorRecordFilledWhileFlagIsSet() {
+        lumora::testing::GlobalsGuard guard;
+        CommandFixture f;
+        f.newProject(2);
+        outdoorRecord(1) = OutdoorRecord();
+        outdoorRecord(2) = OutdoorRecord();
+        OutdoorDialog& outdoor = f.commands->outdoorDialog();
+        OutdoorFields fields = outdoor.fields();
+        fields.geometry = DoubleSided;
+        fields.poles = QStringLiteral("40");
+        fields.luminairesPerPole = QStringLiteral("2");
+        fields.spacing = QStringLiteral("25");
+        outdoor.setFields(fields);
+
+        f.answer(QDialog::Accepted);
+        f.form->system2Action->trigger();
+        QCOMPARE(outdoorRecord(2).Poles, 0); // not outdoor yet
+
+        sessionState().Outdoor = true;
+        f.answer(QDialog::Accepted);
+        f.form->system2Action->trigger();
+        QCOMPARE(f.services.messages.texts, QStringList());
+        QCOMPARE(outdoorRecord(2).Geometry, int(DoubleSided));
+        QCOMPARE(outdoorRecord(2).Poles, 40);
+        QCOMPARE(outdoorRecord(2).LumPerPole, 2);
+        QCOMPARE(outdoorRecord(2).RoadKm, 0.5);
+        QCOMPARE(outdoorRecord(1).Poles, 0); // only the system stored
+    }
+
     void systemCaption_data() {
         QTest::addColumn<bool>("comparative");
         QTest::addColumn<QString>("descr");
@@ -184,7 +216,7 @@ private slots:
         if (comparative)
             makeComparative(f, 1);
         f.answers.push_back([=](QDialog& d) {
-            static_cast<SystemInputDialog&>(d).descriptionEdit->setText(descr);
+            inputEdit(d, &SystemInput::description)->setText(descr);
             return int(QDialog::Accepted);
         });
         f.form->system2Action->trigger();

@@ -16,6 +16,7 @@
 
 using namespace lumora;
 using lumora::testing::CommandFixture;
+using lumora::testing::inputEdit;
 
 namespace {
 
@@ -60,17 +61,18 @@ private slots:
             if (auto* p = dynamic_cast<ProjectDialog*>(&d)) {
                 type({{p->projectEdit, "Kontor"}, {p->descriptionEdit, "Plan 2"}});
             } else if (auto* in = dynamic_cast<SystemInputDialog*>(&d)) {
-                type({{in->descriptionEdit, "Korridor"},
-                      {in->luminaireTypeEdit, "Downlight"},
-                      {in->luminaireCountEdit, "12"},
-                      {in->luminairePriceEdit, "850"},
-                      {in->mountingEdit, "150"},
-                      {in->lampCountEdit, "2"},
-                      {in->lampTypeEdit, "TC-D 18W"},
-                      {in->lampPowerEdit, "18"},
-                      {in->lampPriceEdit, "35,50"}, // the comma becomes a point
-                      {in->lampLifeEdit, "10000"},
-                      {in->ballastEdit, "4"}});
+                type({{inputEdit(*in, &SystemInput::description), "Korridor"},
+                      {inputEdit(*in, &SystemInput::luminaireType), "Downlight"},
+                      {inputEdit(*in, &SystemInput::luminaireCount), "12"},
+                      {inputEdit(*in, &SystemInput::luminairePrice), "850"},
+                      {inputEdit(*in, &SystemInput::mounting), "150"},
+                      {inputEdit(*in, &SystemInput::lampCount), "2"},
+                      {inputEdit(*in, &SystemInput::lampType), "TC-D 18W"},
+                      {inputEdit(*in, &SystemInput::lampPower), "18"},
+                      {inputEdit(*in, &SystemInput::lampPrice),
+                       "35,50"}, // the comma becomes a point
+                      {inputEdit(*in, &SystemInput::lampLife), "10000"},
+                      {inputEdit(*in, &SystemInput::ballast), "4"}});
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 2000)) {
@@ -142,8 +144,8 @@ private slots:
                 return int(QDialog::Rejected);
             }
             firstFocus = QApplication::focusWidget();
-            QTest::mouseClick(in.lampPriceEdit, Qt::LeftButton);
-            in.lampPriceEdit->selectAll();
+            QTest::mouseClick(inputEdit(in, &SystemInput::lampPrice), Qt::LeftButton);
+            inputEdit(in, &SystemInput::lampPrice)->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), "44,25");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             typed = QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
@@ -153,8 +155,8 @@ private slots:
         });
         f.form->system2Action->trigger();
         QVERIFY(typed);
-        QCOMPARE(firstFocus,
-                 static_cast<QWidget*>(f.commands->systemInputDialog().descriptionEdit));
+        QCOMPARE(firstFocus, static_cast<QWidget*>(inputEdit(f.commands->systemInputDialog(),
+                                                             &SystemInput::description)));
         QVERIFY(sessionState().Unsaved);
         f.form->saveAction->trigger();
         QVERIFY(!sessionState().Unsaved);

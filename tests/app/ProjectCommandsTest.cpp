@@ -16,6 +16,7 @@
 
 using namespace lumora;
 using lumora::testing::CommandFixture;
+using lumora::testing::inputEdit;
 
 namespace {
 
@@ -113,12 +114,14 @@ private slots:
     void emptyLuminaireCountShowsTheSameDialogAgain() {
         CommandFixture f;
         f.answerProject(1);
-        f.answerSystem("Hall", [](SystemInputDialog& in) { in.luminaireCountEdit->clear(); });
+        f.answerSystem("Hall", [](SystemInputDialog& in) {
+            inputEdit(in, &SystemInput::luminaireCount)->clear();
+        });
         QString powerSeenAgain;
         f.answers.push_back([&](QDialog& d) {
             auto& in = static_cast<SystemInputDialog&>(d);
-            powerSeenAgain = in.lampPowerEdit->text();
-            in.luminaireCountEdit->setText("4");
+            powerSeenAgain = inputEdit(in, &SystemInput::lampPower)->text();
+            inputEdit(in, &SystemInput::luminaireCount)->setText("4");
             return int(QDialog::Accepted);
         });
         f.commands->newProject();
@@ -191,7 +194,9 @@ private slots:
     void failedCalculationKeepsProjectUnsaved() {
         CommandFixture f;
         f.answerProject(1);
-        f.answerSystem("Utan livslängd", [](SystemInputDialog& in) { in.lampLifeEdit->clear(); });
+        f.answerSystem("Utan livslängd", [](SystemInputDialog& in) {
+            inputEdit(in, &SystemInput::lampLife)->clear();
+        });
         f.commands->newProject();
         QCOMPARE(f.services.messages.texts,
                  QStringList({"Felaktig lamplivslängd angiven.", "Beräkningen har misslyckats"}));

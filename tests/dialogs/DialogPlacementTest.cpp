@@ -42,7 +42,8 @@ void DialogPlacementTest::centredOnTheScreen_data() {
     QTest::newRow("system input") << Factory([](Helpers& h, QWidget* owner) {
         projectRecord().header().setSystNo(1);
         auto d = std::make_unique<SystemInputDialog>(h.choice, h.outdoor, owner);
-        d->fillForNewSystem(1);
+        AltNumbering numbering;
+        d->setValues(newSystemInput(projectRecord(), settingsRecord(), 1, numbering));
         return std::unique_ptr<QDialog>(std::move(d));
     });
     QTest::newRow("outdoor") << Factory([](Helpers&, QWidget* owner) {

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
+using lumora::testing::child;
 using lumora::testing::GlobalsGuard;
 
 class OutdoorDialogTest : public QObject {
@@ -30,21 +32,24 @@ private slots:
 void OutdoorDialogTest::designTimeFields() {
     OutdoorDialog d;
     QCOMPARE(d.windowTitle(), QString::fromUtf8("Kalkyl för utomhusbelysning"));
-    QCOMPARE(d.selectedGeometry(), int(SingleSided));
-    QCOMPARE(d.geometryGroup->count(), kGeometryCount);
-    for (FilteredEdit* e : {d.polesEdit, d.luminairesPerPoleEdit, d.spacingEdit, d.cableLayingEdit})
-        QCOMPARE(e->text(), QStringLiteral("0"));
-    QCOMPARE(d.descriptionEdit->text(), QString());
+    QCOMPARE(d.fields().geometry, int(SingleSided));
+    QCOMPARE(child<RadioGroup>(&d, "geometryGroup")->count(), kGeometryCount);
+    for (const char* name :
+         {"polesEdit", "luminairesPerPoleEdit", "spacingEdit", "cableLayingEdit"})
+        QCOMPARE(child<FilteredEdit>(&d, name)->text(), QStringLiteral("0"));
+    QCOMPARE(child<FilteredEdit>(&d, "descriptionEdit")->text(), QString());
 }
 
 void OutdoorDialogTest::resetRequestClearsFieldsOnce() {
     GlobalsGuard guard;
+    ScopedTestServices services;
     OutdoorDialog d;
     OutdoorFields seen;
-    d.RunModal = [&] {
+    const auto seeAndAccept = [&](QDialog&) {
         seen = d.fields();
         return int(QDialog::Accepted);
     };
+    services.dialogs.scripts = {seeAndAccept, seeAndAccept};
     OutdoorFields edited;
     edited.geometry = SpanWire;
     edited.poles = QStringLiteral("20");
@@ -54,34 +59,40 @@ void OutdoorDialogTest::resetRequestClearsFieldsOnce() {
     d.setFields(edited);
 
     bool reset = true;
-    QCOMPARE(d.run(reset), int(QDialog::Accepted));
+    const std::optional<OutdoorResult> first = d.ask(reset);
+    QVERIFY(first);
     QVERIFY(!reset);
     QCOMPARE(seen.geometry, int(SingleSided));
     QCOMPARE(seen.poles, QStringLiteral("0"));
     QCOMPARE(seen.luminairesPerPole, QStringLiteral("1"));
     QCOMPARE(seen.cablePrice, QStringLiteral("0"));
     QCOMPARE(seen.description, QString());
+    QCOMPARE(first->LampsPerPole, 1);
+    QCOMPARE(first->MaterialCost, 0.0);
     QCOMPARE(outdoorResult().LampsPerPole, 1);
-    QCOMPARE(outdoorResult().MaterialCost, 0.0);
 
     // Without the request the previous use's texts stay, whichever system that was.
     d.setFields(edited);
-    QCOMPARE(d.run(reset), int(QDialog::Accepted));
+    const std::optional<OutdoorResult> second = d.ask(reset);
+    QVERIFY(second);
     QCOMPARE(seen.geometry, int(SpanWire));
     QCOMPARE(seen.description, QStringLiteral("Linspann 2x70"));
-    QCOMPARE(outdoorResult().LampsPerPole, 3);
+    QCOMPARE(second->LampsPerPole, 3);
+    QCOMPARE(second->Description, QStringLiteral("Linspann 2x70"));
 }
 
 void OutdoorDialogTest::closeComputesResultAlsoOnCancel() {
     GlobalsGuard guard;
+    ScopedTestServices services;
     OutdoorDialog d;
-    d.RunModal = [&] {
-        d.polesEdit->setText(QStringLiteral("25"));
-        d.descriptionEdit->setText(QStringLiteral("Avbruten"));
+    services.dialogs.scripts.push_back([&](QDialog&) {
+        child<FilteredEdit>(&d, "polesEdit")->setText(QStringLiteral("25"));
+        child<FilteredEdit>(&d, "descriptionEdit")->setText(QStringLiteral("Avbruten"));
         return int(QDialog::Rejected);
-    };
+    });
     bool reset = false;
-    QCOMPARE(d.run(reset), int(QDialog::Rejected));
+    QCOMPARE(d.ask(reset), std::nullopt);
+    QCOMPARE(services.dialogs.shown, QStringList{"OutdoorDialog"});
     QCOMPARE(outdoorResult().Description, QStringLiteral("Avbruten"));
     QCOMPARE(outdoorResult().Poles, 25);
 }
@@ -89,14 +100,15 @@ void OutdoorDialogTest::closeComputesResultAlsoOnCancel() {
 void OutdoorDialogTest::failedCountEndsWithOnlyTheDescription() {
     GlobalsGuard guard;
     outdoorResult() = OutdoorResult{QStringLiteral("Gammal"), 7, 1, 2, 1};
+    ScopedTestServices services;
     OutdoorDialog d;
-    d.RunModal = [&] {
-        d.descriptionEdit->setText(QStringLiteral("Ny"));
-        d.luminairesPerPoleEdit->clear();
+    services.dialogs.scripts.push_back([&](QDialog&) {
+        child<FilteredEdit>(&d, "descriptionEdit")->setText(QStringLiteral("Ny"));
+        child<FilteredEdit>(&d, "luminairesPerPoleEdit")->clear();
         return int(QDialog::Accepted);
-    };
+    });
     bool reset = false;
-    QVERIFY_THROWS_EXCEPTION(ConversionError, d.run(reset));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, d.ask(reset));
     QCOMPARE(outdoorResult().Description, QStringLiteral("Ny"));
     QCOMPARE(outdoorResult().Poles, 7);
 }
@@ -106,15 +118,17 @@ void OutdoorDialogTest::digitsOnlyAndFocusOnDescription() {
     OutdoorDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QCOMPARE(QApplication::focusWidget(), d.descriptionEdit);
-    QTest::keyClicks(d.descriptionEdit, QStringLiteral("Mast 8m, 70W"));
-    QCOMPARE(d.descriptionEdit->text(), QStringLiteral("Mast 8m, 70W"));
+    auto* description = child<FilteredEdit>(&d, "descriptionEdit");
+    QCOMPARE(QApplication::focusWidget(), description);
+    QTest::keyClicks(description, QStringLiteral("Mast 8m, 70W"));
+    QCOMPARE(description->text(), QStringLiteral("Mast 8m, 70W"));
     QCOMPARE(services.beeper.count, 0);
 
-    d.spacingEdit->setFocus(Qt::OtherFocusReason);
-    d.spacingEdit->clear();
-    QTest::keyClicks(d.spacingEdit, QStringLiteral("32,5m"));
-    QCOMPARE(d.spacingEdit->text(), QStringLiteral("325"));
+    auto* spacing = child<FilteredEdit>(&d, "spacingEdit");
+    spacing->setFocus(Qt::OtherFocusReason);
+    spacing->clear();
+    QTest::keyClicks(spacing, QStringLiteral("32,5m"));
+    QCOMPARE(spacing->text(), QStringLiteral("325"));
     QCOMPARE(services.beeper.count, 2);
     d.close();
 }
@@ -124,13 +138,14 @@ void OutdoorDialogTest::buttonsCloseAndHelp() {
     OutdoorDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QTest::keyClick(d.polesEdit, Qt::Key_Return);
+    auto* poles = child<FilteredEdit>(&d, "polesEdit");
+    QTest::keyClick(poles, Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QTest::keyClick(d.polesEdit, Qt::Key_Escape);
+    QTest::keyClick(poles, Qt::Key_Escape);
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    d.helpButton->click();
+    child<QPushButton>(&d, "helpButton")->click();
     QCOMPARE(services.help.contexts, std::vector<int>{250});
 }
 

@@ -30,6 +30,13 @@ void fillLamps() {
     }
 }
 
+QListWidget* list(const QDialog& d) {
+    return lumora::testing::child<QListWidget>(&d, QStringLiteral("lampListWidget"));
+}
+QPushButton* button(const QDialog& d, const char* name) {
+    return lumora::testing::child<QPushButton>(&d, QString::fromLatin1(name));
+}
+
 bool showActive(QDialog& d) {
     d.show();
     return QTest::qWaitForWindowActive(&d);
@@ -49,6 +56,7 @@ private slots:
     void firstArrowKeySelectsTheFirstLine_data();
     void firstArrowKeySelectsTheFirstLine();
     void windowHasAFixedSize();
+    void chooseGivesTheSelectedLightSource();
 };
 
 void LampChoiceDialogTest::linesFollowTheLampList() {
@@ -57,15 +65,15 @@ void LampChoiceDialogTest::linesFollowTheLampList() {
     LampChoiceDialog d;
     QCOMPARE(d.windowTitle(), QString::fromUtf8("Välj ljuskälla"));
     QVERIFY(showActive(d));
-    QCOMPARE(d.lampListWidget->count(), 3);
-    QCOMPARE(d.lampListWidget->item(0)->text(), QStringLiteral("TL-D 36W/840\t  36 W"));
-    QCOMPARE(d.lampListWidget->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W"));
-    QCOMPARE(d.lampListWidget->item(2)->text(), QStringLiteral("Provlampa\t12345 W"));
-    QCOMPARE(d.lampListWidget->visualItemRect(d.lampListWidget->item(0)).height(), kLampItemHeight);
+    QCOMPARE(list(d)->count(), 3);
+    QCOMPARE(list(d)->item(0)->text(), QStringLiteral("TL-D 36W/840\t  36 W"));
+    QCOMPARE(list(d)->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W"));
+    QCOMPARE(list(d)->item(2)->text(), QStringLiteral("Provlampa\t12345 W"));
+    QCOMPARE(list(d)->visualItemRect(list(d)->item(0)).height(), kLampItemHeight);
     // The tab-stop lines paint, a selected one and one whose type runs past the first stop.
-    d.lampListWidget->addItem(QStringLiteral("En mycket lång typbeteckning för en lampa\t  70 W"));
-    d.lampListWidget->setCurrentRow(0);
-    QVERIFY(!d.lampListWidget->viewport()->grab().isNull());
+    list(d)->addItem(QStringLiteral("En mycket lång typbeteckning för en lampa\t  70 W"));
+    list(d)->setCurrentRow(0);
+    QVERIFY(!list(d)->viewport()->grab().isNull());
     d.close();
 }
 
@@ -75,14 +83,14 @@ void LampChoiceDialogTest::emptyListGivesOkWithoutChoice() {
     lampList().clear();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    QCOMPARE(d.lampListWidget->count(), 0);
-    d.okButton->click();
+    QCOMPARE(list(d)->count(), 0);
+    button(d, "okButton")->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.selectedIndex(), -1);
     QVERIFY(showActive(d));
-    d.cancelButton->click();
+    button(d, "cancelButton")->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    d.helpButton->click();
+    button(d, "helpButton")->click();
     QCOMPARE(services.help.contexts, std::vector<int>{700});
 }
 
@@ -92,15 +100,15 @@ void LampChoiceDialogTest::eachOpeningStartsWithoutSelection() {
     LampChoiceDialog d;
     QVERIFY(showActive(d));
     QCOMPARE(d.selectedIndex(), -1);
-    d.lampListWidget->setCurrentRow(2);
+    list(d)->setCurrentRow(2);
     QCOMPARE(d.selectedIndex(), 2);
-    d.okButton->click();
+    button(d, "okButton")->click();
     QCOMPARE(d.selectedIndex(), 2);
 
     lampList().removeAt(0); // the list is read afresh at each opening
     QVERIFY(showActive(d));
     QCOMPARE(d.selectedIndex(), -1);
-    QCOMPARE(d.lampListWidget->count(), 2);
+    QCOMPARE(list(d)->count(), 2);
     d.close();
 }
 
@@ -109,13 +117,13 @@ void LampChoiceDialogTest::doubleClickNeedsASelectedLine() {
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    QWidget* viewport = d.lampListWidget->viewport();
+    QWidget* viewport = list(d)->viewport();
     const QPoint below(10, viewport->height() - 5);
-    QVERIFY(!d.lampListWidget->itemAt(below));
+    QVERIFY(!list(d)->itemAt(below));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
     QVERIFY(d.isVisible());
 
-    const QPoint second = d.lampListWidget->visualItemRect(d.lampListWidget->item(1)).center();
+    const QPoint second = list(d)->visualItemRect(list(d)->item(1)).center();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, second);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, second);
     QVERIFY(!d.isVisible());
@@ -128,17 +136,17 @@ void LampChoiceDialogTest::spaceActsAsDoubleClickEnterAsOk() {
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    d.lampListWidget->setFocus();
-    d.lampListWidget->setCurrentRow(0);
-    QTest::keyClick(d.lampListWidget, Qt::Key_Space);
+    list(d)->setFocus();
+    list(d)->setCurrentRow(0);
+    QTest::keyClick(list(d), Qt::Key_Space);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.selectedIndex(), 0);
 
     // Enter reaches the default OK button even with no line selected.
     QVERIFY(showActive(d));
-    d.lampListWidget->setFocus();
-    QTest::keyClick(d.lampListWidget, Qt::Key_Return);
+    list(d)->setFocus();
+    QTest::keyClick(list(d), Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.selectedIndex(), -1);
@@ -176,13 +184,13 @@ void LampChoiceDialogTest::firstArrowKeySelectsTheFirstLine() {
     fillLamps();
     LampChoiceDialog d;
     QVERIFY(showActive(d));
-    d.okButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(d.okButton, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), d.lampListWidget);
+    button(d, "okButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(d, "okButton"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), list(d));
     QCOMPARE(d.selectedIndex(), -1);
-    QTest::keyClick(d.lampListWidget, Qt::Key(key));
+    QTest::keyClick(list(d), Qt::Key(key));
     QCOMPARE(d.selectedIndex(), 0);
-    QTest::keyClick(d.lampListWidget, Qt::Key_Down);
+    QTest::keyClick(list(d), Qt::Key_Down);
     QCOMPARE(d.selectedIndex(), 1);
 }
 
@@ -190,6 +198,41 @@ void LampChoiceDialogTest::windowHasAFixedSize() {
     LampChoiceDialog d;
     QCOMPARE(d.minimumSize(), d.maximumSize());
     QCOMPARE(d.size(), d.minimumSize());
+}
+
+void LampChoiceDialogTest::chooseGivesTheSelectedLightSource() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    fillLamps();
+    lampList().item(1).Life = 9000;
+    LampChoiceDialog d;
+    // The answer picks line `row` (-1: none) and closes with `result`.
+    const auto answer = [&](int row, int result) {
+        services.dialogs.scripts.push_back([row, result](QDialog& shown) {
+            static_cast<LampChoiceDialog&>(shown).refill();
+            if (row >= 0)
+                list(shown)->setCurrentRow(row);
+            return result;
+        });
+    };
+    answer(1, QDialog::Accepted);
+    const LampChoice picked = d.choose();
+    QVERIFY(picked.accepted);
+    QVERIFY(picked.lamp);
+    QCOMPARE(picked.lamp->Type, QStringLiteral("HQI-TS 1500W"));
+    QCOMPARE(picked.lamp->Life, 9000);
+
+    answer(-1, QDialog::Accepted);
+    const LampChoice none = d.choose();
+    QVERIFY(none.accepted);
+    QVERIFY(!none.lamp);
+
+    // A line picked and then cancelled gives nothing.
+    answer(2, QDialog::Rejected);
+    const LampChoice cancelled = d.choose();
+    QVERIFY(!cancelled.accepted);
+    QVERIFY(!cancelled.lamp);
+    QCOMPARE(services.dialogs.shown, QStringList(3, QStringLiteral("LampChoiceDialog")));
 }
 
 QTEST_MAIN(LampChoiceDialogTest)

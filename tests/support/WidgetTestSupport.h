@@ -4,8 +4,10 @@
 
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
-#include "dialogs/OutdoorDialog.h"
 #include "core/SettingsRecord.h"
+#include "dialogs/FilteredEdit.h"
+#include "dialogs/OutdoorDialog.h"
+#include "dialogs/SystemInput.h"
 #include "lamps/LampList.h"
 
 #include <QObject>
@@ -24,6 +26,11 @@ template <typename T> T* child(const QObject* parent, const QString& name) {
         if (!o->objectName().isEmpty())
             names << o->objectName();
     qFatal("no child %s; found: %s", qPrintable(name), qPrintable(names.join(u' ')));
+}
+
+// The system input dialog's edit of `text`, by the name the field table gives it.
+inline FilteredEdit* inputEdit(const QWidget& dialog, QString SystemInput::*text) {
+    return child<FilteredEdit>(&dialog, systemInputField(text).objectName);
 }
 
 // Saves the project record, settings, session state, lamp list, outdoor records and the
