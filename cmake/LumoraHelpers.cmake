@@ -1,10 +1,12 @@
 # lumora_add_gtest(NAME SOURCES... LIBS libs...)
-# A GoogleTest executable; every TEST is registered with CTest on its own.
+# A GoogleTest executable; every TEST is registered with CTest on its own. Table rows are
+# named by their suite's name generator; the printed parameter value (a byte dump for a plain
+# struct) stays out of the CTest name.
 function(lumora_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

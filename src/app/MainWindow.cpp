@@ -658,8 +658,11 @@ DefaultValuesDialog& MainWindow::defaultValuesDialog() {
 
 void MainWindow::Standardvrden1Click() {
     DefaultValuesDialog& form = defaultValuesDialog();
-    if (platform::execDialog(form) == QDialog::Accepted)
-        form.storeIntoSettings();
+    form.setValues(defaultValuesOf(settingsRecord()));
+    if (platform::execDialog(form) != QDialog::Accepted)
+        return;
+    if (!storeDefaultValues(form.values(), settingsRecord()))
+        platform::showMessage(invalidDefaultsMessage());
 }
 
 void MainWindow::Ljusklledatabas1Click() {

@@ -12,13 +12,13 @@
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
-#include "dialogs/RadioGroup.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "results/LifeCycleWindow.h"
 #include "results/LuminaireInfoWindow.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
@@ -116,14 +116,15 @@ void ProjectCommands::resetToNoProject() {
 }
 
 bool ProjectCommands::askSaveChanges() {
-    switch (platform::execDialog(*yesNoDlg_)) {
+    switch (yesNoDlg_->ask()) {
     case SaveChangesDialog::Yes:
         return saveToFile();
     case SaveChangesDialog::No:
         return true;
-    default:
-        return false;
+    case SaveChangesDialog::Cancel:
+        break;
     }
+    return false;
 }
 
 bool ProjectCommands::saveToFile() {
@@ -185,25 +186,6 @@ int ProjectCommands::enterSystems() {
     }
 }
 
-void ProjectCommands::applyAlternatives(const AlternativesDialog& dlg) {
-    ProjectRecord& rec = projectRecord();
-    const int altNo = rec.header().AltNo();
-    if (altNo < 2)
-        return;
-    int s = 0;
-    for (int k = 1; k <= altNo; ++k) {
-        const int n = dlg.systemCount(k);
-        rec.header().setSystNo(s + n);
-        for (int j = 1; j <= n; ++j) {
-            auto sys = rec.syst(s + j);
-            sys.setAltName(dlg.alternativeName(k));
-            sys.setAlternative(k);
-        }
-        rec.syst(s + 1).setCommon(dlg.commonCost(k));
-        s += n;
-    }
-}
-
 void ProjectCommands::closeProjectWindows() {
     window_.mdiArea->closeAllSubWindows();
     if (window_.luminaireInfoWindow)
@@ -234,19 +216,20 @@ void ProjectCommands::newProject() {
     closeProjectWindows();
     resetToNoProject();
 
-    projectDlg_->fillForNewProject();
+    projectDlg_->setValues(newProjectInput(settingsRecord(), QDate::currentDate()));
     if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
         return;
-    projectDlg_->storeNewProject();
+    const ProjectInput input = projectDlg_->values();
+    storeNewProject(input, settingsRecord(), projectRecord());
 
     int count = 0;
-    if (projectDlg_->calculationTypeGroup->selectedIndex() == 1) {
-        AlternativesDialog alternatives(&window_);
+    if (input.comparative) {
+        AlternativesDialog alternatives(projectRecord().header().AltNo(), &window_);
         if (platform::execDialog(alternatives) != QDialog::Accepted) {
             resetToNoProject();
             return;
         }
-        applyAlternatives(alternatives);
+        storeNewAlternatives(alternatives.values(), projectRecord());
         count = enterSystems();
         window_.alternativesAction->setVisible(true);
     } else {
@@ -322,7 +305,7 @@ void ProjectCommands::editSystem(int n) {
 }
 
 void ProjectCommands::editProject() {
-    projectDlg_->fillForEdit();
+    projectDlg_->setEditValues(projectInputOf(projectRecord()));
     // The normal layout comes back however the dialog ends, also when the refresh throws.
     struct Restore {
         ProjectDialog& dlg;
@@ -330,7 +313,7 @@ void ProjectCommands::editProject() {
     } restore{*projectDlg_};
     if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
         return;
-    projectDlg_->storeEditedValues();
+    storeEditedProject(projectDlg_->values(), projectRecord());
     refreshAfterEdit();
 }
 
@@ -338,13 +321,15 @@ void ProjectCommands::editAlternatives() {
     const int altNo = projectRecord().header().AltNo();
     if (altNo < 2)
         return;
-    AlternativesDialog dlg(&window_);
-    dlg.fillForEdit();
+    AlternativesDialog dlg(altNo, &window_);
+    dlg.hideCountColumn();
+    dlg.setValues(alternativesInputOf(projectRecord()));
     if (platform::execDialog(dlg) != QDialog::Accepted)
         return;
-    dlg.storeEditedValues();
+    const AlternativesInput edited = dlg.values();
+    storeEditedAlternatives(edited, projectRecord());
     // Row k is system k; its caption follows also when its description is empty.
-    for (int k = 1; k <= dlg.shownRows() && k <= kMaxSystems; ++k) {
+    for (int k = 1; k <= int(edited.rows.size()) && k <= kMaxSystems; ++k) {
         const auto s = projectRecord().syst(k);
         systemItem(k)->setText(s.AltName() + QStringLiteral(" - ") + s.Descr());
     }

@@ -19,7 +19,6 @@ namespace lumora {
 class MainWindow;
 class ProjectDialog;
 class SystemInputDialog;
-class AlternativesDialog;
 class SaveChangesDialog;
 class LampChoiceDialog;
 class OutdoorDialog;
@@ -78,8 +77,6 @@ public:
     bool checkSystemInput();
     // Shows the input dialog once per system; the number entered, 0 when cancelled.
     int enterSystems();
-    // The alternatives dialog's names, counts and common costs into the record.
-    void applyAlternatives(const AlternativesDialog& dlg);
 
     // The result windows and the luminaire information window closed.
     void closeProjectWindows();

@@ -1,5 +1,7 @@
 #include "app/SaveChangesDialog.h"
 
+#include "platform/Platform.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +40,17 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
     connect(yesButton, &QPushButton::clicked, this, [this] { done(Yes); });
     connect(noButton, &QPushButton::clicked, this, [this] { done(No); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+SaveChangesDialog::Answer SaveChangesDialog::ask() {
+    switch (platform::execDialog(*this)) {
+    case Yes:
+        return Yes;
+    case No:
+        return No;
+    default:
+        return Cancel;
+    }
 }
 
 void SaveChangesDialog::showEvent(QShowEvent* event) {

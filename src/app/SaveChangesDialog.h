@@ -12,19 +12,23 @@ namespace lumora {
 class SaveChangesDialog : public QDialog {
     Q_OBJECT
 public:
-    // The dialog's results: exec() returns one of these.
+    // The dialog's results: running it ends with one of these.
     enum Answer { Cancel = QDialog::Rejected, Yes = 100, No = 101 };
 
     explicit SaveChangesDialog(QWidget* parent = nullptr);
 
+    // Runs the dialog through platform::execDialog; any other end than Ja or Nej is Avbryt.
+    Answer ask();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* messageLabel;
     QLabel* questionLabel;
     QPushButton* yesButton;
     QPushButton* noButton;
     QPushButton* cancelButton;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "app/JpegDecoder.h"
 #include "app/RaisedLabel.h"
+#include "platform/Platform.h"
 
 #include <QFile>
 #include <QFrame>
@@ -124,7 +125,7 @@ void SplashWindow::showStartup() {
 int SplashWindow::showAbout() {
     closeTimer->stop();
     centerOnOwner();
-    return exec();
+    return platform::execDialog(*this);
 }
 
 void SplashWindow::finish() {

@@ -22,7 +22,7 @@ public:
 
     // Start-up: shown without blocking, centred on its owner; closes itself after 3000 ms.
     void showStartup();
-    // About: shown modally, no timer; stays until OK.
+    // About: run modally through platform::execDialog, no timer; stays until OK.
     int showAbout();
 
     // Replaces the picture with a JPEG image. A picture that cannot be decoded completely is
@@ -34,19 +34,19 @@ public:
     // The picture the program carries.
     static QByteArray builtInPicture();
 
-    QFrame* panel;
-    RaisedLabel* titleLabel;
-    QLabel* pictureLabel;
-    QLabel* versionLabel;
-    QPushButton* okButton;
-    QTimer* closeTimer;
-
 private slots:
     // OK or the start-up time is up: the window closes.
     void finish();
 
 private:
     void centerOnOwner();
+
+    QFrame* panel;
+    RaisedLabel* titleLabel;
+    QLabel* pictureLabel;
+    QLabel* versionLabel;
+    QPushButton* okButton;
+    QTimer* closeTimer;
     QString pictureError_;
 };
 

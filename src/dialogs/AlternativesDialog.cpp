@@ -1,8 +1,6 @@
 #include "dialogs/AlternativesDialog.h"
 
-#include "core/Errors.h"
 #include "core/NumberFormat.h"
-#include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
@@ -74,9 +72,6 @@ std::optional<QChar> AlternativesDialog::costKeyRule(QChar key) {
     return digitRule(u'0', u'9')(key);
 }
 
-AlternativesDialog::AlternativesDialog(QWidget* parent)
-    : AlternativesDialog(projectRecord().header().AltNo(), parent) {}
-
 AlternativesDialog::AlternativesDialog(int altNo, QWidget* parent) : QDialog(parent) {
     build();
     showRowsFor(altNo);
@@ -140,15 +135,16 @@ void AlternativesDialog::build() {
         }
     }
 
-    auto button = [this](const char* name, const QString& caption, int x) {
+    auto button = [this](const QString& name, const QString& caption, int x) {
         auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
+        b->setObjectName(name);
         b->setGeometry(x, kButtonsY, 88, kButtonHeight);
         return b;
     };
-    okButton = button("okButton", QStringLiteral("&Ok"), kWindowWidth - 3 * 96);
-    cancelButton = button("cancelButton", QStringLiteral("&Avbryt"), kWindowWidth - 2 * 96);
-    helpButton = button("helpButton", QStringLiteral("&Hjälp"), kWindowWidth - 96);
+    okButton = button(QStringLiteral("okButton"), QStringLiteral("&Ok"), kWindowWidth - 3 * 96);
+    cancelButton =
+        button(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"), kWindowWidth - 2 * 96);
+    helpButton = button(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"), kWindowWidth - 96);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AlternativesDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -175,12 +171,6 @@ void AlternativesDialog::showRowsFor(int altNo) {
     resize(width(), kWindowHeight - d);
 }
 
-int AlternativesDialog::checkIndex(int k) const {
-    if (k < 1 || k > kAltRows)
-        throw RangeError();
-    return k - 1;
-}
-
 std::array<int, kAltRows> AlternativesDialog::shownCounts() const {
     std::array<int, kAltRows> counts{};
     for (int i = 0; i < shown_; ++i)
@@ -188,31 +178,34 @@ std::array<int, kAltRows> AlternativesDialog::shownCounts() const {
     return counts;
 }
 
-bool AlternativesDialog::checkCount(int k) {
-    const int i = checkIndex(k);
+void AlternativesDialog::checkCount(int k) {
+    const int i = k - 1;
     const std::array<int, kAltRows> counts = shownCounts();
     const int limit = countLimit(std::span<const int>(counts.data(), shown_), i);
     if (counts[i] <= limit)
-        return true;
+        return;
     // Our own move back must not count as leaving the field the focus passed to.
     refocusing_ = true;
     countEdits[i]->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
     platform::beep();
     platform::showMessage(QStringLiteral("Max %1 system kan användas").arg(limit));
-    return false;
 }
 
-int AlternativesDialog::systemCount(int k) const {
-    return toIntStrict(countEdits[checkIndex(k)]->text());
+void AlternativesDialog::setValues(const AlternativesInput& input) {
+    for (int i = 0; i < shown_ && i < int(input.rows.size()); ++i) {
+        const AlternativeRow& row = input.rows[i];
+        nameEdits[i]->setText(row.name);
+        countEdits[i]->setText(row.systems);
+        costEdits[i]->setText(row.commonCost);
+    }
 }
 
-QString AlternativesDialog::alternativeName(int k) const {
-    return nameEdits[checkIndex(k)]->text();
-}
-
-double AlternativesDialog::commonCost(int k) const {
-    return readReal(costEdits[checkIndex(k)]->text()).value;
+AlternativesInput AlternativesDialog::values() const {
+    AlternativesInput input;
+    for (int i = 0; i < shown_; ++i)
+        input.rows.append({nameEdits[i]->text(), countEdits[i]->text(), costEdits[i]->text()});
+    return input;
 }
 
 void AlternativesDialog::hideCountColumn() {
@@ -220,23 +213,6 @@ void AlternativesDialog::hideCountColumn() {
     countHeading->hide();
     for (FilteredEdit* e : countEdits)
         e->hide();
-}
-
-void AlternativesDialog::fillForEdit() {
-    hideCountColumn();
-    const ProjectRecord& rec = projectRecord();
-    for (int k = 1; k <= shown_; ++k) {
-        nameEdits[k - 1]->setText(rec.syst(k).AltName());
-        costEdits[k - 1]->setText(formatFixed(rec.syst(k).Common(), 8, 0));
-    }
-}
-
-void AlternativesDialog::storeEditedValues() {
-    ProjectRecord& rec = projectRecord();
-    for (int k = 1; k <= shown_; ++k) {
-        rec.syst(k).setAltName(nameEdits[k - 1]->text());
-        rec.syst(k).setCommon(readReal(costEdits[k - 1]->text()).value);
-    }
 }
 
 void AlternativesDialog::accept() {

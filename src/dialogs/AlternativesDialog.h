@@ -1,20 +1,21 @@
 #pragma once
 // The alternatives dialog of a comparative calculation: one row per alternative with its
 // name, its number of systems and its common equipment cost. Unlike the other dialogs it is
-// created for each use (the constructor runs showRowsFor for the header's AltNo) and
-// destroyed afterwards, so it always starts from its initial texts.
+// created for each use (the constructor shows the rows for the given AltNo) and destroyed
+// afterwards, so it always starts from its initial texts. It shows and returns an
+// AlternativesInput; the caller stores it.
 //
 // New project, after the project dialog (AltNo already in the header):
-//     AlternativesDialog dlg(parent);
-//     if (dlg.exec() != QDialog::Accepted) stop;       // OK refuses more than six systems
-//     for k in 1..AltNo: dlg.systemCount(k) (may throw ConversionError), dlg.alternativeName(k),
-//                        dlg.commonCost(k)
+//     AlternativesDialog dlg(altNo, parent);
+//     if (execDialog(dlg) != QDialog::Accepted) stop;   // OK refuses more than six systems
+//     storeNewAlternatives(dlg.values(), record);        // may throw ConversionError
 // Edit alternatives:
-//     AlternativesDialog dlg(parent);
-//     dlg.fillForEdit();                                 // hides the count column
-//     if (dlg.exec() == QDialog::Accepted) dlg.storeEditedValues();  // rows = systems 1..n
-//
-// Widgets read and write the global projectRecord().
+//     AlternativesDialog dlg(altNo, parent);
+//     dlg.hideCountColumn();
+//     dlg.setValues(alternativesInputOf(record));
+//     if (execDialog(dlg) == QDialog::Accepted) storeEditedAlternatives(dlg.values(), record);
+
+#include "dialogs/AlternativesInput.h"
 
 #include <QChar>
 #include <QDialog>
@@ -51,42 +52,18 @@ int firstRowOverSix(std::span<const int> counts);
 class AlternativesDialog : public QDialog {
     Q_OBJECT
 public:
-    // For the AltNo of the global project header.
-    explicit AlternativesDialog(QWidget* parent = nullptr);
+    // Rows for `altNo` alternatives (see rowsShownFor).
     explicit AlternativesDialog(int altNo, QWidget* parent = nullptr);
 
-    // Hides the rows past `altNo` and shrinks frame, buttons and window to fit.
-    void showRowsFor(int altNo);
-    int shownRows() const { return shown_; }
-
-    // The check made when count field k (1-based) is left: a count above its limit takes the
-    // focus back, beeps and shows "Max N system kan användas". True when the count passes.
-    bool checkCount(int k);
-
-    // What New reads after OK, k = 1..6 (others throw RangeError).
-    int systemCount(int k) const;         // strict: ConversionError for an empty field
-    QString alternativeName(int k) const; // the name as typed
-    double commonCost(int k) const;       // lenient reading; an empty field gives 0
-
-    // Edit alternatives: hides the count column and fills names and common costs of the shown
-    // rows from systems 1..n.
-    void fillForEdit();
-    // Edit alternatives after OK: names (30 characters) and common costs into systems 1..n.
-    void storeEditedValues();
+    // Fills the shown rows from `input`'s rows, in order.
+    void setValues(const AlternativesInput& input);
+    // The shown rows as typed.
+    AlternativesInput values() const;
+    // Edit alternatives: the counts are not edited.
     void hideCountColumn();
 
     static std::optional<QChar> countKeyRule(QChar key);
     static std::optional<QChar> costKeyRule(QChar key);
-
-    QFrame* frame;
-    QLabel* countHeading;
-    std::array<QLabel*, kAltRows> rowLabels{};        // rowLabel1 … rowLabel6
-    std::array<QLineEdit*, kAltRows> nameEdits{};     // nameEdit1 … nameEdit6
-    std::array<FilteredEdit*, kAltRows> countEdits{}; // countEdit1 … countEdit6
-    std::array<FilteredEdit*, kAltRows> costEdits{};  // costEdit1 … costEdit6
-    QPushButton* okButton;
-    QPushButton* cancelButton;
-    QPushButton* helpButton;
 
 public slots:
     // Refuses counts that add up to more than six systems.
@@ -98,8 +75,23 @@ protected:
 
 private:
     void build();
+    // Hides the rows past `altNo` and shrinks frame, buttons and window to fit.
+    void showRowsFor(int altNo);
+    // The check made when count field k (1-based) is left: a count above its limit takes the
+    // focus back, beeps and shows "Max N system kan användas".
+    void checkCount(int k);
+
+    QFrame* frame;
+    QLabel* countHeading;
+    std::array<QLabel*, kAltRows> rowLabels{};        // rowLabel1 … rowLabel6
+    std::array<QLineEdit*, kAltRows> nameEdits{};     // nameEdit1 … nameEdit6
+    std::array<FilteredEdit*, kAltRows> countEdits{}; // countEdit1 … countEdit6
+    std::array<FilteredEdit*, kAltRows> costEdits{};  // costEdit1 … costEdit6
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* helpButton;
+
     std::array<int, kAltRows> shownCounts() const;
-    int checkIndex(int k) const;
 
     int shown_ = kAltRows;
     bool countsInUse_ = true;

@@ -1,7 +1,6 @@
 #include "dialogs/DefaultValuesDialog.h"
 
 #include "core/NumberFormat.h"
-#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
@@ -22,18 +21,10 @@ namespace {
 
 constexpr std::int64_t kMaxU16 = std::numeric_limits<std::uint16_t>::max();
 
-QLineEdit* setUpEdit(QLineEdit* edit, const char* name, const QString& hint) {
-    edit->setObjectName(QLatin1String(name));
+QLineEdit* setUpEdit(QLineEdit* edit, const QString& name, const QString& hint) {
+    edit->setObjectName(name);
     edit->setStatusTip(hint);
     return edit;
-}
-
-// A whole-number field's value when it holds a number that fits 16 bits.
-std::optional<std::uint16_t> readU16(const QString& text) {
-    const IntReading v = readInt(text);
-    if (!v.ok() || v.value < 0 || v.value > kMaxU16)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(v.value);
 }
 
 // A whole number outside 0..65535, including one too long to be read at all (the reading
@@ -60,45 +51,50 @@ DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
 
     energyPriceEdit = new FilteredEdit(this);
     energyPriceEdit->setRule(decimalRule());
-    setUpEdit(energyPriceEdit, "energyPriceEdit",
+    setUpEdit(energyPriceEdit, QStringLiteral("energyPriceEdit"),
               QStringLiteral("Standardförslag till energipris."));
-    burningTimeEdit = setUpEdit(new QLineEdit(this), "burningTimeEdit",
+    burningTimeEdit = setUpEdit(new QLineEdit(this), QStringLiteral("burningTimeEdit"),
                                 QStringLiteral("Standardförslag för årlig brinntid."));
-    writeOffEdit = setUpEdit(new QLineEdit(this), "writeOffEdit",
+    writeOffEdit = setUpEdit(new QLineEdit(this), QStringLiteral("writeOffEdit"),
                              QStringLiteral("Standardförslag för avskrivningstid."));
-    rateEdit = setUpEdit(new QLineEdit(this), "rateEdit",
+    rateEdit = setUpEdit(new QLineEdit(this), QStringLiteral("rateEdit"),
                          QStringLiteral("Standardförslag för kalkylränta."));
     lampChangeEdit =
-        setUpEdit(new QLineEdit(this), "lampChangeEdit",
+        setUpEdit(new QLineEdit(this), QStringLiteral("lampChangeEdit"),
                   QStringLiteral("Standardförslag för arbetskostnad att byta en lampa."));
-    cleaningEdit = setUpEdit(new QLineEdit(this), "cleaningEdit",
+    cleaningEdit = setUpEdit(new QLineEdit(this), QStringLiteral("cleaningEdit"),
                              QStringLiteral("Standardförslag för rengöring av en armatur."));
     cleaningIntervalEdit =
-        setUpEdit(new QLineEdit(this), "cleaningIntervalEdit",
+        setUpEdit(new QLineEdit(this), QStringLiteral("cleaningIntervalEdit"),
                   QStringLiteral("Standardförslag för antal månader mellan armaturrengöringarna."));
-    designerEdit =
-        setUpEdit(new QLineEdit(this), "designerEdit", QStringLiteral("Standardprojektör"));
+    designerEdit = setUpEdit(new QLineEdit(this), QStringLiteral("designerEdit"),
+                             QStringLiteral("Standardprojektör"));
     designerEdit->setMaxLength(40);
 
     auto* grid = new QGridLayout;
     int row = 0;
-    auto addRow = [&](const char* name, const QString& caption, QLineEdit* field) {
+    auto addRow = [&](const QString& name, const QString& caption, QLineEdit* field) {
         auto* label = new QLabel(caption, this);
-        label->setObjectName(QLatin1String(name));
+        label->setObjectName(name);
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         ++row;
     };
-    addRow("energyPriceLabel", QStringLiteral("&Energipris ( kr/kWh )"), energyPriceEdit);
-    addRow("burningTimeLabel", QStringLiteral("&Brinntid ( tim )"), burningTimeEdit);
-    addRow("writeOffLabel", QStringLiteral("&Avskrivningstid ( år )"), writeOffEdit);
-    addRow("rateLabel", QStringLiteral("&Ränta ( % )"), rateEdit);
-    addRow("lampChangeLabel", QStringLiteral("&Lampbyte ( kr/st )"), lampChangeEdit);
-    addRow("cleaningLabel", QStringLiteral("Ar&maturengöring ( kr / st )"), cleaningEdit);
-    addRow("cleaningIntervalLabel", QStringLiteral("Rengörings&termin (mån )"),
+    addRow(QStringLiteral("energyPriceLabel"), QStringLiteral("&Energipris ( kr/kWh )"),
+           energyPriceEdit);
+    addRow(QStringLiteral("burningTimeLabel"), QStringLiteral("&Brinntid ( tim )"),
+           burningTimeEdit);
+    addRow(QStringLiteral("writeOffLabel"), QStringLiteral("&Avskrivningstid ( år )"),
+           writeOffEdit);
+    addRow(QStringLiteral("rateLabel"), QStringLiteral("&Ränta ( % )"), rateEdit);
+    addRow(QStringLiteral("lampChangeLabel"), QStringLiteral("&Lampbyte ( kr/st )"),
+           lampChangeEdit);
+    addRow(QStringLiteral("cleaningLabel"), QStringLiteral("Ar&maturengöring ( kr / st )"),
+           cleaningEdit);
+    addRow(QStringLiteral("cleaningIntervalLabel"), QStringLiteral("Rengörings&termin (mån )"),
            cleaningIntervalEdit);
-    addRow("designerLabel", QStringLiteral("&Projektör:"), designerEdit);
+    addRow(QStringLiteral("designerLabel"), QStringLiteral("&Projektör:"), designerEdit);
 
     okButton = new QPushButton(QStringLiteral("&Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
@@ -124,67 +120,40 @@ DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void DefaultValuesDialog::fillFromSettings() {
-    const SettingsRecord& s = settingsRecord();
-    energyPriceEdit->setText(formatFixed(s.EnergyPrice(), 8, 2));
-    burningTimeEdit->setText(formatInt(s.BurningTime()));
-    writeOffEdit->setText(formatInt(s.WriteOff()));
-    rateEdit->setText(formatFixed(s.Rate(), 8, 2));
-    lampChangeEdit->setText(formatFixed(s.LampChange(), 8, 2));
-    cleaningEdit->setText(formatFixed(s.LumCleaning(), 8, 2));
-    cleaningIntervalEdit->setText(formatInt(s.MaintTermin()));
-    designerEdit->setText(s.Designer());
+void DefaultValuesDialog::setValues(const DefaultValues& v) {
+    energyPriceEdit->setText(v.energyPrice);
+    burningTimeEdit->setText(v.burningTime);
+    writeOffEdit->setText(v.writeOff);
+    rateEdit->setText(v.rate);
+    lampChangeEdit->setText(v.lampChange);
+    cleaningEdit->setText(v.cleaning);
+    cleaningIntervalEdit->setText(v.cleaningInterval);
+    designerEdit->setText(v.designer);
 }
 
-void DefaultValuesDialog::storeIntoSettings() {
-    SettingsRecord& s = settingsRecord();
-    bool allValid = true;
-    auto real = [&](QLineEdit* edit) {
-        const RealReading v = readReal(edit->text());
-        allValid = allValid && v.ok();
-        return v.ok() ? v.value : 0.0;
-    };
-    // A number that does not fit 16 bits counts as unreadable too, rather than wrapping:
-    // OK refuses such values, so only a caller that skips OK meets this.
-    auto whole = [&](QLineEdit* edit) {
-        const auto v = readU16(edit->text());
-        allValid = allValid && v.has_value();
-        return v.value_or(0);
-    };
-    s.setEnergyPrice(real(energyPriceEdit));
-    s.setBurningTime(whole(burningTimeEdit));
-    s.setWriteOff(whole(writeOffEdit));
-    s.setRate(real(rateEdit));
-    s.setLampChange(real(lampChangeEdit));
-    s.setLumCleaning(real(cleaningEdit));
-    s.setMaintTermin(whole(cleaningIntervalEdit));
-    s.setDesigner(designerEdit->text());
-    if (!allValid)
-        platform::showMessage(QStringLiteral("Något värde är felaktigt angett.") + QChar(u'\r') +
-                              QStringLiteral("Det kommer att sättas till noll"));
+DefaultValues DefaultValuesDialog::values() const {
+    return {energyPriceEdit->text(),      burningTimeEdit->text(),
+            writeOffEdit->text(),         rateEdit->text(),
+            lampChangeEdit->text(),       cleaningEdit->text(),
+            cleaningIntervalEdit->text(), designerEdit->text()};
 }
 
 void DefaultValuesDialog::accept() {
     const struct {
         QLineEdit* edit;
-        const char* field;
-    } wholeFields[] = {{burningTimeEdit, "Brinntiden"},
-                       {writeOffEdit, "Avskrivningstiden"},
-                       {cleaningIntervalEdit, "Rengöringsterminen"}};
+        QString field;
+    } wholeFields[] = {{burningTimeEdit, QStringLiteral("Brinntiden")},
+                       {writeOffEdit, QStringLiteral("Avskrivningstiden")},
+                       {cleaningIntervalEdit, QStringLiteral("Rengöringsterminen")}};
     for (const auto& f : wholeFields) {
         if (outsideU16(f.edit->text())) {
-            platform::showMessage(defaultsRangeMessage(QString::fromUtf8(f.field)));
+            platform::showMessage(defaultsRangeMessage(f.field));
             f.edit->setFocus();
             f.edit->selectAll();
             return;
         }
     }
     QDialog::accept();
-}
-
-void DefaultValuesDialog::showEvent(QShowEvent* event) {
-    fillFromSettings();
-    QDialog::showEvent(event);
 }
 
 } // namespace lumora

@@ -1,7 +1,10 @@
 #pragma once
 // The default values dialog: edits the defaults of the settings record that new systems and
-// projects are offered. Every opening refills the fields from the record; OK followed by
-// storeIntoSettings (called by the main window) writes them back; Cancel leaves the record alone.
+// projects are offered. The main window fills it before every opening
+// (setValues(defaultValuesOf(settings))) and after OK stores values() with storeDefaultValues;
+// Cancel leaves the record alone.
+
+#include "dialogs/DefaultValues.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,7 +16,6 @@ class QPushButton;
 namespace lumora {
 
 class FilteredEdit;
-class SettingsRecord;
 
 inline constexpr int kDefaultValuesHelpContext = 300;
 
@@ -26,12 +28,16 @@ class DefaultValuesDialog : public QDialog {
 public:
     explicit DefaultValuesDialog(QWidget* parent = nullptr);
 
-    // Writes the eight fields from the settings record.
-    void fillFromSettings();
-    // Reads the fields into the settings record; unreadable numbers are stored as 0 with one
-    // two-line message for all of them.
-    void storeIntoSettings();
+    void setValues(const DefaultValues& values);
+    // The fields as they stand.
+    DefaultValues values() const;
 
+public slots:
+    // OK closes only when every whole-number field that holds a number fits 0..65535;
+    // otherwise the message is shown and the focus goes to the field.
+    void accept() override;
+
+private:
     FilteredEdit* energyPriceEdit;
     QLineEdit* burningTimeEdit;
     QLineEdit* writeOffEdit;
@@ -43,14 +49,6 @@ public:
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* helpButton;
-
-public slots:
-    // OK closes only when every whole-number field that holds a number fits 0..65535;
-    // otherwise the message is shown and the focus goes to the field.
-    void accept() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace lumora

@@ -1,15 +1,12 @@
 #include "dialogs/ProjectDialog.h"
 
 #include "core/NumberFormat.h"
-#include "core/ProjectRecord.h"
-#include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/UpDown.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,24 +23,24 @@ namespace {
 const QString kLabelSystems = QStringLiteral("Antal &system:");
 const QString kLabelAlternatives = QStringLiteral("Antal al&ternativ:");
 
-FilteredEdit* makeEdit(QWidget* parent, const char* name, int limit, const QString& hint) {
+FilteredEdit* makeEdit(QWidget* parent, const QString& name, int limit, const QString& hint) {
     auto* e = new FilteredEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    e->setObjectName(name);
     e->setTypingLimit(limit);
     e->setStatusTip(hint);
     return e;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    l->setObjectName(name);
     l->setBuddy(buddy);
     return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(name);
     return b;
 }
 
@@ -64,13 +61,14 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     projectEdit = makeEdit(
-        this, "projectEdit", 40,
+        this, QStringLiteral("projectEdit"), 40,
         QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."));
-    descriptionEdit = makeEdit(this, "descriptionEdit", 40,
+    descriptionEdit = makeEdit(this, QStringLiteral("descriptionEdit"), 40,
                                QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"));
-    dateEdit = makeEdit(this, "dateEdit", 10, QStringLiteral("Datum för kalkylens upprättande."));
-    designerEdit =
-        makeEdit(this, "designerEdit", 40, QStringLiteral("Namn på den som utför kalkylen."));
+    dateEdit = makeEdit(this, QStringLiteral("dateEdit"), 10,
+                        QStringLiteral("Datum för kalkylens upprättande."));
+    designerEdit = makeEdit(this, QStringLiteral("designerEdit"), 40,
+                            QStringLiteral("Namn på den som utför kalkylen."));
 
     calculationTypeGroup = new RadioGroup(
         QStringLiteral(" Typ av kalkyl "),
@@ -84,7 +82,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     calculationTypeGroup->setSelectedIndex(0);
 
     const QString countHint = QStringLiteral("Antal armatursystem i projektet.");
-    countEdit = makeEdit(this, "countEdit", 1, countHint);
+    countEdit = makeEdit(this, QStringLiteral("countEdit"), 1, countHint);
     countEdit->setRule(&ProjectDialog::countKeyRule);
     countEdit->setSelectAllOnFocus(true);
     countEdit->setText(QStringLiteral("1"));
@@ -99,16 +97,16 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     countUpDown->setBuddy(countEdit);
 
     areaEdit =
-        makeEdit(this, "areaEdit", 6,
+        makeEdit(this, QStringLiteral("areaEdit"), 6,
                  QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
     areaEdit->setRule(&ProjectDialog::areaKeyRule);
     commonCostEdit =
-        makeEdit(this, "commonCostEdit", 6,
+        makeEdit(this, QStringLiteral("commonCostEdit"), 6,
                  QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."));
 
-    countLabel = makeLabel(this, "countLabel", kLabelSystems, countEdit);
-    commonCostLabel =
-        makeLabel(this, "commonCostLabel", QStringLiteral("&Gemensam utrustning:"), commonCostEdit);
+    countLabel = makeLabel(this, QStringLiteral("countLabel"), kLabelSystems, countEdit);
+    commonCostLabel = makeLabel(this, QStringLiteral("commonCostLabel"),
+                                QStringLiteral("&Gemensam utrustning:"), commonCostEdit);
     // Hiding the common cost for a comparative calculation leaves its room, as the window
     // keeps its size.
     for (QWidget* w :
@@ -118,9 +116,9 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         w->setSizePolicy(p);
     }
 
-    okButton = makeButton(this, "okButton", QStringLiteral("&Ok"));
-    cancelButton = makeButton(this, "cancelButton", QStringLiteral("&Avbryt"));
-    helpButton = makeButton(this, "helpButton", QStringLiteral("&Hjälp"));
+    okButton = makeButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"));
+    cancelButton = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"));
+    helpButton = makeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -132,15 +130,15 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     auto* grid = new QGridLayout;
     int row = 0;
-    auto addRow = [&](const char* name, const QString& caption, QWidget* field) {
+    auto addRow = [&](const QString& name, const QString& caption, QWidget* field) {
         grid->addWidget(makeLabel(this, name, caption, field), row, 0);
         grid->addWidget(field, row, 1, 1, 2);
         ++row;
     };
-    addRow("projectLabel", QStringLiteral("&Projekt:"), projectEdit);
-    addRow("descriptionLabel", QStringLiteral("&Beskrivning:"), descriptionEdit);
-    addRow("dateLabel", QStringLiteral("&Datum:"), dateEdit);
-    addRow("designerLabel", QStringLiteral("&Namn:"), designerEdit);
+    addRow(QStringLiteral("projectLabel"), QStringLiteral("&Projekt:"), projectEdit);
+    addRow(QStringLiteral("descriptionLabel"), QStringLiteral("&Beskrivning:"), descriptionEdit);
+    addRow(QStringLiteral("dateLabel"), QStringLiteral("&Datum:"), dateEdit);
+    addRow(QStringLiteral("designerLabel"), QStringLiteral("&Namn:"), designerEdit);
     grid->addWidget(calculationTypeGroup, row++, 0, 1, 3);
     auto* count = new QHBoxLayout;
     count->setSpacing(0);
@@ -149,7 +147,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     countEdit->setFixedWidth(40);
     grid->addWidget(countLabel, row, 0);
     grid->addLayout(count, row++, 1, Qt::AlignLeft);
-    addRow("areaLabel", QStringLiteral("&Lokalyta:"), areaEdit);
+    addRow(QStringLiteral("areaLabel"), QStringLiteral("&Lokalyta:"), areaEdit);
     grid->addWidget(commonCostLabel, row, 0);
     grid->addWidget(commonCostEdit, row++, 1, 1, 2);
     areaEdit->setFixedWidth(80);
@@ -170,45 +168,28 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ProjectDialog::fillForNewProject() {
-    projectEdit->clear();
-    descriptionEdit->clear();
-    // The Swedish short date, whatever the machine's locale: the field holds ten characters.
-    dateEdit->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    designerEdit->setText(settingsRecord().Designer());
-    countEdit->setText(QStringLiteral("1"));
-    areaEdit->setText(QStringLiteral("0"));
-    commonCostEdit->setText(QStringLiteral("0"));
+void ProjectDialog::setValues(const ProjectInput& input) {
+    projectEdit->setText(input.project);
+    descriptionEdit->setText(input.description);
+    dateEdit->setText(input.date);
+    designerEdit->setText(input.designer);
+    countEdit->setText(input.count);
+    areaEdit->setText(input.area);
+    commonCostEdit->setText(input.commonCost);
 }
 
-// The fields both New and Edit project store: texts and area (an unreadable area is 0).
-void ProjectDialog::storeTexts(ProjectHeaderRef h) const {
-    h.setProject(projectEdit->text());
-    h.setDescr(descriptionEdit->text());
-    h.setDate(dateEdit->text());
-    h.setName(designerEdit->text());
-    const RealReading area = readReal(areaEdit->text());
-    h.setArea(area.ok() ? area.value : 0.0);
-}
-
-// A normal calculation's common equipment cost, kept by system 1 (an unreadable text is 0).
-void ProjectDialog::storeCommonCost(ProjectRecord& rec) const {
-    const RealReading common = readReal(commonCostEdit->text());
-    rec.syst(1).setCommon(common.ok() ? common.value : 0.0);
-}
-
-void ProjectDialog::storeNewProject() {
-    ProjectRecord& rec = projectRecord();
-    ProjectHeaderRef h = rec.header();
-    h.setCalcMethod(settingsRecord().CalcMethod());
-    storeTexts(h);
-    if (calculationTypeGroup->selectedIndex() == 0) {
-        h.setAltNo(1);
-        h.setSystNo(toIntStrict(countEdit->text()));
-        storeCommonCost(rec);
-    } else {
-        h.setAltNo(toIntStrict(countEdit->text()));
-    }
+ProjectInput ProjectDialog::values() const {
+    ProjectInput input;
+    input.project = projectEdit->text();
+    input.description = descriptionEdit->text();
+    input.date = dateEdit->text();
+    input.designer = designerEdit->text();
+    input.comparative =
+        isEditLayout() ? editComparative_ : calculationTypeGroup->selectedIndex() == 1;
+    input.count = countEdit->text();
+    input.area = areaEdit->text();
+    input.commonCost = commonCostEdit->text();
+    return input;
 }
 
 bool ProjectDialog::isEditLayout() const {
@@ -235,40 +216,29 @@ void ProjectDialog::applyCalculationType() {
         countEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void ProjectDialog::fillForEdit() {
-    const ProjectRecord& rec = projectRecord();
-    const ConstProjectHeaderRef h = rec.header();
-    projectEdit->setText(h.Project());
-    descriptionEdit->setText(h.Descr());
-    dateEdit->setText(h.Date());
-    designerEdit->setText(h.Name());
-    const bool normal = h.AltNo() == 1;
-    if (normal) {
-        calculationTypeGroup->setSelectedIndex(0);
-        countEdit->setText(QString::number(h.SystNo()));
-    } else {
-        countEdit->setText(QString::number(h.AltNo()));
+void ProjectDialog::setEditValues(const ProjectInput& input) {
+    projectEdit->setText(input.project);
+    descriptionEdit->setText(input.description);
+    dateEdit->setText(input.date);
+    designerEdit->setText(input.designer);
+    editComparative_ = input.comparative;
+    if (input.comparative) {
+        countEdit->setText(input.count);
         countLabel->setText(kLabelAlternatives);
+    } else {
+        calculationTypeGroup->setSelectedIndex(0);
+        countEdit->setText(input.count);
     }
     calculationTypeGroup->setEnabled(false);
     countEdit->setEnabled(false);
-    areaEdit->setText(formatFixed(h.Area(), 4, 0));
-    if (normal) {
-        commonCostEdit->setText(formatFixed(rec.syst(1).Common(), 6, 0));
-    } else {
+    areaEdit->setText(input.area);
+    if (input.comparative) {
         commonCostEdit->hide();
         commonCostLabel->hide();
+    } else {
+        commonCostEdit->setText(input.commonCost);
     }
     countLabel->setEnabled(false);
-}
-
-void ProjectDialog::storeEditedValues() {
-    ProjectRecord& rec = projectRecord();
-    ProjectHeaderRef h = rec.header();
-    storeTexts(h);
-    if (h.AltNo() == 1) {
-        storeCommonCost(rec);
-    }
 }
 
 void ProjectDialog::endEdit() {

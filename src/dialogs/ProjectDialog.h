@@ -2,25 +2,23 @@
 // The project description dialog: project texts, date, designer, lit floor area, the kind of
 // calculation (normal or comparative), the number of systems or alternatives and, for a
 // normal calculation, the common equipment cost. Created once and kept for the whole run; it
-// keeps its field texts, type selection and labels between uses.
+// keeps its type selection and labels between uses. It shows and returns a ProjectInput; the
+// caller reads the record into one and stores the result.
 //
 // New project:
-//     dlg.fillForNewProject();
-//     if (dlg.exec() != QDialog::Accepted) stop;
-//     dlg.storeNewProject();               // header (+ Common of system 1); may throw
-//     ConversionError comparative = dlg.calculationTypeGroup->selectedIndex() == 1;
+//     dlg.setValues(newProjectInput(settings, today));
+//     if (execDialog(dlg) != QDialog::Accepted) stop;
+//     storeNewProject(dlg.values(), settings, record);   // may throw ConversionError
 // Showing the dialog runs selectNormalType, which resets the type to "normal" for New.
 //
 // Edit project (a project is open):
-//     dlg.fillForEdit();            // stored values, type and count locked
-//     if (dlg.exec() == QDialog::Accepted) { dlg.storeEditedValues(); after-edit refresh; }
+//     dlg.setEditValues(projectInputOf(record));   // type and count locked
+//     if (execDialog(dlg) == QDialog::Accepted) storeEditedProject(dlg.values(), record);
 //     dlg.endEdit();                 // always: back to the normal layout for the next New
-// selectNormalType tells the two apart by the type selection: while it is disabled (edit layout) the
-// show-time reset is skipped, so the prepared labels stay and no disabled field is focused.
-//
-// Widgets read and write the globals projectRecord() and settingsRecord().
+// selectNormalType tells the two apart by the type selection: while it is disabled (edit layout)
+// the show-time reset is skipped, so the prepared labels stay and no disabled field is focused.
 
-#include "core/ProjectRecord.h"
+#include "dialogs/ProjectInput.h"
 
 #include <QChar>
 #include <QDialog>
@@ -42,30 +40,31 @@ class ProjectDialog : public QDialog {
 public:
     explicit ProjectDialog(QWidget* parent = nullptr);
 
-    // Empty texts, today's date, the default designer, one system, area and common cost 0.
-    // The type selection and the labels are left as they are.
-    void fillForNewProject();
-    // Copies the fields into the project record (New only). A count that is not a whole
-    // number throws ConversionError after the texts and the area have been stored.
-    void storeNewProject();
-    // Runs every time the dialog is shown: selects the normal type, except in the edit layout.
-    void selectNormalType();
-    // Relabels for the selected type, refills the count and, when shown, focuses the count.
-    void applyCalculationType();
-
-    // Edit project: fills the fields from the record and locks type and count.
-    void fillForEdit();
-    // Edit project after OK: texts, area and (normal calculation) common cost back into the
-    // record; CalcMethod, SystNo and AltNo stay.
-    void storeEditedValues();
+    // New project: the texts, the count, the area and the common cost from `input`. The type
+    // selection and the labels are left as they are: showing the dialog resets them.
+    void setValues(const ProjectInput& input);
+    // Edit project: the fields from `input`, type and count locked; a comparative calculation
+    // hides the common cost.
+    void setEditValues(const ProjectInput& input);
     // Edit project, confirmed or not: the normal layout again.
     void endEdit();
     // True while the type selection is locked for editing a stored project.
     bool isEditLayout() const;
+    // The fields as they stand.
+    ProjectInput values() const;
 
     // The key filters of the count and the area.
     static std::optional<QChar> countKeyRule(QChar key);
     static std::optional<QChar> areaKeyRule(QChar key);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Runs every time the dialog is shown: selects the normal type, except in the edit layout.
+    void selectNormalType();
+    // Relabels for the selected type, refills the count and, when shown, focuses the count.
+    void applyCalculationType();
 
     FilteredEdit* projectEdit;
     FilteredEdit* descriptionEdit;
@@ -81,13 +80,8 @@ public:
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* helpButton;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void storeTexts(ProjectHeaderRef h) const;
-    void storeCommonCost(ProjectRecord& rec) const;
+    // The kind of the project being edited: the locked selection keeps showing "normal".
+    bool editComparative_ = false;
 };
 
 } // namespace lumora

@@ -68,18 +68,16 @@ public:
     // The project dialog for a normal calculation of `systems` systems, confirmed.
     void answerProject(int systems, const QString& project = QStringLiteral("Kontor")) {
         answers.push_back([=](QDialog& d) {
-            auto& p = static_cast<ProjectDialog&>(d);
-            p.calculationTypeGroup->setSelectedIndex(0);
-            p.projectEdit->setText(project);
-            p.countEdit->setText(QString::number(systems));
+            child<RadioGroup>(&d, "calculationTypeGroup")->setSelectedIndex(0);
+            child<QLineEdit>(&d, "projectEdit")->setText(project);
+            child<QLineEdit>(&d, "countEdit")->setText(QString::number(systems));
             return int(QDialog::Accepted);
         });
     }
     void answerComparative(int alternatives) {
         answers.push_back([=](QDialog& d) {
-            auto& p = static_cast<ProjectDialog&>(d);
-            p.calculationTypeGroup->setSelectedIndex(1);
-            p.countEdit->setText(QString::number(alternatives));
+            child<RadioGroup>(&d, "calculationTypeGroup")->setSelectedIndex(1);
+            child<QLineEdit>(&d, "countEdit")->setText(QString::number(alternatives));
             return int(QDialog::Accepted);
         });
     }

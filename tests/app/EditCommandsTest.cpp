@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace lumora;
+using lumora::testing::child;
 using lumora::testing::CommandFixture;
 using lumora::testing::inputEdit;
 
@@ -246,19 +247,25 @@ private slots:
         const double common = projectRecord().syst(1).Common();
         sessionState().Unsaved = false;
         ProjectDialog& dlg = f.commands->projectDialog();
+        auto* countLabel = child<QLabel>(&dlg, "countLabel");
+        auto* countEdit = child<QLineEdit>(&dlg, "countEdit");
+        auto* areaEdit = child<QLineEdit>(&dlg, "areaEdit");
+        auto* commonCostLabel = child<QLabel>(&dlg, "commonCostLabel");
+        auto* commonCostEdit = child<QLineEdit>(&dlg, "commonCostEdit");
+        auto* calculationTypeGroup = child<QWidget>(&dlg, "calculationTypeGroup");
 
         QWidget* focus = nullptr;
         QString label, count, area, commonText;
         bool locked = false, commonHidden = false;
         f.answers.push_back([&](QDialog& d) {
             return runWithKeys(d, &focus, [&] {
-                label = dlg.countLabel->text();
-                count = dlg.countEdit->text();
-                area = dlg.areaEdit->text();
-                commonText = dlg.commonCostEdit->text();
-                locked = !dlg.countEdit->isEnabled() && !dlg.calculationTypeGroup->isEnabled() &&
-                         !dlg.countLabel->isEnabled();
-                commonHidden = dlg.commonCostEdit->isHidden() && dlg.commonCostLabel->isHidden();
+                label = countLabel->text();
+                count = countEdit->text();
+                area = areaEdit->text();
+                commonText = commonCostEdit->text();
+                locked = !countEdit->isEnabled() && !calculationTypeGroup->isEnabled() &&
+                         !countLabel->isEnabled();
+                commonHidden = commonCostEdit->isHidden() && commonCostLabel->isHidden();
                 QTest::keyClicks(QApplication::focusWidget(), "X");
                 QTest::keyClick(QApplication::focusWidget(),
                                 confirm ? Qt::Key_Return : Qt::Key_Escape);
@@ -266,7 +273,7 @@ private slots:
         });
         f.form->projectAction->trigger();
 
-        QCOMPARE(focus, static_cast<QWidget*>(dlg.projectEdit));
+        QCOMPARE(focus, child<QWidget>(&dlg, "projectEdit"));
         QCOMPARE(label, QString(comparative ? "Antal al&ternativ:" : "Antal &system:"));
         QCOMPARE(count, QString("2"));
         QCOMPARE(area, QString(" 100")); // 99.5 rounded half away from zero
@@ -275,10 +282,10 @@ private slots:
         if (!comparative)
             QCOMPARE(commonText, QString("  1235"));
         // The normal layout again, whichever way the dialog closed.
-        QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
-        QVERIFY(dlg.countEdit->isEnabled() && dlg.calculationTypeGroup->isEnabled() &&
-                dlg.countLabel->isEnabled());
-        QVERIFY(!dlg.commonCostEdit->isHidden() && !dlg.commonCostLabel->isHidden());
+        QCOMPARE(countLabel->text(), QString("Antal &system:"));
+        QVERIFY(countEdit->isEnabled() && calculationTypeGroup->isEnabled() &&
+                countLabel->isEnabled());
+        QVERIFY(!commonCostEdit->isHidden() && !commonCostLabel->isHidden());
 
         const auto h = projectRecord().header();
         QCOMPARE(h.Project(), QString(confirm ? "KontorX" : "Kontor"));
@@ -308,13 +315,13 @@ private slots:
         QString shownName, shownCost;
         bool countHidden = false;
         f.answers.push_back([&](QDialog& d) {
-            auto& a = static_cast<AlternativesDialog&>(d);
-            shownName = a.nameEdits[1]->text();
-            shownCost = a.costEdits[0]->text();
-            countHidden = a.countHeading->isHidden() && a.countEdits[0]->isHidden() &&
-                          a.countEdits[1]->isHidden();
-            a.nameEdits[1]->setText("C");
-            a.costEdits[1]->setText("999");
+            shownName = child<QLineEdit>(&d, "nameEdit2")->text();
+            shownCost = child<QLineEdit>(&d, "costEdit1")->text();
+            countHidden = child<QLabel>(&d, "countHeading")->isHidden() &&
+                          child<QLineEdit>(&d, "countEdit1")->isHidden() &&
+                          child<QLineEdit>(&d, "countEdit2")->isHidden();
+            child<QLineEdit>(&d, "nameEdit2")->setText("C");
+            child<QLineEdit>(&d, "costEdit2")->setText("999");
             return int(QDialog::Accepted);
         });
         f.form->alternativesAction->trigger();

@@ -59,7 +59,8 @@ private slots:
                 return int(QDialog::Rejected);
             }
             if (auto* p = dynamic_cast<ProjectDialog*>(&d)) {
-                type({{p->projectEdit, "Kontor"}, {p->descriptionEdit, "Plan 2"}});
+                type({{testing::child<QLineEdit>(p, "projectEdit"), "Kontor"},
+                      {testing::child<QLineEdit>(p, "descriptionEdit"), "Plan 2"}});
             } else if (auto* in = dynamic_cast<SystemInputDialog*>(&d)) {
                 type({{inputEdit(*in, &SystemInput::description), "Korridor"},
                       {inputEdit(*in, &SystemInput::luminaireType), "Downlight"},

@@ -1,6 +1,7 @@
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
 #include "app/MainWindow.h"
+#include "WidgetTestSupport.h"
 #include "app/SaveChangesDialog.h"
 
 #include "core/Errors.h"
@@ -35,6 +36,7 @@
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
+using lumora::testing::child;
 
 namespace {
 
@@ -569,10 +571,13 @@ void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
     bool timerOff = false;
     QTimer::singleShot(0, &about, [&] {
         shownModally = QApplication::activeModalWidget() == &about;
-        timerOff = !about.closeTimer->isActive();
-        QTest::mouseClick(about.okButton, Qt::LeftButton);
+        timerOff = !child<QTimer>(&about, "closeTimer")->isActive();
+        QTest::mouseClick(child<QPushButton>(&about, "okButton"), Qt::LeftButton);
     });
+    // The window runs through the dialog runner; here the runner runs it for real.
+    services_->dialogs.scripts.push_back([](QDialog& d) { return d.exec(); });
     w.aboutAction->trigger();
+    QCOMPARE(services_->dialogs.shown, QStringList{QStringLiteral("SplashWindow")});
     QVERIFY(shownModally);
     QVERIFY(timerOff);
     QVERIFY(!about.isVisible());
@@ -580,17 +585,18 @@ void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
 
 void MainFormTest::defaultValuesAreStoredOnOkOnly() {
     MainWindow w;
+    services_->messages.texts.clear(); // the missing light source file at start
     int answer = QDialog::Rejected;
     QDialog* shown = nullptr;
+    QString shownPrice;
+    QString hoursTyped = QStringLiteral("3500");
     const auto script = [&](QDialog& d) {
         shown = &d;
-        d.show(); // fills the fields from the settings
-        auto* price = d.findChild<QLineEdit*>(QStringLiteral("energyPriceEdit"));
-        auto* hours = d.findChild<QLineEdit*>(QStringLiteral("burningTimeEdit"));
-        if (price && hours) {
-            price->setText(QStringLiteral("1.25"));
-            hours->setText(QStringLiteral("3500"));
-        }
+        d.show();
+        auto* price = child<QLineEdit>(&d, "energyPriceEdit");
+        shownPrice = price->text(); // filled from the settings by the command
+        price->setText(QStringLiteral("1.25"));
+        child<QLineEdit>(&d, "burningTimeEdit")->setText(hoursTyped);
         d.hide();
         return answer;
     };
@@ -598,14 +604,27 @@ void MainFormTest::defaultValuesAreStoredOnOkOnly() {
     w.defaultValuesAction->trigger();
     QVERIFY(shown);
     QCOMPARE(shown, static_cast<QDialog*>(&w.defaultValuesDialog()));
+    QCOMPARE(shownPrice, QStringLiteral("    0.60"));
     QCOMPARE(settingsRecord().EnergyPrice(), 0.6); // Cancel leaves the record
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(2000));
 
     answer = QDialog::Accepted;
     services_->dialogs.scripts.push_back(script);
     w.defaultValuesAction->trigger();
+    QCOMPARE(shownPrice, QStringLiteral("    0.60")); // the typed price was not kept by Cancel
     QCOMPARE(settingsRecord().EnergyPrice(), 1.25);
     QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(3500));
+    QCOMPARE(services_->messages.texts, QStringList());
+
+    // An unreadable number is stored as 0 with the one message.
+    hoursTyped = QStringLiteral("x");
+    services_->dialogs.scripts.push_back(script);
+    w.defaultValuesAction->trigger();
+    QCOMPARE(shownPrice, QStringLiteral("    1.25"));
+    QCOMPARE(settingsRecord().BurningTime(), std::uint16_t(0));
+    QCOMPARE(services_->messages.texts,
+             QStringList{QStringLiteral("Något värde är felaktigt angett.\rDet kommer att sättas "
+                                        "till noll")});
 }
 
 QTEST_MAIN(MainFormTest)

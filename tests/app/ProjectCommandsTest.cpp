@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace lumora;
+using lumora::testing::child;
 using lumora::testing::CommandFixture;
 using lumora::testing::inputEdit;
 
@@ -136,13 +138,13 @@ private slots:
         CommandFixture f;
         f.answerComparative(2);
         f.answers.push_back([](QDialog& d) {
-            auto& alt = static_cast<AlternativesDialog&>(d);
-            alt.nameEdits[0]->setText("A");
-            alt.countEdits[0]->setText("2");
-            alt.costEdits[0]->setText("1000");
-            alt.nameEdits[1]->setText("B");
-            alt.countEdits[1]->setText("1");
-            alt.costEdits[1]->setText("500");
+            const auto edit = [&d](const char* name) { return child<QLineEdit>(&d, name); };
+            edit("nameEdit1")->setText("A");
+            edit("countEdit1")->setText("2");
+            edit("costEdit1")->setText("1000");
+            edit("nameEdit2")->setText("B");
+            edit("countEdit2")->setText("1");
+            edit("costEdit2")->setText("500");
             return int(QDialog::Accepted);
         });
         f.answerSystem("Lampa 1");
@@ -182,7 +184,7 @@ private slots:
         CommandFixture f;
         f.answerComparative(2);
         f.answers.push_back([](QDialog& d) {
-            static_cast<AlternativesDialog&>(d).countEdits[0]->clear();
+            child<QLineEdit>(&d, "countEdit1")->clear();
             return int(QDialog::Accepted);
         });
         f.form->newAction->trigger(); // as the menu runs it
@@ -261,11 +263,11 @@ private slots:
         SaveChangesDialog dlg(&owner);
         QCOMPARE(dlg.windowTitle(), QString("Spara kalkyl"));
         QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(dlg.yesButton->text(), QString("&Ja"));
-        QCOMPARE(dlg.noButton->text(), QString("&Nej"));
-        QCOMPARE(dlg.cancelButton->text(), QString("&Avbryt"));
-        QCOMPARE(dlg.messageLabel->text(), QString("Kalkylen är inte sparad !"));
-        QCOMPARE(dlg.questionLabel->text(), QString("Skall den sparas ?"));
+        QCOMPARE(child<QPushButton>(&dlg, "yesButton")->text(), QString("&Ja"));
+        QCOMPARE(child<QPushButton>(&dlg, "noButton")->text(), QString("&Nej"));
+        QCOMPARE(child<QPushButton>(&dlg, "cancelButton")->text(), QString("&Avbryt"));
+        QCOMPARE(child<QLabel>(&dlg, "messageLabel")->text(), QString("Kalkylen är inte sparad !"));
+        QCOMPARE(child<QLabel>(&dlg, "questionLabel")->text(), QString("Skall den sparas ?"));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -276,8 +278,25 @@ private slots:
         QCOMPARE(dlg.result(), int(SaveChangesDialog::Yes));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QTest::mouseClick(dlg.noButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dlg, "noButton"), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(SaveChangesDialog::No));
+    }
+
+    void promptAnswersThroughTheRunnerAndAnyOtherEndIsCancel() {
+        platform::testing::ScopedTestServices services;
+        SaveChangesDialog dlg;
+        const struct {
+            int result;
+            SaveChangesDialog::Answer answer;
+        } cases[] = {{SaveChangesDialog::Yes, SaveChangesDialog::Yes},
+                     {SaveChangesDialog::No, SaveChangesDialog::No},
+                     {QDialog::Rejected, SaveChangesDialog::Cancel},
+                     {QDialog::Accepted, SaveChangesDialog::Cancel}};
+        for (const auto& c : cases) {
+            services.dialogs.answer(c.result);
+            QCOMPARE(dlg.ask(), c.answer);
+        }
+        QCOMPARE(services.dialogs.shown.size(), 4);
     }
 };
 

@@ -1,6 +1,8 @@
 // The splash window: the start-up timer, About without a timer, and a damaged picture.
 
 #include "app/SplashWindow.h"
+#include "WidgetTestSupport.h"
+#include "platform/testing/Doubles.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -9,6 +11,16 @@
 #include <QtTest>
 
 using namespace lumora;
+using lumora::testing::child;
+
+namespace {
+QTimer* closeTimer(const SplashWindow& w) {
+    return child<QTimer>(&w, "closeTimer");
+}
+QPushButton* okButton(const SplashWindow& w) {
+    return child<QPushButton>(&w, "okButton");
+}
+} // namespace
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -22,24 +34,24 @@ private slots:
 void SplashTest::startupTimerClosesTheWindow() {
     QPointer<SplashWindow> splash = new SplashWindow;
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QVERIFY(!splash->closeTimer->isActive()); // disabled until the start-up enables it
+    QVERIFY(!closeTimer(*splash)->isActive()); // disabled until the start-up enables it
     splash->showStartup();
     QVERIFY(splash->isVisible());
     QVERIFY(splash->hasPicture());
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(splash->closeTimer->interval(), 3000);
-    QVERIFY(splash->closeTimer->isSingleShot());
-    QVERIFY(splash->closeTimer->isActive());
+    QCOMPARE(closeTimer(*splash)->interval(), 3000);
+    QVERIFY(closeTimer(*splash)->isSingleShot());
+    QVERIFY(closeTimer(*splash)->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 10000);
 }
 
 void SplashTest::okClosesTheStartupWindowAtOnce() {
     SplashWindow splash;
     splash.showStartup();
-    QTest::mouseClick(splash.okButton, Qt::LeftButton);
+    QTest::mouseClick(okButton(splash), Qt::LeftButton);
     QVERIFY(!splash.isVisible());
-    QVERIFY(!splash.closeTimer->isActive());
+    QVERIFY(!closeTimer(splash)->isActive());
 }
 
 void SplashTest::aboutRunsWithoutTimerUntilOk() {
@@ -49,14 +61,18 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
     bool openAfterStartupTime = false;
     QTimer::singleShot(0, &splash, [&] {
         sawItOpen = splash.isVisible() && splash.isModal();
-        timerWasOff = !splash.closeTimer->isActive();
+        timerWasOff = !closeTimer(splash)->isActive();
         // Still there well after the start-up time would have run out; then OK.
         QTimer::singleShot(3500, &splash, [&] {
             openAfterStartupTime = splash.isVisible();
-            QTest::mouseClick(splash.okButton, Qt::LeftButton);
+            QTest::mouseClick(okButton(splash), Qt::LeftButton);
         });
     });
+    // About runs through the dialog runner; here the runner runs it for real.
+    platform::testing::ScopedTestServices services;
+    services.dialogs.scripts.push_back([](QDialog& d) { return d.exec(); });
     const int result = splash.showAbout();
+    QCOMPARE(services.dialogs.shown, QStringList{"SplashWindow"});
     QVERIFY(sawItOpen);
     QVERIFY(timerWasOff);
     QVERIFY(openAfterStartupTime);
@@ -69,8 +85,8 @@ void SplashTest::truncatedPictureIsReportedNotShownGrey() {
     splash.setPicture(good.left(good.size() * 2 / 3));
     QVERIFY(!splash.hasPicture());
     QVERIFY(!splash.pictureError().isEmpty());
-    QVERIFY(splash.pictureLabel->pixmap().isNull());
-    QCOMPARE(splash.pictureLabel->text(), splash.pictureError());
+    QVERIFY(child<QLabel>(&splash, "pictureLabel")->pixmap().isNull());
+    QCOMPARE(child<QLabel>(&splash, "pictureLabel")->text(), splash.pictureError());
     // A good picture afterwards replaces the message.
     splash.setPicture(good);
     QVERIFY(splash.hasPicture());

@@ -3,11 +3,12 @@
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"
 #include "core/Errors.h"
+#include "platform/testing/Doubles.h"
 
 #include <random>
 
 using namespace lumora;
-using lumora::testutil::MessageRecorder;
+using lumora::platform::testing::RecordingMessageBox;
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(CalculateFuzz, RandomRecordsEndNormallyOrWithAnError) {
     for (int n = 0; n < 5000; ++n) {
         ProjectRecord rec = randomRecord(gen);
         const ProjectRecord before = rec;
-        MessageRecorder msgs;
+        RecordingMessageBox msgs;
         try {
             if (calculateCosts(rec, msgs))
                 ++calculated;

@@ -2,11 +2,12 @@
 #include "core/CostCalculation.h"
 #include "CoreTestUtil.h"
 #include "core/Errors.h"
+#include "platform/testing/Doubles.h"
 
 #include <cmath>
 
 using namespace lumora;
-using lumora::testutil::MessageRecorder;
+using lumora::platform::testing::RecordingMessageBox;
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(powerOf, IsExpOfYTimesLnX) {
 
 TEST(calculateCosts, WorkedExampleNormalCalculation) {
     ProjectRecord rec = testutil::exampleProject();
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     EXPECT_TRUE(msgs.texts.isEmpty());
     const auto s = rec.syst(1);
@@ -78,7 +79,7 @@ TEST(calculateCosts, WorkedExampleNormalCalculation) {
 TEST(calculateCosts, NormalCalculationLeavesAlternativeTotalsStale) {
     ProjectRecord rec = testutil::exampleProject();
     markResults(rec);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     for (int k = 1; k <= 6; ++k)
         EXPECT_TRUE(altUntouched(rec, k));
@@ -87,7 +88,7 @@ TEST(calculateCosts, NormalCalculationLeavesAlternativeTotalsStale) {
 TEST(calculateCosts, WorkedExampleComparative) {
     ProjectRecord rec = testutil::comparativeExample();
     rec.header().setArea(50);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     const auto a1 = rec.alt(1);
     const auto a2 = rec.alt(2);
@@ -114,7 +115,7 @@ TEST(calculateCosts, WorkedExampleComparative) {
 TEST(calculateCosts, ZeroAreaLeavesPowerDensityZero) {
     ProjectRecord rec = testutil::comparativeExample();
     markResults(rec);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(rec.alt(k).PowerDensity(), 0);
@@ -150,7 +151,7 @@ TEST(calculateCosts, MaintenanceCases) {
         s.setBurningTime(c.burningTime);
         s.setLampNo(c.lampNo);
         s.setLumCleaning(c.lumCleaning);
-        MessageRecorder msgs;
+        RecordingMessageBox msgs;
         ASSERT_TRUE(calculateCosts(rec, msgs));
         expectRel(s.MaintCost(), c.expected);
     }
@@ -164,7 +165,7 @@ TEST(calculateCosts, NormalCalculationAddsOnlySystemOnesCommon) {
         rec.syst(i).setCommon(777);
         rec.syst(i).setAlternative(5); // not used in a normal calculation
     }
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     expectRel(rec.syst(1).InstallCost(), 17000);
     expectRel(rec.syst(2).InstallCost(), 12000);
@@ -179,7 +180,7 @@ TEST(calculateCosts, CommonOncePerAlternativeAndBothSystemsSummed) {
                 rec.bytes().begin() + kSystemOffset + 2 * kSystemSize);
     testutil::setExampleSystem(rec.syst(2));
     rec.syst(2).setCommon(999); // second system of alternative 1: its Common is not used
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     expectRel(rec.syst(1).InstallCost(), 17000);
     expectRel(rec.syst(2).InstallCost(), 12000);
@@ -193,14 +194,14 @@ TEST(calculateCosts, AlternativeCounterStepsByOne) {
     // Alternative numbers 1, 3: the second system still lands in totals 2.
     ProjectRecord rec = testutil::comparativeExample();
     rec.syst(2).setAlternative(3);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     ASSERT_TRUE(calculateCosts(rec, msgs));
     expectRel(rec.alt(2).InstallCost(), 23000);
     EXPECT_EQ(rec.alt(3).InstallCost(), 0);
 }
 
 TEST(calculateCosts, PayOffIsZeroUnlessDearerToInstallAndCheaperToRun) {
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     {
         // Dearer per year: alternative 2 = alternative 1 with a higher energy price.
         ProjectRecord rec = testutil::comparativeExample();
@@ -229,7 +230,7 @@ TEST(calculateCosts, OtherCalcMethodIsNotCalculated) {
     ProjectRecord rec = testutil::exampleProject();
     rec.header().setCalcMethod(2);
     const ProjectRecord before = rec;
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     EXPECT_TRUE(msgs.texts.isEmpty());
     EXPECT_EQ(rec, before);
@@ -248,7 +249,7 @@ ProjectRecord threeSystems() {
 TEST(CalculateFailure, LampLifeZeroInSystemTwo) {
     ProjectRecord rec = threeSystems();
     rec.syst(2).setLampLife(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     EXPECT_EQ(msgs.texts, QStringList{QString::fromUtf8("Felaktig lamplivslängd angiven.")});
     expectRel(rec.syst(1).TotalCost(), 3346.4875499935601, 1e-9);
@@ -271,7 +272,7 @@ TEST(CalculateFailure, RateCheckLeavesZeroFactor) {
     auto s = rec.syst(1);
     s.setRate(-99.99); // (1 + r)^n underflows to exactly 0
     s.setWriteOff(65535);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     EXPECT_EQ(msgs.texts, QStringList{QString::fromUtf8("Felaktig ränta angiven.")});
     expectRel(s.InstallCost(), 17000);
@@ -285,7 +286,7 @@ TEST(CalculateFailure, MaintenanceCheckLeavesMaintCostAlone) {
     ProjectRecord rec = threeSystems();
     auto s = rec.syst(3);
     s.setMaintTermin(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     EXPECT_EQ(msgs.texts, QStringList{QString::fromUtf8("Felaktig tid för underhållsintervall.")});
     expectRel(rec.syst(2).TotalCost(), 3346.4875499935601 - 5000 * 0.1018522088, 1e-9);
@@ -300,7 +301,7 @@ TEST(CalculateFailure, ChecksAreMadeInOrder) {
     auto s = rec.syst(1);
     s.setLampLife(0);
     s.setMaintTermin(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     EXPECT_EQ(msgs.texts, QStringList{QString::fromUtf8("Felaktig lamplivslängd angiven.")});
 }
@@ -309,7 +310,7 @@ TEST(CalculateFailure, ComparativeFailureLeavesTotalsAlone) {
     ProjectRecord rec = testutil::comparativeExample();
     markResults(rec);
     rec.syst(2).setMaintTermin(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_FALSE(calculateCosts(rec, msgs));
     for (int k = 1; k <= 6; ++k)
         EXPECT_TRUE(altUntouched(rec, k));
@@ -320,7 +321,7 @@ TEST(CalculateFault, RateZeroIsInvalidOperation) {
     ProjectRecord rec = threeSystems();
     auto s = rec.syst(2);
     s.setRate(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_THROW(calculateCosts(rec, msgs), InvalidOperation);
     EXPECT_TRUE(msgs.texts.isEmpty());
     expectRel(rec.syst(1).TotalCost(), 3346.4875499935601, 1e-9);
@@ -335,7 +336,7 @@ TEST(CalculateFault, RateAtOrBelowMinusHundredHasNoLogarithm) {
         ProjectRecord rec = threeSystems();
         auto s = rec.syst(1);
         s.setRate(rate);
-        MessageRecorder msgs;
+        RecordingMessageBox msgs;
         EXPECT_THROW(calculateCosts(rec, msgs), InvalidOperation);
         expectRel(s.InstallCost(), 17000);
         EXPECT_EQ(s.AnnuityFactor(), 1 + rate / 100); // work value 1 + r
@@ -347,7 +348,7 @@ TEST(CalculateFault, WriteOffZeroIsDivisionByZero) {
     ProjectRecord rec = threeSystems();
     auto s = rec.syst(1);
     s.setWriteOff(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     try {
         calculateCosts(rec, msgs);
         ADD_FAILURE() << "no fault";
@@ -362,7 +363,7 @@ TEST(CalculateFault, BurningTimeZeroFailsInMaintenanceComparison) {
     ProjectRecord rec = threeSystems();
     auto s = rec.syst(1);
     s.setBurningTime(0);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_THROW(calculateCosts(rec, msgs), DivisionByZero);
     EXPECT_EQ(s.EnergyUse(), 0);
     EXPECT_EQ(s.LampCost(), 0);
@@ -378,7 +379,7 @@ TEST(CalculateFault, EqualRunningCostsInPayOff) {
     rec.syst(2).setAlternative(2);
     rec.syst(2).setLumPrice(1100);
     rec.syst(2).setRate(1);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_THROW(calculateCosts(rec, msgs), DivisionByZero);
     ASSERT_GT(rec.alt(2).InstallCost(), rec.alt(1).InstallCost());
     ASSERT_LT(rec.alt(2).TotalCost(), rec.alt(1).TotalCost());
@@ -391,7 +392,7 @@ TEST(CalculateFault, SevenSystemsCalculateSixThenRangeError) {
     rec.header().setSystNo(7);
     for (int i = 4; i <= 6; ++i)
         testutil::setExampleSystem(rec.syst(i));
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     try {
         calculateCosts(rec, msgs);
         ADD_FAILURE() << "no fault";
@@ -410,7 +411,7 @@ TEST(CalculateFault, AlternativeCounterPastSix) {
         rec.syst(i).setAlternative(i + 1); // the counter reaches 7 at system 6
     }
     markResults(rec);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_THROW(calculateCosts(rec, msgs), RangeError);
     EXPECT_EQ(rec.alt(1).TotalCost(), 0);
     expectRel(rec.alt(2).TotalCost(), rec.syst(1).TotalCost());
@@ -429,7 +430,7 @@ TEST(CalculateFault, SevenAlternativesPayOffThenRangeError) {
         rec.syst(i).setEnergyPrice(0.6 - 0.08 * i); // ...cheaper to run
     }
     markResults(rec);
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_THROW(calculateCosts(rec, msgs), RangeError);
     for (int k = 2; k <= 6; ++k) {
         const auto a1 = rec.alt(1);
@@ -448,7 +449,7 @@ TEST(CalculateFault, NoSystemsOrNoAlternativesIsRangeErrorAndTouchesNothing) {
         rec.header().setSystNo(systNo);
         rec.header().setAltNo(altNo);
         const ProjectRecord before = rec;
-        MessageRecorder msgs;
+        RecordingMessageBox msgs;
         EXPECT_THROW(calculateCosts(rec, msgs), RangeError);
         EXPECT_EQ(rec, before);
     }

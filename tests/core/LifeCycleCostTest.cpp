@@ -2,17 +2,18 @@
 #include "core/LifeCycleCost.h"
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"
+#include "platform/testing/Doubles.h"
 
 #include <cmath>
 #include <random>
 
 using namespace lumora;
-using lumora::testutil::MessageRecorder;
+using lumora::platform::testing::RecordingMessageBox;
 
 namespace {
 
 ProjectRecord calculated(ProjectRecord rec) {
-    MessageRecorder msgs;
+    RecordingMessageBox msgs;
     EXPECT_TRUE(calculateCosts(rec, msgs));
     return rec;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +20,16 @@ using lumora::testing::GlobalsGuard;
 
 namespace {
 
+QLineEdit* nameEdit(const AlternativesDialog& dlg, int k) {
+    return child<QLineEdit>(&dlg, QStringLiteral("nameEdit%1").arg(k));
+}
+FilteredEdit* countEdit(const AlternativesDialog& dlg, int k) {
+    return child<FilteredEdit>(&dlg, QStringLiteral("countEdit%1").arg(k));
+}
+FilteredEdit* costEdit(const AlternativesDialog& dlg, int k) {
+    return child<FilteredEdit>(&dlg, QStringLiteral("costEdit%1").arg(k));
+}
+
 bool showActive(AlternativesDialog& dlg) {
     dlg.show();
     return QTest::qWaitForWindowActive(&dlg);
@@ -26,7 +37,7 @@ bool showActive(AlternativesDialog& dlg) {
 
 // Types `count` into count field k and leaves it with Tab, letting the check run.
 void enterCount(AlternativesDialog& dlg, int k, const QString& count) {
-    FilteredEdit* e = child<FilteredEdit>(&dlg, QString("countEdit%1").arg(k));
+    FilteredEdit* e = countEdit(dlg, k);
     e->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
@@ -42,7 +53,7 @@ class AlternativesDialogTest : public QObject {
 private slots:
     void rowsAndShrinkFollowAltNo_data();
     void rowsAndShrinkFollowAltNo();
-    void rowCountComesFromTheHeader();
+    void valuesAreTheShownRows();
     void keyFilters_data();
     void keyFilters();
     void countCheckOnLeaving_data();
@@ -69,29 +80,37 @@ void AlternativesDialogTest::rowsAndShrinkFollowAltNo() {
     QFETCH(int, rows);
     AlternativesDialog full(6);
     AlternativesDialog dlg(altNo);
-    QCOMPARE(dlg.windowTitle(), QString("Beskrivning av alternativ"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Beskrivning av alternativ"));
     for (int k = 1; k <= 6; ++k) {
         const bool shown = k <= rows;
         for (const char* name : {"rowLabel%1", "nameEdit%1", "countEdit%1", "costEdit%1"})
             QCOMPARE(!child<QWidget>(&dlg, QString(name).arg(k))->isHidden(), shown);
     }
-    QCOMPARE(child<QLabel>(&dlg, "rowLabel3")->text(), QString("3"));
+    QCOMPARE(child<QLabel>(&dlg, "rowLabel3")->text(), QStringLiteral("3"));
     const int d = (6 - altNo) * 32;
-    QCOMPARE(dlg.frame->height(), full.frame->height() - d);
+    QCOMPARE(child<QFrame>(&dlg, "frame")->height(), child<QFrame>(&full, "frame")->height() - d);
     QCOMPARE(dlg.height(), full.height() - d);
     for (const char* name : {"okButton", "cancelButton", "helpButton"})
         QCOMPARE(child<QPushButton>(&dlg, name)->y(), child<QPushButton>(&full, name)->y() - d);
-    QCOMPARE(child<FilteredEdit>(&dlg, "countEdit1")->text(), QString("1"));
+    QCOMPARE(child<FilteredEdit>(&dlg, "countEdit1")->text(), QStringLiteral("1"));
     QCOMPARE(child<FilteredEdit>(&dlg, "costEdit1")->text(), QString());
 }
 
-void AlternativesDialogTest::rowCountComesFromTheHeader() {
-    GlobalsGuard guard;
-    projectRecord().header().setAltNo(4);
-    AlternativesDialog dlg;
-    QCOMPARE(dlg.shownRows(), 4);
-    QVERIFY(dlg.nameEdits[3]->isVisibleTo(&dlg));
-    QVERIFY(!dlg.nameEdits[4]->isVisibleTo(&dlg));
+void AlternativesDialogTest::valuesAreTheShownRows() {
+    AlternativesDialog dlg(4);
+    QCOMPARE(dlg.values().rows.size(), 4);
+    QVERIFY(nameEdit(dlg, 4)->isVisibleTo(&dlg));
+    QVERIFY(!nameEdit(dlg, 5)->isVisibleTo(&dlg));
+    // Rows past the shown ones are left alone.
+    AlternativesInput input;
+    for (int k = 1; k <= 5; ++k)
+        input.rows.append(
+            {QStringLiteral("N%1").arg(k), QString::number(k), QString::number(100 * k)});
+    dlg.setValues(input);
+    input.rows.removeLast();
+    QCOMPARE(dlg.values(), input);
+    QCOMPARE(nameEdit(dlg, 5)->text(), QString());
+    QCOMPARE(child<FilteredEdit>(&dlg, "costEdit3")->text(), QStringLiteral("300"));
 }
 
 void AlternativesDialogTest::keyFilters_data() {
@@ -158,9 +177,10 @@ void AlternativesDialogTest::countCheckOnLeaving() {
         return;
     }
     QCOMPARE(services.messages.texts,
-             QStringList{QString("Max %1 system kan användas").arg(limit)});
+             QStringList{QStringLiteral("Max %1 system kan användas").arg(limit)});
     QCOMPARE(services.beeper.count, 1);
-    FilteredEdit* refused = child<FilteredEdit>(&dlg, QString("countEdit%1").arg(refusedRow));
+    FilteredEdit* refused =
+        child<FilteredEdit>(&dlg, QStringLiteral("countEdit%1").arg(refusedRow));
     QTRY_COMPARE(QApplication::focusWidget(), refused);
     QCOMPARE(refused->text(), counts[refusedRow - 1]);
 }
@@ -171,7 +191,7 @@ void AlternativesDialogTest::tabbingThroughKeepsTheLimits() {
     QVERIFY(showActive(dlg));
     enterCount(dlg, 1, "3");
     for (int i = 0; i < 3; ++i) { // in and out of row 1 again and again
-        dlg.countEdits[0]->setFocus();
+        countEdit(dlg, 1)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
@@ -186,37 +206,39 @@ void AlternativesDialogTest::okRefusesMoreThanSixSystems() {
     AlternativesDialog dlg(3);
     QVERIFY(showActive(dlg));
     // Counts typed without leaving their fields escape the exit check; Enter then tries OK.
-    dlg.countEdits[0]->setText("4");
-    dlg.countEdits[1]->setText("4");
-    dlg.countEdits[2]->setFocus();
+    countEdit(dlg, 1)->setText("4");
+    countEdit(dlg, 2)->setText("4");
+    countEdit(dlg, 3)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(services.messages.texts, QStringList{"Max 6 system kan användas"});
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdits[1]);
+    QTRY_COMPARE(QApplication::focusWidget(), countEdit(dlg, 2));
 }
 
 void AlternativesDialogTest::okReadsBackForNew() {
     ScopedTestServices services;
     AlternativesDialog dlg(2);
     QVERIFY(showActive(dlg));
-    dlg.nameEdits[0]->setFocus();
+    nameEdit(dlg, 1)->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "A");
     enterCount(dlg, 1, "2");
     QTest::keyClicks(QApplication::focusWidget(), "1500"); // Tab led to row 1's common cost
-    dlg.nameEdits[1]->setFocus();
+    nameEdit(dlg, 2)->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "B");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(services.messages.texts, QStringList());
-    QCOMPARE(dlg.systemCount(1), 2);
-    QCOMPARE(dlg.systemCount(2), 1);
-    QCOMPARE(dlg.alternativeName(1), QString("A"));
-    QCOMPARE(dlg.alternativeName(2), QString("B"));
-    QCOMPARE(dlg.commonCost(1), 1500.0);
-    QCOMPARE(dlg.commonCost(2), 0.0);
-    QVERIFY_THROWS_EXCEPTION(RangeError, dlg.systemCount(7));
+    QCOMPARE(dlg.values(), (AlternativesInput{{{"A", "2", "1500"}, {"B", "1", ""}}}));
+    GlobalsGuard guard;
+    projectRecord().header().setAltNo(2);
+    storeNewAlternatives(dlg.values(), projectRecord());
+    QCOMPARE(projectRecord().header().SystNo(), 3);
+    QCOMPARE(projectRecord().syst(2).AltName(), QStringLiteral("A"));
+    QCOMPARE(projectRecord().syst(3).AltName(), QStringLiteral("B"));
+    QCOMPARE(projectRecord().syst(1).Common(), 1500.0);
+    QCOMPARE(projectRecord().syst(3).Common(), 0.0);
 }
 
 void AlternativesDialogTest::emptyCountFailsStrictReading() {
@@ -225,11 +247,13 @@ void AlternativesDialogTest::emptyCountFailsStrictReading() {
     QVERIFY(showActive(dlg));
     enterCount(dlg, 2, ""); // an empty count passes the row check
     QCOMPARE(services.messages.texts, QStringList());
+    GlobalsGuard guard;
+    projectRecord().header().setAltNo(2);
     try {
-        (void)dlg.systemCount(2);
+        storeNewAlternatives(dlg.values(), projectRecord());
         QFAIL("an empty count must not convert");
     } catch (const ConversionError& e) {
-        QCOMPARE(e.message(), QString("'' is not a valid integer value"));
+        QCOMPARE(e.message(), QStringLiteral("'' is not a valid integer value"));
     }
 }
 
@@ -243,26 +267,27 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     rec.syst(2).setAltName("B");
     rec.syst(2).setCommon(0);
     rec.syst(3).setAltName("B");
-    AlternativesDialog dlg;
-    dlg.fillForEdit();
+    AlternativesDialog dlg(rec.header().AltNo());
+    dlg.hideCountColumn();
+    dlg.setValues(alternativesInputOf(rec));
     QVERIFY(showActive(dlg));
-    QVERIFY(!dlg.countHeading->isVisible());
-    for (FilteredEdit* e : dlg.countEdits)
-        QVERIFY(!e->isVisible());
-    QCOMPARE(dlg.nameEdits[0]->text(), QString("A"));
-    QCOMPARE(dlg.costEdits[0]->text(), QString("    1500"));
-    QCOMPARE(dlg.costEdits[1]->text(), QString("       0"));
+    QVERIFY(!child<QLabel>(&dlg, "countHeading")->isVisible());
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY(!countEdit(dlg, k)->isVisible());
+    QCOMPARE(nameEdit(dlg, 1)->text(), QStringLiteral("A"));
+    QCOMPARE(costEdit(dlg, 1)->text(), QStringLiteral("    1500"));
+    QCOMPARE(costEdit(dlg, 2)->text(), QStringLiteral("       0"));
 
-    dlg.nameEdits[1]->setFocus();
-    dlg.nameEdits[1]->selectAll();
+    nameEdit(dlg, 2)->setFocus();
+    nameEdit(dlg, 2)->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), "C");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    dlg.storeEditedValues();
-    QCOMPARE(rec.syst(1).AltName(), QString("A"));
+    storeEditedAlternatives(dlg.values(), rec);
+    QCOMPARE(rec.syst(1).AltName(), QStringLiteral("A"));
     QCOMPARE(rec.syst(1).Common(), 1500.0);
-    QCOMPARE(rec.syst(2).AltName(), QString("C"));
-    QCOMPARE(rec.syst(3).AltName(), QString("B"));
+    QCOMPARE(rec.syst(2).AltName(), QStringLiteral("C"));
+    QCOMPARE(rec.syst(3).AltName(), QStringLiteral("B"));
     QCOMPARE(services.messages.texts, QStringList());
 }
 
@@ -270,9 +295,9 @@ void AlternativesDialogTest::helpOpensContext600() {
     ScopedTestServices services;
     AlternativesDialog dlg(2);
     QVERIFY(showActive(dlg));
-    QTest::mouseClick(dlg.helpButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dlg, "helpButton"), Qt::LeftButton);
     QCOMPARE(services.help.contexts, std::vector<int>{600});
-    dlg.nameEdits[0]->setFocus();
+    nameEdit(dlg, 1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
@@ -282,13 +307,13 @@ void AlternativesDialogTest::countEnteredWithTheMouseTakesTypedDigit() {
     ScopedTestServices services;
     AlternativesDialog dlg(3);
     QVERIFY(showActive(dlg));
-    dlg.nameEdits[0]->setFocus();
-    FilteredEdit* count = dlg.countEdits[1];
+    nameEdit(dlg, 1)->setFocus();
+    FilteredEdit* count = countEdit(dlg, 2);
     // Clicked at its end, where the cursor would sit after the one digit it holds.
     QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(count->width() - 4, count->height() / 2));
     QTRY_COMPARE(QApplication::focusWidget(), count);
     QTest::keyClick(count, '3');
-    QCOMPARE(count->text(), QString("3"));
+    QCOMPARE(count->text(), QStringLiteral("3"));
     QCOMPARE(services.beeper.count, 0);
 }
 

@@ -1,6 +1,7 @@
 // The default values dialog DefaultValuesDialog over the settings record.
 
 #include "dialogs/DefaultValuesDialog.h"
+#include "WidgetTestSupport.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "platform/testing/Doubles.h"
@@ -13,10 +14,28 @@
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
+using lumora::testing::child;
 
 namespace {
 const QString kInvalidMessage =
-    QString::fromUtf8("Något värde är felaktigt angett.\rDet kommer att sättas till noll");
+    QStringLiteral("Något värde är felaktigt angett.\rDet kommer att sättas till noll");
+
+QLineEdit* edit(const DefaultValuesDialog& form, const char* name) {
+    return child<QLineEdit>(&form, name);
+}
+
+// Opens the dialog as the default values command does: filled from the settings.
+bool open(DefaultValuesDialog& form) {
+    form.setValues(defaultValuesOf(settingsRecord()));
+    form.show();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// What the command does after OK: stores the values, one message for any set to 0.
+void store(const DefaultValuesDialog& form) {
+    if (!storeDefaultValues(form.values(), settingsRecord()))
+        platform::showMessage(invalidDefaultsMessage());
+}
 
 QWidget* typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -36,60 +55,59 @@ private slots:
 
     void captionLabelsAndHints() {
         DefaultValuesDialog form;
-        QCOMPARE(form.windowTitle(), QString::fromUtf8("Inställning av standardvärden"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Inställning av standardvärden"));
         const struct {
             const char* label;
-            const char* text;
+            QString text;
             QLineEdit* buddy;
-        } rows[] = {
-            {"energyPriceLabel", "&Energipris ( kr/kWh )", form.energyPriceEdit},
-            {"cleaningIntervalLabel", "Rengörings&termin (mån )", form.cleaningIntervalEdit},
-            {"cleaningLabel", "Ar&maturengöring ( kr / st )", form.cleaningEdit},
-            {"designerLabel", "&Projektör:", form.designerEdit}};
+        } rows[] = {{"energyPriceLabel", QStringLiteral("&Energipris ( kr/kWh )"),
+                     edit(form, "energyPriceEdit")},
+                    {"cleaningIntervalLabel", QStringLiteral("Rengörings&termin (mån )"),
+                     edit(form, "cleaningIntervalEdit")},
+                    {"cleaningLabel", QStringLiteral("Ar&maturengöring ( kr / st )"),
+                     edit(form, "cleaningEdit")},
+                    {"designerLabel", QStringLiteral("&Projektör:"), edit(form, "designerEdit")}};
         for (const auto& r : rows) {
             auto* label = form.findChild<QLabel*>(r.label);
             QVERIFY2(label, r.label);
-            QCOMPARE(label->text(), QString::fromUtf8(r.text));
+            QCOMPARE(label->text(), r.text);
             QCOMPARE(label->buddy(), r.buddy);
         }
-        QCOMPARE(
-            form.cleaningIntervalEdit->statusTip(),
-            QString::fromUtf8("Standardförslag för antal månader mellan armaturrengöringarna."));
-        QCOMPARE(form.designerEdit->statusTip(), QString("Standardprojektör"));
-        QCOMPARE(form.designerEdit->maxLength(), 40);
-        QCOMPARE(form.findChild<QLineEdit*>("rateEdit"), form.rateEdit);
-        QVERIFY(form.okButton->isDefault());
-        QCOMPARE(form.cancelButton->text(), QString("Avbryt"));
+        QCOMPARE(edit(form, "cleaningIntervalEdit")->statusTip(),
+                 QStringLiteral("Standardförslag för antal månader mellan armaturrengöringarna."));
+        QCOMPARE(edit(form, "designerEdit")->statusTip(), QStringLiteral("Standardprojektör"));
+        QCOMPARE(edit(form, "designerEdit")->maxLength(), 40);
+        QVERIFY(child<QPushButton>(&form, "okButton")->isDefault());
+        QCOMPARE(child<QPushButton>(&form, "cancelButton")->text(), QStringLiteral("Avbryt"));
     }
 
-    void showWritesRecordInItsFormats() {
-        settingsRecord().setDesigner(QString::fromUtf8("Åsa"));
+    void openingShowsRecordInItsFormats() {
+        settingsRecord().setDesigner(QStringLiteral("Åsa"));
         settingsRecord().setLampChange(1234.565);
         DefaultValuesDialog form;
-        form.fillFromSettings();
-        QCOMPARE(form.energyPriceEdit->text(), QString("    0.60"));
-        QCOMPARE(form.burningTimeEdit->text(), QString("2000"));
-        QCOMPARE(form.writeOffEdit->text(), QString("20"));
-        QCOMPARE(form.rateEdit->text(), QString("    8.00"));
-        QCOMPARE(form.lampChangeEdit->text(), QString(" 1234.57"));
-        QCOMPARE(form.cleaningEdit->text(), QString("   75.00"));
-        QCOMPARE(form.cleaningIntervalEdit->text(), QString("24"));
-        QCOMPARE(form.designerEdit->text(), QString::fromUtf8("Åsa"));
+        form.setValues(defaultValuesOf(settingsRecord()));
+        QCOMPARE(edit(form, "energyPriceEdit")->text(), QStringLiteral("    0.60"));
+        QCOMPARE(edit(form, "burningTimeEdit")->text(), QStringLiteral("2000"));
+        QCOMPARE(edit(form, "writeOffEdit")->text(), QStringLiteral("20"));
+        QCOMPARE(edit(form, "rateEdit")->text(), QStringLiteral("    8.00"));
+        QCOMPARE(edit(form, "lampChangeEdit")->text(), QStringLiteral(" 1234.57"));
+        QCOMPARE(edit(form, "cleaningEdit")->text(), QStringLiteral("   75.00"));
+        QCOMPARE(edit(form, "cleaningIntervalEdit")->text(), QStringLiteral("24"));
+        QCOMPARE(edit(form, "designerEdit")->text(), QStringLiteral("Åsa"));
     }
 
     void energyPriceFilterBeepsOnRefusedKeys() {
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(typeInto(form.energyPriceEdit, "1,2a5 -x"));
-        QCOMPARE(form.energyPriceEdit->text(), QString("1.25"));
+        QVERIFY(open(form));
+        QVERIFY(typeInto(edit(form, "energyPriceEdit"), "1,2a5 -x"));
+        QCOMPARE(edit(form, "energyPriceEdit")->text(), QStringLiteral("1.25"));
         QCOMPARE(services.beeper.count, 4); // a, blank, minus, x
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(form.energyPriceEdit->text(), QString("1.2"));
+        QCOMPARE(edit(form, "energyPriceEdit")->text(), QStringLiteral("1.2"));
         // The other fields take any character.
-        QVERIFY(typeInto(form.rateEdit, "7,5x"));
-        QCOMPARE(form.rateEdit->text(), QString("7,5x"));
+        QVERIFY(typeInto(edit(form, "rateEdit"), "7,5x"));
+        QCOMPARE(edit(form, "rateEdit")->text(), QStringLiteral("7,5x"));
         QCOMPARE(services.beeper.count, 4);
         form.reject();
     }
@@ -119,11 +137,11 @@ private slots:
         QFETCH(bool, message);
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.fillFromSettings();
-        form.burningTimeEdit->setText(burning);
-        form.rateEdit->setText(rate);
-        form.designerEdit->clear();
-        form.storeIntoSettings();
+        form.setValues(defaultValuesOf(settingsRecord()));
+        edit(form, "burningTimeEdit")->setText(burning);
+        edit(form, "rateEdit")->setText(rate);
+        edit(form, "designerEdit")->clear();
+        store(form);
         QCOMPARE(int(settingsRecord().BurningTime()), storedBurning);
         QCOMPARE(settingsRecord().Rate(), storedRate);
         QCOMPARE(settingsRecord().Designer(), QString());
@@ -136,16 +154,14 @@ private slots:
         ScopedTestServices services;
         const SettingsRecord before = settingsRecord();
         DefaultValuesDialog form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(typeInto(form.writeOffEdit, "35"));
+        QVERIFY(open(form));
+        QVERIFY(typeInto(edit(form, "writeOffEdit"), "35"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(settingsRecord().bytes(), before.bytes());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.writeOffEdit->text(), QString("20"));
+        QVERIFY(open(form));
+        QCOMPARE(edit(form, "writeOffEdit")->text(), QStringLiteral("20"));
         form.reject();
     }
 
@@ -160,14 +176,14 @@ private slots:
                                             << "-1"
                                             << "Avskrivningstiden";
         QTest::newRow("termin") << "cleaningIntervalEdit"
-                                << "65536" << QString::fromUtf8("Rengöringsterminen");
+                                << "65536" << QStringLiteral("Rengöringsterminen");
         // Too long to read at all: still a whole number outside the range.
         QTest::newRow("burning time past 64 bits") << "burningTimeEdit"
                                                    << "99999999999999999999"
                                                    << "Brinntiden";
         QTest::newRow("termin past 64 bits, negative")
             << "cleaningIntervalEdit"
-            << "-99999999999999999999" << QString::fromUtf8("Rengöringsterminen");
+            << "-99999999999999999999" << QStringLiteral("Rengöringsterminen");
     }
     void okRefusesWholeNumbersOutside16Bits() {
         QFETCH(QString, field);
@@ -176,8 +192,7 @@ private slots:
         ScopedTestServices services;
         const SettingsRecord before = settingsRecord();
         DefaultValuesDialog form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(open(form));
         auto* edit = form.findChild<QLineEdit*>(field);
         QVERIFY(typeInto(edit, text));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
@@ -190,7 +205,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        form.storeIntoSettings();
+        store(form);
         QCOMPARE(services.messages.texts.size(), 1);
         if (field == "burningTimeEdit")
             QCOMPARE(int(settingsRecord().BurningTime()), 65535);
@@ -203,9 +218,9 @@ private slots:
     void outOfRangeNeverWrapsWhenReadDirectly() {
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.fillFromSettings();
-        form.burningTimeEdit->setText("65537"); // would wrap to 1
-        form.storeIntoSettings();
+        form.setValues(defaultValuesOf(settingsRecord()));
+        edit(form, "burningTimeEdit")->setText("65537"); // would wrap to 1
+        store(form);
         QCOMPARE(int(settingsRecord().BurningTime()), 0);
         QCOMPARE(services.messages.texts, QStringList{kInvalidMessage});
     }
@@ -213,10 +228,9 @@ private slots:
     void helpButtonAndF1OpenContext300() {
         ScopedTestServices services;
         DefaultValuesDialog form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mouseClick(form.helpButton, Qt::LeftButton);
-        form.rateEdit->setFocus();
+        QVERIFY(open(form));
+        QTest::mouseClick(child<QPushButton>(&form, "helpButton"), Qt::LeftButton);
+        edit(form, "rateEdit")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(services.help.contexts, (std::vector<int>{300, 300}));
         QVERIFY(form.isVisible());

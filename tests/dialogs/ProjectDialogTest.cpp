@@ -25,6 +25,46 @@ using lumora::testing::GlobalsGuard;
 
 namespace {
 
+// The dialog's controls, found by name.
+struct Controls {
+    explicit Controls(const ProjectDialog& dlg)
+        : projectEdit(child<FilteredEdit>(&dlg, "projectEdit")),
+          designerEdit(child<FilteredEdit>(&dlg, "designerEdit")),
+          calculationTypeGroup(child<RadioGroup>(&dlg, "calculationTypeGroup")),
+          countLabel(child<QLabel>(&dlg, "countLabel")),
+          countEdit(child<FilteredEdit>(&dlg, "countEdit")),
+          countUpDown(child<UpDown>(&dlg, "countUpDown")),
+          areaEdit(child<FilteredEdit>(&dlg, "areaEdit")),
+          commonCostLabel(child<QLabel>(&dlg, "commonCostLabel")),
+          commonCostEdit(child<FilteredEdit>(&dlg, "commonCostEdit")),
+          okButton(child<QPushButton>(&dlg, "okButton")),
+          helpButton(child<QPushButton>(&dlg, "helpButton")) {}
+    FilteredEdit* projectEdit;
+    FilteredEdit* designerEdit;
+    RadioGroup* calculationTypeGroup;
+    QLabel* countLabel;
+    FilteredEdit* countEdit;
+    UpDown* countUpDown;
+    FilteredEdit* areaEdit;
+    QLabel* commonCostLabel;
+    FilteredEdit* commonCostEdit;
+    QPushButton* okButton;
+    QPushButton* helpButton;
+};
+
+// New project's values for the given settings, dated today.
+ProjectInput newInput() {
+    return newProjectInput(settingsRecord(), QDate::currentDate());
+}
+
+// What New and Edit project do with the dialog's values after OK.
+void storeNew(const ProjectDialog& dlg) {
+    storeNewProject(dlg.values(), settingsRecord(), projectRecord());
+}
+void storeEdited(const ProjectDialog& dlg) {
+    storeEditedProject(dlg.values(), projectRecord());
+}
+
 // Shows the dialog as the program does (selectNormalType runs) and waits until it can take keys.
 bool showActive(ProjectDialog& dlg) {
     dlg.show();
@@ -41,7 +81,7 @@ void retype(QLineEdit* edit, const QString& text) {
 
 // Clicks a type choice on its round button, as a user would.
 void chooseType(ProjectDialog& dlg, int index) {
-    QRadioButton* b = dlg.calculationTypeGroup->item(index);
+    QRadioButton* b = Controls(dlg).calculationTypeGroup->item(index);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
@@ -70,15 +110,15 @@ private slots:
 
 void ProjectDialogTest::controlsCarryTheirNames() {
     ProjectDialog dlg;
-    QCOMPARE(child<FilteredEdit>(&dlg, "countEdit"), dlg.countEdit);
-    QCOMPARE(child<RadioGroup>(&dlg, "calculationTypeGroup"), dlg.calculationTypeGroup);
-    QCOMPARE(child<UpDown>(&dlg, "countUpDown")->buddy(), dlg.countEdit);
-    QCOMPARE(child<QLabel>(&dlg, "countLabel")->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.windowTitle(), QString("Projektbeskrivning"));
-    QCOMPARE(dlg.areaEdit->statusTip(),
-             QString("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
-    QCOMPARE(dlg.countEdit->text(), QString("1"));
-    QVERIFY(dlg.okButton->isDefault());
+    const Controls c(dlg);
+    QCOMPARE(c.countUpDown->buddy(), c.countEdit);
+    QCOMPARE(child<QLabel>(&dlg, "countLabel")->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Projektbeskrivning"));
+    QCOMPARE(c.areaEdit->statusTip(),
+             QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
+    QVERIFY(!dlg.values().comparative);
+    QVERIFY(c.okButton->isDefault());
 }
 
 void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
@@ -93,15 +133,16 @@ void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
     projectRecord().syst(1).setCommon(99);
 
     ProjectDialog dlg;
-    dlg.projectEdit->setText("kvar från förra");
-    dlg.fillForNewProject();
-    dlg.storeNewProject();
+    const Controls c(dlg);
+    c.projectEdit->setText("kvar från förra");
+    dlg.setValues(newInput());
+    storeNew(dlg);
 
     // The Swedish short date, whatever the locale the tests run in.
     QCOMPARE(h.Project(), QString());
     QCOMPARE(h.Descr(), QString());
     QCOMPARE(h.Date(), QDate::currentDate().toString(Qt::ISODate));
-    QCOMPARE(h.Name(), QString("Eva Ek"));
+    QCOMPARE(h.Name(), QStringLiteral("Eva Ek"));
     QCOMPARE(h.Area(), 0.0);
     QCOMPARE(h.AltNo(), 1);
     QCOMPARE(h.SystNo(), 1);
@@ -132,15 +173,16 @@ void ProjectDialogTest::getValuesReadsTypedFields() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
-    retype(dlg.projectEdit, "Kv. Tallen");
-    retype(dlg.countEdit, "4");
-    retype(dlg.areaEdit, area);
-    retype(dlg.commonCostEdit, common);
-    dlg.storeNewProject();
+    retype(c.projectEdit, "Kv. Tallen");
+    retype(c.countEdit, "4");
+    retype(c.areaEdit, area);
+    retype(c.commonCostEdit, common);
+    storeNew(dlg);
     const ProjectHeaderRef h = projectRecord().header();
-    QCOMPARE(h.Project(), QString("Kv. Tallen"));
+    QCOMPARE(h.Project(), QStringLiteral("Kv. Tallen"));
     QCOMPARE(h.SystNo(), 4);
     QCOMPARE(h.Area(), storedArea);
     QCOMPARE(projectRecord().syst(1).Common(), storedCommon);
@@ -150,36 +192,37 @@ void ProjectDialogTest::getValuesReadsTypedFields() {
 void ProjectDialogTest::comparativeSwitchRelabelsRefillsAndFocuses() {
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
-    dlg.projectEdit->setFocus();
+    c.projectEdit->setFocus();
     const QSize size = dlg.size();
 
     chooseType(dlg, 1);
-    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 1);
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 1);
     dlg.layout()->activate();
     QCOMPARE(dlg.size(), size); // a fixed border: hiding the common cost keeps the size
-    QCOMPARE(dlg.countLabel->text(), QString("Antal al&ternativ:"));
-    QCOMPARE(dlg.countEdit->text(), QString("2"));
-    QVERIFY(!dlg.commonCostEdit->isVisible());
-    QVERIFY(!dlg.commonCostLabel->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal al&ternativ:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
+    QVERIFY(!c.commonCostEdit->isVisible());
+    QVERIFY(!c.commonCostLabel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
     // The arrows now step between 2 and 6.
-    QTest::mouseClick(dlg.countUpDown->downButton(), Qt::LeftButton);
-    QCOMPARE(dlg.countEdit->text(), QString("2"));
+    QTest::mouseClick(c.countUpDown->downButton(), Qt::LeftButton);
+    QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
     for (int i = 0; i < 6; ++i)
-        QTest::mouseClick(dlg.countUpDown->upButton(), Qt::LeftButton);
-    QCOMPARE(dlg.countEdit->text(), QString("6"));
+        QTest::mouseClick(c.countUpDown->upButton(), Qt::LeftButton);
+    QCOMPARE(c.countEdit->text(), QStringLiteral("6"));
 
-    dlg.projectEdit->setFocus();
+    c.projectEdit->setFocus();
     chooseType(dlg, 0);
-    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.countEdit->text(), QString("1"));
-    QVERIFY(dlg.commonCostEdit->isVisible());
-    QVERIFY(dlg.commonCostLabel->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
-    QTest::mouseClick(dlg.countUpDown->downButton(), Qt::LeftButton);
-    QCOMPARE(dlg.countEdit->text(), QString("1"));
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
+    QVERIFY(c.commonCostEdit->isVisible());
+    QVERIFY(c.commonCostLabel->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
+    QTest::mouseClick(c.countUpDown->downButton(), Qt::LeftButton);
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
 }
 
 void ProjectDialogTest::comparativeStoreSetsOnlyAltNo() {
@@ -187,12 +230,13 @@ void ProjectDialogTest::comparativeStoreSetsOnlyAltNo() {
     projectRecord().header().setSystNo(4);
     projectRecord().syst(1).setCommon(250);
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1);
-    QTest::keyClick(dlg.countEdit, Qt::Key_Up); // the up-down's arrow key in the field
-    QCOMPARE(dlg.countEdit->text(), QString("3"));
-    dlg.storeNewProject();
+    QTest::keyClick(c.countEdit, Qt::Key_Up); // the up-down's arrow key in the field
+    QCOMPARE(c.countEdit->text(), QStringLiteral("3"));
+    storeNew(dlg);
     const ProjectHeaderRef h = projectRecord().header();
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 4);
@@ -203,15 +247,16 @@ void ProjectDialogTest::comparativeTakesTypedOne() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1);
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), '1');
-    QCOMPARE(dlg.countEdit->text(), QString("1"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
     QCOMPARE(services.beeper.count, 0);
-    dlg.storeNewProject();
+    storeNew(dlg);
     QCOMPARE(projectRecord().header().AltNo(), 1);
 }
 
@@ -244,6 +289,7 @@ void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters() {
     QFETCH(int, beeps);
     ScopedTestServices services;
     ProjectDialog dlg;
+    const Controls c(dlg);
     QVERIFY(showActive(dlg));
     auto* edit = child<FilteredEdit>(&dlg, field);
     edit->setFocus();
@@ -257,29 +303,31 @@ void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters() {
 void ProjectDialogTest::emptyCountFailsAfterTextsAreStored() {
     GlobalsGuard guard;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
-    dlg.projectEdit->setText("Skolan");
-    dlg.areaEdit->setText("40");
-    dlg.countEdit->clear();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
+    c.projectEdit->setText("Skolan");
+    c.areaEdit->setText("40");
+    c.countEdit->clear();
     try {
-        dlg.storeNewProject();
+        storeNew(dlg);
         QFAIL("an empty count must not convert");
     } catch (const ConversionError& e) {
-        QCOMPARE(e.message(), QString("'' is not a valid integer value"));
+        QCOMPARE(e.message(), QStringLiteral("'' is not a valid integer value"));
     }
-    QCOMPARE(projectRecord().header().Project(), QString("Skolan"));
+    QCOMPARE(projectRecord().header().Project(), QStringLiteral("Skolan"));
     QCOMPARE(projectRecord().header().Area(), 40.0);
 }
 
 void ProjectDialogTest::comparativeCountTakesTypedDigit() {
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1);
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
     QTest::keyClick(QApplication::focusWidget(), '4');
-    QCOMPARE(dlg.countEdit->text(), QString("4"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("4"));
     QCOMPARE(services.beeper.count, 0);
 }
 
@@ -287,34 +335,36 @@ void ProjectDialogTest::nextNewStartsAtProjectName() {
     GlobalsGuard guard;
     ScopedTestServices services;
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
-    dlg.commonCostEdit->setFocus(Qt::TabFocusReason);
+    c.commonCostEdit->setFocus(Qt::TabFocusReason);
     dlg.reject();
 
-    dlg.fillForNewProject(); // the next New
+    dlg.setValues(newInput()); // the next New
     QVERIFY(showActive(dlg));
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.projectEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
     QTest::keyClicks(QApplication::focusWidget(), "Kv");
-    QCOMPARE(dlg.projectEdit->text(), QString("Kv"));
-    QCOMPARE(dlg.commonCostEdit->text(), QString("0"));
+    QCOMPARE(c.projectEdit->text(), QStringLiteral("Kv"));
+    QCOMPARE(c.commonCostEdit->text(), QStringLiteral("0"));
 }
 
 void ProjectDialogTest::showForNewResetsToNormal() {
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1); // a comparative New
     dlg.accept();
-    dlg.projectEdit->setFocus();
+    c.projectEdit->setFocus();
 
-    dlg.fillForNewProject(); // the next New
+    dlg.setValues(newInput()); // the next New
     QVERIFY(showActive(dlg));
-    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 0);
-    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.countEdit->text(), QString("1"));
-    QVERIFY(dlg.commonCostEdit->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.countEdit);
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
+    QVERIFY(c.commonCostEdit->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
 }
 
 void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
@@ -324,32 +374,36 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     h.setSystNo(5);
     h.setArea(12.5);
     ProjectDialog dlg; // type selection still "normal", as after an Open
+    const Controls c(dlg);
 
-    dlg.fillForEdit();
+    dlg.setEditValues(projectInputOf(projectRecord()));
     QVERIFY(showActive(dlg));
-    QCOMPARE(dlg.countLabel->text(), QString("Antal al&ternativ:"));
-    QCOMPARE(dlg.countEdit->text(), QString("3"));
-    QVERIFY(!dlg.countEdit->isEnabled());
-    QVERIFY(!dlg.calculationTypeGroup->isEnabled());
-    QVERIFY(!dlg.countLabel->isEnabled());
-    QVERIFY(!dlg.commonCostEdit->isVisible());
-    QVERIFY(!dlg.commonCostLabel->isVisible());
-    QVERIFY(QApplication::focusWidget() != dlg.countEdit);
-    QCOMPARE(dlg.areaEdit->text(), QString("  13"));
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal al&ternativ:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("3"));
+    QVERIFY(!c.countEdit->isEnabled());
+    QVERIFY(!c.calculationTypeGroup->isEnabled());
+    QVERIFY(!c.countLabel->isEnabled());
+    QVERIFY(!c.commonCostEdit->isVisible());
+    QVERIFY(!c.commonCostLabel->isVisible());
+    QVERIFY(QApplication::focusWidget() != c.countEdit);
+    QCOMPARE(c.areaEdit->text(), QStringLiteral("  13"));
+    // The locked selection still shows "normal"; the values keep the project's kind.
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
+    QVERIFY(dlg.values().comparative);
 
-    dlg.areaEdit->setText("60");
+    c.areaEdit->setText("60");
     dlg.accept();
-    dlg.storeEditedValues();
+    storeEdited(dlg);
     dlg.endEdit();
     QCOMPARE(h.Area(), 60.0);
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 5);
-    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
-    QVERIFY(dlg.calculationTypeGroup->isEnabled());
-    QVERIFY(dlg.countEdit->isEnabled());
-    QVERIFY(dlg.countLabel->isEnabled());
-    QVERIFY(!dlg.commonCostEdit->isHidden());
-    QVERIFY(!dlg.commonCostLabel->isHidden());
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QVERIFY(c.calculationTypeGroup->isEnabled());
+    QVERIFY(c.countEdit->isEnabled());
+    QVERIFY(c.countLabel->isEnabled());
+    QVERIFY(!c.commonCostEdit->isHidden());
+    QVERIFY(!c.commonCostLabel->isHidden());
 }
 
 void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
@@ -363,25 +417,26 @@ void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     h.setCalcMethod(2);
     projectRecord().syst(1).setCommon(1234.56);
     ProjectDialog dlg;
-    dlg.fillForNewProject();
+    const Controls c(dlg);
+    dlg.setValues(newInput());
     QVERIFY(showActive(dlg));
     chooseType(dlg, 1); // left comparative by a New
     dlg.reject();
 
-    dlg.fillForEdit();
-    QCOMPARE(dlg.calculationTypeGroup->selectedIndex(), 0);
-    QCOMPARE(dlg.countLabel->text(), QString("Antal &system:"));
-    QCOMPARE(dlg.countEdit->text(), QString("2"));
-    QCOMPARE(dlg.projectEdit->text(), QString("Kontor"));
-    QCOMPARE(dlg.commonCostEdit->text(), QString("  1235"));
+    dlg.setEditValues(projectInputOf(projectRecord()));
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
+    QCOMPARE(c.projectEdit->text(), QStringLiteral("Kontor"));
+    QCOMPARE(c.commonCostEdit->text(), QStringLiteral("  1235"));
     QVERIFY(showActive(dlg));
-    QVERIFY(dlg.commonCostEdit->isVisible());
-    QCOMPARE(dlg.countEdit->text(), QString("2"));
+    QVERIFY(c.commonCostEdit->isVisible());
+    QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
     dlg.accept();
-    dlg.storeEditedValues();
+    storeEdited(dlg);
     dlg.endEdit();
     QCOMPARE(projectRecord().syst(1).Common(), 1235.0);
-    QCOMPARE(h.Date(), QString("2024-05-01"));
+    QCOMPARE(h.Date(), QStringLiteral("2024-05-01"));
     QCOMPARE(int(h.CalcMethod()), 2);
     QCOMPARE(h.SystNo(), 2);
 }
@@ -389,20 +444,21 @@ void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
 void ProjectDialogTest::buttonsAnswerEnterEscAndHelp() {
     ScopedTestServices services;
     ProjectDialog dlg;
+    const Controls c(dlg);
     QVERIFY(showActive(dlg));
-    dlg.designerEdit->setFocus();
+    c.designerEdit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
 
     QVERIFY(showActive(dlg));
-    dlg.areaEdit->setFocus();
+    c.areaEdit->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QVERIFY(!dlg.isVisible());
 
     QVERIFY(showActive(dlg));
-    QTest::mouseClick(dlg.helpButton, Qt::LeftButton);
+    QTest::mouseClick(c.helpButton, Qt::LeftButton);
     QCOMPARE(services.help.contexts, std::vector<int>{100});
     QVERIFY(dlg.isVisible());
     dlg.setResult(QDialog::Accepted);

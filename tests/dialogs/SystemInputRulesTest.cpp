@@ -4,7 +4,10 @@
 #include "core/Errors.h"
 #include "core/ProjectRecord.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 using namespace lumora;
 
@@ -41,6 +44,30 @@ TEST_P(InputRulesCheck, BoundaryGivesOutcomeAndMessage) {
     const CheckResult r = checkField(c.field, u8(c.text), context);
     EXPECT_EQ(r.outcome, c.outcome) << c.text;
     EXPECT_EQ(r.message, u8(c.message)) << c.text;
+}
+
+// Field, text and place: "LampLife_65536", "EnergyPrice_0p09", "LumNo_0_outdoor".
+std::string caseName(const ::testing::TestParamInfo<CheckCase>& info) {
+    static const char* const fields[] = {"SaveFactor", "EnergyPrice", "BurningTime", "WriteOff",
+                                         "Rate",       "LumNo",       "LumPrice",    "LumMont",
+                                         "LampNo",     "LampPower",   "LampPrice",   "LampLife",
+                                         "Ballast",    "LampChange",  "LumCleaning", "MaintTermin"};
+    const auto field = static_cast<std::size_t>(info.param.field);
+    std::string name =
+        field < std::size(fields) ? std::string(fields[field]) : "Field" + std::to_string(field);
+    name += '_';
+    const std::string text = info.param.text;
+    if (text.empty())
+        name += "empty";
+    for (char ch : text) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            name += ch;
+        else if (ch == '.')
+            name += 'p';
+    }
+    if (info.param.outdoor)
+        name += "_outdoor";
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "skall tiden sättas till 1000 månader"},
         CheckCase{InputField::MaintTermin, "65536", R,
                   "Tid mellan rengöring får vara högst 65535 månader!"}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::to_string(info.index); });
+    caseName);
 
 TEST(InputRules, CleaningCheckReadsLampsAndChangeCostAsTheyStand) {
     // Bad texts count with what the lenient reading gives: an empty lamp count is 0 lamps.

@@ -6,6 +6,7 @@
 #include "print/PrintBarChart.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace lumora::print {
 namespace {
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Printers, FontRule,
                                            FontCase{300, 14, 14, 58}, FontCase{600, 10, 5, 42},
                                            FontCase{600, 12, 6, 50}, FontCase{600, 14, 7, 58},
                                            // 1200 dpi: 2.5 and 3.5 points go to the even 2 and 4
-                                           FontCase{1200, 10, 2, 33}, FontCase{1200, 14, 4, 67}));
+                                           FontCase{1200, 10, 2, 33}, FontCase{1200, 14, 4, 67}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) {
+                             // "dpi600_size12": the printer and the nominal size.
+                             return "dpi" + std::to_string(info.param.dpi) + "_size" +
+                                    std::to_string(info.param.nominal);
+                         });
 
 PrintSource sourceOf(const ProjectRecord& rec, bool outdoor = false) {
     return PrintSource{rec, outdoor, QStringLiteral("/hem/åsa/Kontor.LM1"), {}};

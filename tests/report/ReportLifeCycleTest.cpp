@@ -2,6 +2,7 @@
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
+#include "platform/testing/Doubles.h"
 #include "report/Report.h"
 
 #include <QJsonArray>
@@ -42,7 +43,7 @@ protected:
     }
     // What the window would show for the same options.
     static LifeCycleResult expected(ProjectRecord rec, const LifeCycleOptions& options) {
-        testutil::MessageRecorder msgs;
+        platform::testing::RecordingMessageBox msgs;
         EXPECT_TRUE(calculateCosts(rec, msgs));
         return calculateLifeCycle(rec, options);
     }

@@ -4,8 +4,12 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
+#include <string>
 
 using namespace lumora;
 using platform::DrawOp;
@@ -284,7 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{8.5, 10, 4}, ScaleCase{601, 800, 3}, ScaleCase{2e9, 2000000000, 3},
                       // on a step: stays there, just above: the next
                       ScaleCase{20000, 20000, 3}, ScaleCase{300, 300, 3}, ScaleCase{8000, 8000, 3},
-                      ScaleCase{20000.01, 30000, 3}));
+                      ScaleCase{20000.01, 30000, 3}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) {
+        // "M47300_to_50000", "M0p7_to_1": the largest value and the top of the scale.
+        std::ostringstream m;
+        m << std::setprecision(12) << info.param.M;
+        std::string name = "M" + m.str() + "_to_" + std::to_string(info.param.Smax);
+        std::replace(name.begin(), name.end(), '.', 'p');
+        return name;
+    });
 
 TEST(BarScale, TooLargeOrInfiniteClampsToTheLargest32BitScale) {
     for (double M : {2000000001.0, 1e10, 1e300, std::numeric_limits<double>::infinity()}) {

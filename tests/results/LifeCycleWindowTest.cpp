@@ -28,7 +28,7 @@ ProjectRecord calculatedComparative() {
     ProjectRecord rec = testutil::comparativeExample();
     rec.syst(1).setAltName(QStringLiteral("Lysrör"));
     rec.syst(2).setAltName(QStringLiteral("LED"));
-    testutil::MessageRecorder msgs;
+    platform::testing::RecordingMessageBox msgs;
     calculateCosts(rec, msgs);
     return rec;
 }
@@ -238,7 +238,7 @@ private slots:
         LifeCycleWindow w;
         const double before = w.result().units[0].figures.lcc;
         projectRecord().syst(1).setEnergyPrice(1.2);
-        testutil::MessageRecorder msgs;
+        platform::testing::RecordingMessageBox msgs;
         calculateCosts(projectRecord(), msgs);
         w.refresh();
         QVERIFY(w.result().units[0].figures.lcc > before);

@@ -1,7 +1,6 @@
 #pragma once
 // Example projects and helpers shared by the tests of the core and the report.
 
-#include "core/MessageBox.h"
 #include "core/ProjectRecord.h"
 
 #include <QStringList>
@@ -16,13 +15,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 QT_END_NAMESPACE
 
 namespace lumora::testutil {
-
-// Records the calculation's messages instead of showing them.
-class MessageRecorder : public IMessageBox {
-public:
-    void showMessage(const QString& text) override { texts.append(text); }
-    QStringList texts;
-};
 
 // The one-system normal calculation used throughout (the worked example).
 inline void setExampleSystem(SystemRecordRef s) {

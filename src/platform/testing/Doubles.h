@@ -12,6 +12,7 @@
 
 namespace lumora::platform::testing {
 
+// Records the messages instead of showing them; the calculation takes one directly too.
 class RecordingMessageBox : public IMessageBox {
 public:
     void showMessage(const QString& text) override { texts.append(text); }

@@ -1,0 +1,67 @@
+#include "dialogs/DefaultValues.h"
+
+#include "core/NumberFormat.h"
+#include "core/SettingsRecord.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace lumora {
+
+namespace {
+
+// A whole-number field's value when it holds a number that fits 16 bits.
+std::optional<std::uint16_t> readU16(const QString& text) {
+    const IntReading v = readInt(text);
+    if (!v.ok() || v.value < 0 || v.value > std::numeric_limits<std::uint16_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint16_t>(v.value);
+}
+
+} // namespace
+
+DefaultValues defaultValuesOf(const SettingsRecord& s) {
+    DefaultValues v;
+    v.energyPrice = formatFixed(s.EnergyPrice(), 8, 2);
+    v.burningTime = formatInt(s.BurningTime());
+    v.writeOff = formatInt(s.WriteOff());
+    v.rate = formatFixed(s.Rate(), 8, 2);
+    v.lampChange = formatFixed(s.LampChange(), 8, 2);
+    v.cleaning = formatFixed(s.LumCleaning(), 8, 2);
+    v.cleaningInterval = formatInt(s.MaintTermin());
+    v.designer = s.Designer();
+    return v;
+}
+
+bool storeDefaultValues(const DefaultValues& v, SettingsRecord& s) {
+    bool allValid = true;
+    auto real = [&](const QString& text) {
+        const RealReading r = readReal(text);
+        allValid = allValid && r.ok();
+        return r.ok() ? r.value : 0.0;
+    };
+    // A number that does not fit 16 bits counts as unreadable too, rather than wrapping: the
+    // dialog's OK refuses such values, so only a caller that skips it meets this.
+    auto whole = [&](const QString& text) {
+        const auto r = readU16(text);
+        allValid = allValid && r.has_value();
+        return r.value_or(0);
+    };
+    s.setEnergyPrice(real(v.energyPrice));
+    s.setBurningTime(whole(v.burningTime));
+    s.setWriteOff(whole(v.writeOff));
+    s.setRate(real(v.rate));
+    s.setLampChange(real(v.lampChange));
+    s.setLumCleaning(real(v.cleaning));
+    s.setMaintTermin(whole(v.cleaningInterval));
+    s.setDesigner(v.designer);
+    return allValid;
+}
+
+QString invalidDefaultsMessage() {
+    return QStringLiteral("Något värde är felaktigt angett.") + QChar(u'\r') +
+           QStringLiteral("Det kommer att sättas till noll");
+}
+
+} // namespace lumora

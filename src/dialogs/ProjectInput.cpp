@@ -1,0 +1,73 @@
+#include "dialogs/ProjectInput.h"
+
+#include "core/NumberFormat.h"
+#include "core/SettingsRecord.h"
+
+#include <QDate>
+
+namespace lumora {
+
+namespace {
+
+// An unreadable area or cost is stored as 0.
+double leniently(const QString& text) {
+    const RealReading v = readReal(text);
+    return v.ok() ? v.value : 0.0;
+}
+
+// The fields both New and Edit project store.
+void storeTexts(const ProjectInput& input, ProjectHeaderRef h) {
+    h.setProject(input.project);
+    h.setDescr(input.description);
+    h.setDate(input.date);
+    h.setName(input.designer);
+    h.setArea(leniently(input.area));
+}
+
+} // namespace
+
+ProjectInput newProjectInput(const SettingsRecord& settings, const QDate& today) {
+    ProjectInput input;
+    // The Swedish short date, whatever the machine's locale: the field holds ten characters.
+    input.date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    input.designer = settings.Designer();
+    return input;
+}
+
+ProjectInput projectInputOf(const ProjectRecord& rec) {
+    const ConstProjectHeaderRef h = rec.header();
+    ProjectInput input;
+    input.project = h.Project();
+    input.description = h.Descr();
+    input.date = h.Date();
+    input.designer = h.Name();
+    input.comparative = h.AltNo() != 1;
+    input.count = QString::number(input.comparative ? h.AltNo() : h.SystNo());
+    input.area = formatFixed(h.Area(), 4, 0);
+    if (!input.comparative)
+        input.commonCost = formatFixed(rec.syst(1).Common(), 6, 0);
+    return input;
+}
+
+void storeNewProject(const ProjectInput& input, const SettingsRecord& settings,
+                     ProjectRecord& rec) {
+    ProjectHeaderRef h = rec.header();
+    h.setCalcMethod(settings.CalcMethod());
+    storeTexts(input, h);
+    if (input.comparative) {
+        h.setAltNo(toIntStrict(input.count));
+    } else {
+        h.setAltNo(1);
+        h.setSystNo(toIntStrict(input.count));
+        rec.syst(1).setCommon(leniently(input.commonCost));
+    }
+}
+
+void storeEditedProject(const ProjectInput& input, ProjectRecord& rec) {
+    ProjectHeaderRef h = rec.header();
+    storeTexts(input, h);
+    if (h.AltNo() == 1)
+        rec.syst(1).setCommon(leniently(input.commonCost));
+}
+
+} // namespace lumora

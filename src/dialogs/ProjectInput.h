@@ -1,0 +1,48 @@
+#pragma once
+// What the project dialog shows and returns: the field texts and the kind of calculation. The
+// texts are kept as typed; the functions below read them into the project record the way New
+// and Edit project do, and fill them from the record and the settings.
+
+#include "core/ProjectRecord.h"
+
+#include <QString>
+
+class QDate;
+
+namespace lumora {
+
+class SettingsRecord;
+
+struct ProjectInput {
+    QString project;
+    QString description;
+    QString date;
+    QString designer;
+    // The count is the number of alternatives in a comparative calculation, of systems
+    // otherwise.
+    bool comparative = false;
+    QString count = QStringLiteral("1");
+    QString area = QStringLiteral("0");
+    QString commonCost = QStringLiteral("0"); // a normal calculation's common equipment
+
+    bool operator==(const ProjectInput&) const = default;
+};
+
+// New project: empty texts, `today` as the Swedish short date, the default designer, a normal
+// calculation with one system, area and common cost 0.
+ProjectInput newProjectInput(const SettingsRecord& settings, const QDate& today);
+
+// Edit project: the stored texts, kind, count, area (whole square metres) and, for a normal
+// calculation, system 1's common cost (whole kronor).
+ProjectInput projectInputOf(const ProjectRecord& rec);
+
+// New project: the settings' calculation method, the texts and the area (unreadable is 0), then
+// the count (SystNo with AltNo 1 and system 1's common cost, or AltNo). A count that is not a
+// whole number throws ConversionError after the texts and the area have been stored.
+void storeNewProject(const ProjectInput& input, const SettingsRecord& settings, ProjectRecord& rec);
+
+// Edit project: texts, area and, in a normal calculation, the common cost back into the record;
+// CalcMethod, SystNo and AltNo stay.
+void storeEditedProject(const ProjectInput& input, ProjectRecord& rec);
+
+} // namespace lumora

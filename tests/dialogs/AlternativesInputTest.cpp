@@ -1,0 +1,102 @@
+// The alternatives dialog's values: filled for Edit, stored by New and Edit alternatives.
+#include "dialogs/AlternativesInput.h"
+
+#include "CoreTestUtil.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+namespace {
+
+AlternativeRow row(const QString& name, const QString& systems, const QString& cost) {
+    return {name, systems, cost};
+}
+
+} // namespace
+
+TEST(AlternativesInputFill, EditRowsAreSystemsWithWholeCosts) {
+    struct Case {
+        int altNo, rows;
+    };
+    for (const Case& c : {Case{2, 2}, Case{4, 4}, Case{6, 6}}) {
+        ProjectRecord rec;
+        rec.header().setAltNo(c.altNo);
+        rec.syst(1).setAltName(QStringLiteral("A"));
+        rec.syst(1).setCommon(1500.4);
+        rec.syst(2).setAltName(QStringLiteral("B"));
+        const AlternativesInput input = alternativesInputOf(rec);
+        ASSERT_EQ(input.rows.size(), c.rows) << c.altNo;
+        EXPECT_EQ(input.rows[0].name, QStringLiteral("A"));
+        EXPECT_EQ(input.rows[0].commonCost, QStringLiteral("    1500"));
+        EXPECT_EQ(input.rows[1].name, QStringLiteral("B"));
+        EXPECT_EQ(input.rows[1].commonCost, QStringLiteral("       0"));
+    }
+}
+
+TEST(AlternativesInputStore, NewGivesEachAlternativeItsSystems) {
+    ProjectRecord rec;
+    rec.header().setAltNo(2);
+    storeNewAlternatives({{row(QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("1000")),
+                           row(QStringLiteral("B"), QStringLiteral("1"), QString())}},
+                         rec);
+    EXPECT_EQ(rec.header().SystNo(), 3);
+    const struct {
+        int system, alternative;
+        QString name;
+        double common;
+    } expected[] = {{1, 1, QStringLiteral("A"), 1000},
+                    {2, 1, QStringLiteral("A"), 0},
+                    {3, 2, QStringLiteral("B"), 0}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(rec.syst(e.system).Alternative(), e.alternative) << e.system;
+        EXPECT_EQ(rec.syst(e.system).AltName(), e.name) << e.system;
+        EXPECT_EQ(rec.syst(e.system).Common(), e.common) << e.system;
+    }
+}
+
+TEST(AlternativesInputStore, NewStopsAtAnEmptyCountAfterTheRowsBeforeIt) {
+    ProjectRecord rec;
+    rec.header().setAltNo(2);
+    try {
+        storeNewAlternatives({{row(QStringLiteral("A"), QStringLiteral("2"), QString()),
+                               row(QStringLiteral("B"), QString(), QString())}},
+                             rec);
+        ADD_FAILURE() << "an empty count must not convert";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid integer value"));
+    }
+    EXPECT_EQ(rec.header().SystNo(), 2);
+    EXPECT_EQ(rec.syst(2).AltName(), QStringLiteral("A"));
+}
+
+TEST(AlternativesInputStore, NewNeedsAComparativeHeaderAndARowPerAlternative) {
+    ProjectRecord normal = testutil::exampleProject();
+    const auto before = normal.bytes();
+    storeNewAlternatives({{row(QStringLiteral("A"), QStringLiteral("3"), QString())}}, normal);
+    EXPECT_EQ(normal.bytes(), before);
+
+    ProjectRecord rec;
+    rec.header().setAltNo(3);
+    EXPECT_THROW(storeNewAlternatives({{row(QStringLiteral("A"), QStringLiteral("1"), QString()),
+                                        row(QStringLiteral("B"), QStringLiteral("1"), QString())}},
+                                      rec),
+                 RangeError);
+    EXPECT_EQ(rec.header().SystNo(), 0);
+}
+
+TEST(AlternativesInputStore, EditWritesNamesAndCostsOfItsRowsOnly) {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.syst(3).setAltName(QStringLiteral("B"));
+    storeEditedAlternatives(
+        {{row(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("    1500")),
+          row(QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("x"))}},
+        rec);
+    EXPECT_EQ(rec.syst(1).AltName(), QStringLiteral("A"));
+    EXPECT_EQ(rec.syst(1).Common(), 1500.0);
+    EXPECT_EQ(rec.syst(2).AltName(), QStringLiteral("C"));
+    EXPECT_EQ(rec.syst(2).Common(), 0.0);
+    EXPECT_EQ(rec.syst(3).AltName(), QStringLiteral("B"));
+    EXPECT_EQ(rec.header().SystNo(), 2);
+}
