@@ -18,13 +18,19 @@ QTextCharFormat charFormatOf(const TextStyle& style) {
     return f;
 }
 
-void fitWidthToWidestLine(QTextDocument& document) {
+void freeWidth(QTextDocument& document) {
     QTextFrame* root = document.rootFrame();
     QTextFrameFormat frame = root->frameFormat();
-    // Measured without a width of our own: the lines never wrap, so the ideal width is the
-    // widest line with the document's margins.
     frame.setWidth(QTextLength());
     root->setFrameFormat(frame);
+}
+
+void fitWidthToWidestLine(QTextDocument& document) {
+    // Measured without a width of our own: the lines never wrap, so the ideal width is the
+    // widest line with the document's margins.
+    freeWidth(document);
+    QTextFrame* root = document.rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
     frame.setWidth(QTextLength(QTextLength::FixedLength, document.idealWidth()));
     root->setFrameFormat(frame);
 }

@@ -23,6 +23,8 @@ void fillTextView(QTextEdit& view, const StyledLines& lines);
 // title) over whatever part of the report is in view; over the widest line it stays centred
 // over the report however the window is sized.
 void fitWidthToWidestLine(QTextDocument& document);
+// Gives the width back to whoever lays the document out (a printed page uses its own width).
+void freeWidth(QTextDocument& document);
 
 // Sets a view up as the result windows show text: named "textView", read-only but selectable
 // from mouse and keyboard, no wrapping, both scroll bars always shown.

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -137,10 +138,12 @@ private slots:
         QString title;
         QString printed;
         int prints = 0;
+        QTextLength printedWidth(QTextLength::FixedLength, 1);
         ResultTableWindow::setPrintTextHandler([&](QTextDocument& doc, const QString& t) {
             ++prints;
             title = t;
             printed = doc.toPlainText();
+            printedWidth = doc.rootFrame()->frameFormat().width();
         });
         ResultTableWindow form;
         form.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -155,6 +158,8 @@ private slots:
         QCOMPARE(prints, 1);
         QCOMPARE(title, QStringLiteral("Utskrift från Lumora"));
         QCOMPARE(printed, plainTexts(buildResultTable(projectRecord(), false)).join(u'\n'));
+        // The page lays the text out over its own width, not the view's.
+        QCOMPARE(printedWidth.type(), QTextLength::VariableLength);
 
         // Without printing installed F5 does nothing at all.
         ResultTableWindow::setPrintTextHandler({});
