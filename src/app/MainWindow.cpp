@@ -2,6 +2,7 @@
 
 #include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
+#include "app/ToolBarPictures.h"
 
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
@@ -54,6 +55,11 @@ QWidget* makeLifeCycle() {
     return new LifeCycleWindow;
 }
 
+// A slot for a control's signal that runs the table's command as a command.
+auto commandRunner(MainWindow* window, CommandTable::Command command) {
+    return [window, command] { platform::runCommand([window, command] { command(*window); }); };
+}
+
 int helpContextOf(const QAction* action) {
     if (!action)
         return 0;
@@ -96,7 +102,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     buildToolBar();
     buildMenus();
+    buildCommands();
     buildStatusBar();
+    setProjectState(false);
 
     keyStateTimer = new QTimer(this);
     keyStateTimer->setObjectName(QStringLiteral("keyStateTimer"));
@@ -159,20 +167,17 @@ void MainWindow::loadStartState() {
     });
 }
 
-QToolButton* MainWindow::addButton(const char* name, const QString& hint, int icon,
-                                   void (MainWindow::*command)()) {
+QToolButton* MainWindow::addButton(const CommandTable::Entry& entry) {
     auto* button = new QToolButton(toolBar);
-    button->setObjectName(QString::fromLatin1(name));
-    const HintParts parts = splitHint(hint);
+    button->setObjectName(QString::fromLatin1(entry.name));
+    const HintParts parts = splitHint(QString::fromUtf8(entry.hint));
     button->setToolTip(parts.shortHint);
     button->setStatusTip(parts.longHint);
-    // QIcon makes the disabled image from the normal one.
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
-    button->setIconSize(QSize(20, 20));
+    button->setIcon(ToolBarPictures::icon(entry.picture));
+    button->setIconSize(QSize(ToolBarPictures::kSize, ToolBarPictures::kSize));
     button->setFixedSize(28, 28);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this,
-            [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
+    connect(button, &QToolButton::clicked, this, commandRunner(this, entry.command));
     toolBar->addWidget(button);
     return button;
 }
@@ -183,223 +188,67 @@ void MainWindow::buildToolBar() {
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     toolBar->setFixedHeight(32);
+    // Buttons made with the toolbar as parent take its icon size: say which.
+    toolBar->setIconSize(QSize(ToolBarPictures::kSize, ToolBarPictures::kSize));
     addToolBar(Qt::TopToolBarArea, toolBar);
-
-    auto gap = [this] {
-        auto* spacer = new QWidget(toolBar);
-        spacer->setFixedWidth(12);
-        toolBar->addWidget(spacer);
-    };
-
-    newButton = addButton("newButton", QStringLiteral("Nytt | Skapa nytt projekt"),
-                          QStyle::SP_FileIcon, &MainWindow::Nytt1Click);
-    openButton = addButton("openButton", QStringLiteral("Öppna|Öppna sparat projekt"),
-                           QStyle::SP_DialogOpenButton, &MainWindow::ppna1Click);
-    saveButton = addButton("saveButton", QStringLiteral("Spara|Spara projektet på hårddisken"),
-                           QStyle::SP_DialogSaveButton, &MainWindow::Spara1Click);
-    printButton =
-        addButton("printButton", QStringLiteral("Utskrift|Utskrift av resultat och indata"),
-                  QStyle::SP_FileDialogContentsView, &MainWindow::Utskrift1Click);
-    gap();
-    tableButton = addButton("tableButton", QStringLiteral("Tabell|Visar resultat som tabell."),
-                            QStyle::SP_FileDialogDetailedView, &MainWindow::ResultatsomText1Click);
-    barChartButton = addButton("barChartButton",
-                               QStringLiteral("Stapeldiagram|Visar resultat som stapeldiagram."),
-                               QStyle::SP_FileDialogListView, &MainWindow::ResultatsomGrafik1Click);
-    luminaireInfoButton =
-        addButton("luminaireInfoButton",
-                  QStringLiteral("Armaturinfo|Visar information om armaturer i projektet."),
-                  QStyle::SP_FileDialogInfoView, &MainWindow::VisaArmaturinfo1Click);
-    lifeCycleButton =
-        addButton("lifeCycleButton", QStringLiteral("Livscykelkostnad|Visar livscykelkostnad."),
-                  QStyle::SP_MediaSeekForward, &MainWindow::ResultatsomLivscykelkostnad1Click);
-    gap();
-    exitButton = addButton("exitButton", QStringLiteral("Avsluta | Avsluta programmet"),
-                           QStyle::SP_DialogCloseButton, &MainWindow::Avsluta1Click);
-
-    saveButton->setEnabled(false);
-    printButton->setEnabled(false);
-    tableButton->setEnabled(false);
-    barChartButton->setEnabled(false);
-    luminaireInfoButton->setEnabled(false);
-    lifeCycleButton->setEnabled(false);
 }
 
-QMenu* MainWindow::addMenu(const char* name, const QString& caption, int helpContext,
-                           const QString& hint) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setStatusTip(hint);
-    menu->menuAction()->setProperty(kHelpContext, helpContext);
+QMenu* MainWindow::addMenu(const CommandTable::Entry& entry) {
+    const QString name = QString::fromLatin1(entry.name);
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menu->menuAction()->setStatusTip(QString::fromUtf8(entry.hint));
+    menu->menuAction()->setProperty(kHelpContext, entry.helpContext);
+    menu->menuAction()->setVisible(!(entry.flags & CommandTable::Hidden));
     menu->installEventFilter(this);
     return menu;
 }
 
-QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
-                             const QKeySequence& shortcut, int helpContext, const QString& hint,
-                             void (MainWindow::*command)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    action->setStatusTip(hint);
-    action->setProperty(kHelpContext, helpContext);
-    connect(action, &QAction::triggered, this,
-            [this, command] { platform::runCommand([this, command] { (this->*command)(); }); });
+QAction* MainWindow::addItem(QMenu* menu, const CommandTable::Entry& entry) {
+    QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setShortcut(entry.shortcut.toCombined() ? QKeySequence(entry.shortcut)
+                                                    : QKeySequence());
+    action->setStatusTip(QString::fromUtf8(entry.hint));
+    action->setProperty(kHelpContext, entry.helpContext);
+    action->setCheckable(entry.flags & CommandTable::Checkable);
+    action->setChecked(entry.flags & CommandTable::Checked);
+    action->setVisible(!(entry.flags & CommandTable::Hidden));
+    connect(action, &QAction::triggered, this, commandRunner(this, entry.command));
     return action;
 }
 
 void MainWindow::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     menuBar()->installEventFilter(this);
-    const QKeySequence none;
+}
 
-    fileMenu = addMenu("fileMenu", QStringLiteral("&Arkiv"), 0,
-                       QStringLiteral("Hantering av projekt och filer"));
-    newAction = addItem(fileMenu, "newAction", QStringLiteral("&Nytt..."),
-                        QKeySequence(Qt::CTRL | Qt::Key_N), 11,
-                        QStringLiteral("Skapa nytt projekt"), &MainWindow::Nytt1Click);
-    openAction = addItem(fileMenu, "openAction", QStringLiteral("&Öppna..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_O), 12,
-                         QStringLiteral("Öppnar ett sparat projekt."), &MainWindow::ppna1Click);
-    closeAction =
-        addItem(fileMenu, "closeAction", QStringLiteral("St&äng"), none, 14,
-                QStringLiteral("Avslutar och stänger projektet"), &MainWindow::Stng1Click);
-    fileMenu->addSeparator();
-    saveAction = addItem(
-        fileMenu, "saveAction", QStringLiteral("&Spara"), QKeySequence(Qt::CTRL | Qt::Key_S), 15,
-        QStringLiteral("Sparar projektdata på hårddisken."), &MainWindow::Spara1Click);
-    saveAsAction = addItem(fileMenu, "saveAsAction", QStringLiteral("Spara s&om..."), none, 16,
-                           QStringLiteral("Sparar projektets indata med nytt namn."),
-                           &MainWindow::Sparasom1Click);
-    fileMenu->addSeparator();
-    printAction = addItem(fileMenu, "printAction", QStringLiteral("&Utskrift..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_P), 17,
-                          QStringLiteral("Utskrift av resultat."), &MainWindow::Utskrift1Click);
-    previewAction =
-        addItem(fileMenu, "previewAction", QStringLiteral("Förhandsgranska..."), none, 17,
-                QStringLiteral("Visar utskriften på skärmen."), &MainWindow::PreviewClick);
-    printerSetupAction =
-        addItem(fileMenu, "printerSetupAction", QStringLiteral("&Välj skrivare..."), none, 18,
-                QStringLiteral("Val och inställning av skrivare."), &MainWindow::Vljskrivare1Click);
-    fileMenu->addSeparator();
-    exitAction = addItem(fileMenu, "exitAction", QStringLiteral("&Avsluta"),
-                         QKeySequence(Qt::ALT | Qt::Key_X), 19,
-                         QStringLiteral("Avsluta programmet"), &MainWindow::Avsluta1Click);
-
-    editMenu = addMenu("editMenu", QStringLiteral("&Redigera"), 0, QString());
-    const QString systemHint = QStringLiteral("Öppnar armatursystem för redigering");
-    system1Action = addItem(editMenu, "system1Action", QStringLiteral("System &1"), none, 24,
-                            systemHint, &MainWindow::System1Click);
-    system2Action = addItem(editMenu, "system2Action", QStringLiteral("System &2"), none, 24,
-                            systemHint, &MainWindow::System2Click);
-    system3Action = addItem(editMenu, "system3Action", QStringLiteral("System &3"), none, 24,
-                            systemHint, &MainWindow::System3Click);
-    system4Action = addItem(editMenu, "system4Action", QStringLiteral("System &4"), none, 24,
-                            systemHint, &MainWindow::System4Click);
-    system5Action = addItem(editMenu, "system5Action", QStringLiteral("System &5"), none, 24,
-                            systemHint, &MainWindow::System5Click);
-    system6Action = addItem(editMenu, "system6Action", QStringLiteral("System &6"), none, 24,
-                            systemHint, &MainWindow::System6Click);
-    for (QAction* item :
-         {system1Action, system2Action, system3Action, system4Action, system5Action, system6Action})
-        item->setVisible(false);
-    editMenu->addSeparator();
-    projectAction = addItem(editMenu, "projectAction", QStringLiteral("&Projektdialog"), none, 25,
-                            QStringLiteral("Visar projektdialogen för redigering av värden"),
-                            &MainWindow::Projektdialog1Click);
-    alternativesAction =
-        addItem(editMenu, "alternativesAction", QStringLiteral("&Beskrivning av alternativ"), none,
-                26, QStringLiteral("Redigering av alterntiv"), &MainWindow::editAlternatives);
-    alternativesAction->setVisible(false);
-    editMenu->menuAction()->setVisible(false);
-
-    settingsMenu = addMenu("settingsMenu", QStringLiteral("&Inställningar"), 41,
-                           QStringLiteral("Inställningar av programmet"));
-    showToolBarAction = addItem(
-        settingsMenu, "showToolBarAction", QStringLiteral("Visa &Verktygsfält"), none, 41,
-        QStringLiteral("Visa/dölj panel med tryckknappar"), &MainWindow::VisaVerktygsflt1Click);
-    showStatusBarAction =
-        addItem(settingsMenu, "showStatusBarAction", QStringLiteral("Visa &Informationsfält"), none,
-                42, QString(), &MainWindow::VisaInformationsflt1Click);
-    recalcOnEditAction = addItem(
-        settingsMenu, "recalcOnEditAction", QStringLiteral("&Omräkning vid redigering"), none, 43,
-        QStringLiteral("Räknar automatiskt om när ett system redigerats och visar resultat"),
-        &MainWindow::Omrkningvidredigering1Click);
-    settingsMenu->addSeparator();
-    defaultValuesAction =
-        addItem(settingsMenu, "defaultValuesAction", QStringLiteral("&Standardvärden..."), none, 45,
-                QStringLiteral("Öppnar dialog för att ange standard / default värden"),
-                &MainWindow::Standardvrden1Click);
-    lampDatabaseAction = addItem(
-        settingsMenu, "lampDatabaseAction", QStringLiteral("&Ljuskälledatabas..."), none, 46,
-        QStringLiteral(
-            "Öppnar dialog för att redigera / lägga till ljuskällor i ljuskälledatabasen"),
-        &MainWindow::Ljusklledatabas1Click);
-    // The check marks flip on their own when chosen; the commands act on the new state.
-    for (QAction* item : {showToolBarAction, showStatusBarAction, recalcOnEditAction})
-        item->setCheckable(true);
-    showToolBarAction->setChecked(true);
-    showStatusBarAction->setChecked(true);
-
-    windowMenu = addMenu("windowMenu", QStringLiteral("&Fönster"), 0,
-                         QStringLiteral("Visa, stapla och dela fönster"));
-    tileAction =
-        addItem(windowMenu, "tileAction", QStringLiteral("&Dela"), none, 31,
-                QStringLiteral("Fördela fönster över arbetsytan."), &MainWindow::Dela1Click);
-    cascadeAction = addItem(windowMenu, "cascadeAction", QStringLiteral("&Stapla"), none, 32,
-                            QStringLiteral("Staplar alla öppnade fönster med resultat."),
-                            &MainWindow::Stapla1Click);
-    windowMenu->addSeparator();
-    resultTableAction =
-        addItem(windowMenu, "resultTableAction", QStringLiteral("Resultat som &Text"), none, 33,
-                QStringLiteral("Visar resultatsidan som text / tabell."),
-                &MainWindow::ResultatsomText1Click);
-    barChartAction = addItem(windowMenu, "barChartAction", QStringLiteral("Resultat som &Grafik"),
-                             none, 34, QStringLiteral("Visar resultatet med stapeldiagram."),
-                             &MainWindow::ResultatsomGrafik1Click);
-    lifeCycleAction = addItem(
-        windowMenu, "lifeCycleAction", QStringLiteral("Resultat som &Livscykelkostnad"), none, 0,
-        QStringLiteral("Visar livscykelkostnad, återbetalning och CO₂."),
-        &MainWindow::ResultatsomLivscykelkostnad1Click);
-    windowMenu->addSeparator();
-    luminaireInfoAction = addItem(windowMenu, "luminaireInfoAction",
-                                  QStringLiteral("Visa &Armaturinfo"), QKeySequence(Qt::Key_F2), 36,
-                                  QStringLiteral("Visar fönster med beskrivning av armatursystem"),
-                                  &MainWindow::VisaArmaturinfo1Click);
-    alwaysOnTopAction = addItem(
-        windowMenu, "alwaysOnTopAction", QStringLiteral("Alltid &Överst"), none, 37,
-        QStringLiteral("Visar alltid armaturinfomationen överst."), &MainWindow::Alltidverst1Click);
-    alwaysOnTopAction->setCheckable(true);
-    alwaysOnTopAction->setChecked(true);
-    windowMenu->menuAction()->setVisible(false);
-
-    helpMenu =
-        addMenu("helpMenu", QStringLiteral("&Hjälp"), 0, QStringLiteral("Olika hjälpalternativ."));
-    helpContentsAction =
-        addItem(helpMenu, "helpContentsAction", QStringLiteral("&Innehåll hjälp"), none, 51,
-                QStringLiteral("Visar innehållsförteckning, Index och sökning."),
-                &MainWindow::Innehllhjlp2Click);
-    descriptionAction =
-        addItem(helpMenu, "descriptionAction", QStringLiteral("&Beskrivning Lumora"),
-                QKeySequence(Qt::Key_F1), 52,
-                QStringLiteral("Allmän beskrivning av vad Lumora kan användas till etc."),
-                &MainWindow::BeskrivningLumora1Click);
-    userGuideAction =
-        addItem(helpMenu, "userGuideAction", QStringLiteral("&Användarhandledning"), none, 53,
-                QStringLiteral("Kort beskrivning av hur man gör en kalkyl."),
-                &MainWindow::Anvndarhandledning1Click);
-    shortcutsAction =
-        addItem(helpMenu, "shortcutsAction", QStringLiteral("&Snabbtangenter"), none, 54,
-                QStringLiteral("Tabell med alla kortkomandon"), &MainWindow::Snabbtangenter1Click);
-    calculationModelAction = addItem(
-        helpMenu, "calculationModelAction", QStringLiteral("Beräknings&modell"), none, 6,
-        QStringLiteral("Beskrivning av beräkningsmodellen"), &MainWindow::Berkningsmodell2Click);
-    helpMenu->addSeparator();
-    aboutAction = addItem(helpMenu, "aboutAction", QStringLiteral("&Om Lumora..."), none, 55,
-                          QString(), &MainWindow::Om1Click);
-
-    setProjectState(false);
+void MainWindow::buildCommands() {
+    QMenu* menu = nullptr;
+    for (const CommandTable::Entry& entry : CommandTable::entries()) {
+        switch (entry.kind) {
+        case CommandTable::Kind::Menu:
+            menu = addMenu(entry);
+            this->*entry.menu = menu;
+            break;
+        case CommandTable::Kind::Item:
+            this->*entry.action = addItem(menu, entry);
+            break;
+        case CommandTable::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case CommandTable::Kind::Button:
+            this->*entry.button = addButton(entry);
+            break;
+        case CommandTable::Kind::Gap: {
+            auto* spacer = new QWidget(toolBar);
+            spacer->setFixedWidth(12);
+            toolBar->addWidget(spacer);
+            break;
+        }
+        }
+    }
 }
 
 void MainWindow::buildStatusBar() {
@@ -416,8 +265,8 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::setProjectState(bool open) {
-    for (QToolButton* button :
-         {saveButton, printButton, tableButton, barChartButton, luminaireInfoButton, lifeCycleButton})
+    for (QToolButton* button : {saveButton, printButton, tableButton, barChartButton,
+                                luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
     for (QAction* item : {closeAction, saveAction, saveAsAction, printAction, previewAction})
         item->setEnabled(open);
@@ -553,17 +402,17 @@ QMdiSubWindow* MainWindow::findBarChart() const {
     return findChildOfKind(kBarDiagram);
 }
 
-void MainWindow::ResultatsomText1Click() {
+void MainWindow::showResultTable() {
     showChildOfKind(kResultTable, makeResultTable);
 }
-void MainWindow::ResultatsomGrafik1Click() {
+void MainWindow::showBarChart() {
     showChildOfKind(kBarDiagram, makeBarChart);
 }
-void MainWindow::ResultatsomLivscykelkostnad1Click() {
+void MainWindow::showLifeCycleCost() {
     showChildOfKind(kLifeCycle, makeLifeCycle);
 }
 
-void MainWindow::Dela1Click() {
+void MainWindow::tileWindows() {
     // Side by side in columns (QMdiArea's own tiling makes a grid).
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
@@ -577,24 +426,24 @@ void MainWindow::Dela1Click() {
     }
 }
 
-void MainWindow::Stapla1Click() {
+void MainWindow::cascadeWindows() {
     mdiArea->cascadeSubWindows();
 }
 
 // ---- toggles
 
-void MainWindow::VisaVerktygsflt1Click() {
+void MainWindow::toggleToolBar() {
     toolBar->setVisible(showToolBarAction->isChecked());
 }
 
-void MainWindow::VisaInformationsflt1Click() {
+void MainWindow::toggleStatusBar() {
     statusBar()->setVisible(showStatusBarAction->isChecked());
 }
 
 // The check mark is the setting: edits read it, Exit stores it.
-void MainWindow::Omrkningvidredigering1Click() {}
+void MainWindow::toggleRecalcOnEdit() {}
 
-void MainWindow::Alltidverst1Click() {
+void MainWindow::toggleAlwaysOnTop() {
     QWidget* info = luminaireInfoWindow;
     if (!info)
         return;
@@ -608,24 +457,24 @@ void MainWindow::Alltidverst1Click() {
 
 // ---- help
 
-void MainWindow::Innehllhjlp2Click() {
+void MainWindow::showHelpContents() {
     if (platform::IHelp* help = platform::services().help)
         help->showContents();
 }
-void MainWindow::BeskrivningLumora1Click() {
+void MainWindow::showDescription() {
     platform::showHelp(1);
 }
-void MainWindow::Anvndarhandledning1Click() {
+void MainWindow::showUserGuide() {
     platform::showHelp(2);
 }
-void MainWindow::Snabbtangenter1Click() {
+void MainWindow::showShortcuts() {
     platform::showHelp(5);
 }
-void MainWindow::Berkningsmodell2Click() {
+void MainWindow::showCalculationModel() {
     platform::showHelp(6);
 }
 
-void MainWindow::Om1Click() {
+void MainWindow::showAbout() {
     if (aboutWindow_) {
         aboutWindow_->showAbout();
         return;
@@ -642,7 +491,7 @@ QPrinter& MainWindow::printer() {
     return *printer_;
 }
 
-void MainWindow::Vljskrivare1Click() {
+void MainWindow::choosePrinter() {
     print::PrintCommands::instance().choosePrinter(this);
 }
 
@@ -656,7 +505,7 @@ DefaultValuesDialog& MainWindow::defaultValuesDialog() {
     return *defaultValuesDialog_;
 }
 
-void MainWindow::Standardvrden1Click() {
+void MainWindow::editDefaultValues() {
     DefaultValuesDialog& form = defaultValuesDialog();
     form.setValues(defaultValuesOf(settingsRecord()));
     if (platform::execDialog(form) != QDialog::Accepted)
@@ -665,11 +514,11 @@ void MainWindow::Standardvrden1Click() {
         platform::showMessage(invalidDefaultsMessage());
 }
 
-void MainWindow::Ljusklledatabas1Click() {
+void MainWindow::editLampDatabase() {
     platform::execDialog(LampEditorDialog::of(*this));
 }
 
-void MainWindow::Avsluta1Click() {
+void MainWindow::quit() {
     settingsRecord().setRecalcOnEdit(recalcOnEditAction->isChecked());
     saveSettings(settingsRecord());
     close();

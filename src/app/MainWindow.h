@@ -3,6 +3,7 @@
 // panels. It owns the result windows and runs the commands that do not change the project;
 // the project commands live in MainWindowCommands.cpp.
 
+#include "app/CommandTable.h"
 #include "app/SplashWindow.h"
 
 #include <QMainWindow>
@@ -147,43 +148,38 @@ public slots:
     void showHint(const QString& hint);
 
     // Project and editing commands (MainWindowCommands.cpp).
-    void Nytt1Click();
-    void ppna1Click();
-    void Stng1Click();
-    void Spara1Click();
-    void Sparasom1Click();
-    void Utskrift1Click();
-    void PreviewClick();
-    void System1Click();
-    void System2Click();
-    void System3Click();
-    void System4Click();
-    void System5Click();
-    void System6Click();
-    void Projektdialog1Click();
+    void newProject();
+    void openProject();
+    void closeProject();
+    void saveProject();
+    void saveProjectAs();
+    void print();
+    void printPreview();
+    void editSystem(int system);
+    void editProject();
     void editAlternatives();
-    void VisaArmaturinfo1Click();
+    void toggleLuminaireInfo();
 
     // Commands of the main window itself.
-    void Vljskrivare1Click();
-    void Avsluta1Click();
-    void VisaVerktygsflt1Click();
-    void VisaInformationsflt1Click();
-    void Omrkningvidredigering1Click();
-    void Standardvrden1Click();
-    void Ljusklledatabas1Click();
-    void Dela1Click();
-    void Stapla1Click();
-    void ResultatsomText1Click();
-    void ResultatsomGrafik1Click();
-    void ResultatsomLivscykelkostnad1Click();
-    void Alltidverst1Click();
-    void Innehllhjlp2Click();
-    void BeskrivningLumora1Click();
-    void Anvndarhandledning1Click();
-    void Snabbtangenter1Click();
-    void Berkningsmodell2Click();
-    void Om1Click();
+    void choosePrinter();
+    void quit();
+    void toggleToolBar();
+    void toggleStatusBar();
+    void toggleRecalcOnEdit();
+    void editDefaultValues();
+    void editLampDatabase();
+    void tileWindows();
+    void cascadeWindows();
+    void showResultTable();
+    void showBarChart();
+    void showLifeCycleCost();
+    void toggleAlwaysOnTop();
+    void showHelpContents();
+    void showDescription();
+    void showUserGuide();
+    void showShortcuts();
+    void showCalculationModel();
+    void showAbout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -196,12 +192,11 @@ private:
     void buildMenus();
     void buildStatusBar();
     void loadStartState();
-    QToolButton* addButton(const char* name, const QString& hint, int icon,
-                           void (MainWindow::*command)());
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, int helpContext, const QString& hint,
-                     void (MainWindow::*command)());
-    QMenu* addMenu(const char* name, const QString& caption, int helpContext, const QString& hint);
+    // Builds the menus and the toolbar buttons from the command table.
+    void buildCommands();
+    QToolButton* addButton(const CommandTable::Entry& entry);
+    QAction* addItem(QMenu* menu, const CommandTable::Entry& entry);
+    QMenu* addMenu(const CommandTable::Entry& entry);
     QMdiSubWindow* findChildOfKind(const char* kind) const;
     QMdiSubWindow* newChildOfKind(const char* kind, QWidget* (*create)());
     void showChildOfKind(const char* kind, QWidget* (*create)());

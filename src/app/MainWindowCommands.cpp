@@ -8,54 +8,39 @@
 
 namespace lumora {
 
-void MainWindow::Nytt1Click() {
+void MainWindow::newProject() {
     commands_->newProject();
 }
-void MainWindow::ppna1Click() {
+void MainWindow::openProject() {
     commands_->openProject();
 }
-void MainWindow::Stng1Click() {
+void MainWindow::closeProject() {
     commands_->closeProject();
 }
-void MainWindow::Spara1Click() {
+void MainWindow::saveProject() {
     commands_->saveProject();
 }
-void MainWindow::Sparasom1Click() {
+void MainWindow::saveProjectAs() {
     commands_->saveProjectAs();
 }
 
-void MainWindow::System1Click() {
-    commands_->editSystem(1);
+void MainWindow::editSystem(int system) {
+    commands_->editSystem(system);
 }
-void MainWindow::System2Click() {
-    commands_->editSystem(2);
-}
-void MainWindow::System3Click() {
-    commands_->editSystem(3);
-}
-void MainWindow::System4Click() {
-    commands_->editSystem(4);
-}
-void MainWindow::System5Click() {
-    commands_->editSystem(5);
-}
-void MainWindow::System6Click() {
-    commands_->editSystem(6);
-}
-void MainWindow::Projektdialog1Click() {
+void MainWindow::editProject() {
     commands_->editProject();
 }
 void MainWindow::editAlternatives() {
     commands_->editAlternatives();
 }
-void MainWindow::VisaArmaturinfo1Click() {
+void MainWindow::toggleLuminaireInfo() {
     commands_->toggleLuminaireInfo();
 }
 
-void MainWindow::Utskrift1Click() {
+void MainWindow::print() {
     print::PrintCommands::instance().print(this);
 }
-void MainWindow::PreviewClick() {
+void MainWindow::printPreview() {
     print::PrintCommands::instance().preview(this);
 }
 

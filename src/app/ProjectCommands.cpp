@@ -354,7 +354,7 @@ void ProjectCommands::refreshAfterEdit() {
     window_.newBarChart();
     window_.newResultTable();
     if (lifeCycleWasOpen)
-        window_.ResultatsomLivscykelkostnad1Click();
+        window_.showLifeCycleCost();
     if (infoWasOpen)
         showLuminaireInfo();
 }

@@ -7,8 +7,10 @@
 #include "results/RichTextFill.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace lumora {
 
@@ -48,8 +50,12 @@ void ResultTableWindow::setPrintTextHandler(PrintTextHandler handler) {
 }
 
 void ResultTableWindow::printText() {
-    if (printTextHandler())
-        printTextHandler()(*textView->document(), QStringLiteral("Utskrift från Lumora"));
+    if (!printTextHandler())
+        return;
+    // The page lays the report out over its own width; the view's width stays on screen.
+    const std::unique_ptr<QTextDocument> copy(textView->document()->clone());
+    freeWidth(*copy);
+    printTextHandler()(*copy, QStringLiteral("Utskrift från Lumora"));
 }
 
 void ResultTableWindow::showEvent(QShowEvent* event) {

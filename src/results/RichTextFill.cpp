@@ -2,7 +2,9 @@
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 
 namespace lumora {
 
@@ -14,6 +16,23 @@ QTextCharFormat charFormatOf(const TextStyle& style) {
     f.setFontItalic(false);
     f.setForeground(QBrush(style.colour));
     return f;
+}
+
+void freeWidth(QTextDocument& document) {
+    QTextFrame* root = document.rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    frame.setWidth(QTextLength());
+    root->setFrameFormat(frame);
+}
+
+void fitWidthToWidestLine(QTextDocument& document) {
+    // Measured without a width of our own: the lines never wrap, so the ideal width is the
+    // widest line with the document's margins.
+    freeWidth(document);
+    QTextFrame* root = document.rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    frame.setWidth(QTextLength(QTextLength::FixedLength, document.idealWidth()));
+    root->setFrameFormat(frame);
 }
 
 void fillTextView(QTextEdit& view, const StyledLines& lines) {
@@ -37,6 +56,7 @@ void fillTextView(QTextEdit& view, const StyledLines& lines) {
         cursor.insertText(line.text, chars);
     }
     cursor.endEditBlock();
+    fitWidthToWidestLine(*view.document());
     view.moveCursor(QTextCursor::Start);
     view.ensureCursorVisible();
 }

@@ -88,6 +88,24 @@ int runWithKeys(QDialog& d, QWidget** focus, const std::function<void()>& keys) 
 class EditCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each edit menu item opens the input dialog on its own system.
+    void eachSystemItemEditsItsOwnSystem() {
+        CommandFixture f;
+        f.newProject(6);
+        const QList<QAction*> items = {f.form->system1Action, f.form->system2Action,
+                                       f.form->system3Action, f.form->system4Action,
+                                       f.form->system5Action, f.form->system6Action};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QString opened;
+            f.answers.push_back([&opened](QDialog& d) {
+                opened = static_cast<SystemInputDialog&>(d).descriptionEdit->text();
+                return int(QDialog::Rejected);
+            });
+            items[i]->trigger();
+            QCOMPARE(opened, QStringLiteral("System %1").arg(i + 1));
+        }
+    }
+
     void editSystemRefresh_data() {
         QTest::addColumn<bool>("recalc");
         QTest::addColumn<bool>("infoOpen");

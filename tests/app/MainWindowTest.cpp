@@ -1,5 +1,6 @@
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "WidgetTestSupport.h"
 #include "app/SaveChangesDialog.h"
@@ -62,6 +63,7 @@ private slots:
     void cleanup();
 
     void startStatesOfToolbarAndMenus();
+    void everyTableEntryBuiltItsControl();
     void creationStepsSetColoursCaptionAndClearShellState();
     void projectStateSwitchesTheCommands();
     void panelZeroFollowsTheCalculationMethod_data();
@@ -203,6 +205,76 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
         QVERIFY2(a, i.name);
         QCOMPARE(a->shortcut(), i.shortcut);
     }
+}
+
+void MainFormTest::everyTableEntryBuiltItsControl() {
+    MainWindow w;
+    using Kind = CommandTable::Kind;
+    // What each menu and the toolbar hold, in the table's order.
+    auto namesOf = [](const QList<QAction*>& actions) {
+        QStringList names;
+        for (QAction* a : actions)
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return names;
+    };
+    QStringList menus;
+    QStringList items;
+    QMenu* menu = nullptr;
+    QStringList buttons;
+    for (const CommandTable::Entry& e : CommandTable::entries()) {
+        const QString name = QString::fromLatin1(e.name);
+        switch (e.kind) {
+        case Kind::Menu: {
+            if (menu)
+                QCOMPARE(namesOf(menu->actions()), items);
+            menu = w.*e.menu;
+            QVERIFY2(menu, e.name);
+            QCOMPARE(menu->objectName(), name);
+            QCOMPARE(menu->menuAction()->objectName(), name);
+            QCOMPARE(menu->title(), QString::fromUtf8(e.caption));
+            QCOMPARE(menu->menuAction()->statusTip(), QString::fromUtf8(e.hint));
+            QCOMPARE(menu->menuAction()->property("helpContext").toInt(), e.helpContext);
+            menus << name;
+            items.clear();
+            break;
+        }
+        case Kind::Item: {
+            QAction* a = w.*e.action;
+            QVERIFY2(a, e.name);
+            QCOMPARE(w.findChild<QAction*>(name), a);
+            QCOMPARE(a->text(), QString::fromUtf8(e.caption));
+            QCOMPARE(a->shortcut(), e.shortcut.toCombined() ? QKeySequence(e.shortcut)
+                                                            : QKeySequence());
+            QCOMPARE(a->property("helpContext").toInt(), e.helpContext);
+            QCOMPARE(a->statusTip(), QString::fromUtf8(e.hint));
+            QCOMPARE(a->isCheckable(), bool(e.flags & CommandTable::Checkable));
+            items << name;
+            break;
+        }
+        case Kind::Separator:
+            items << QStringLiteral("-");
+            break;
+        case Kind::Button:
+            QVERIFY2(w.*e.button, e.name);
+            QCOMPARE((w.*e.button)->objectName(), name);
+            buttons << name;
+            break;
+        case Kind::Gap:
+            buttons << QStringLiteral("gap");
+            break;
+        }
+    }
+    QVERIFY(menu);
+    QCOMPARE(namesOf(menu->actions()), items);
+    QCOMPARE(namesOf(w.menuBar()->actions()), menus);
+
+    QStringList shown;
+    for (QAction* a : w.toolBar->actions()) {
+        QWidget* widget = w.toolBar->widgetForAction(a);
+        shown << (widget && !widget->objectName().isEmpty() ? widget->objectName()
+                                                            : QStringLiteral("gap"));
+    }
+    QCOMPARE(shown, buttons);
 }
 
 void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {

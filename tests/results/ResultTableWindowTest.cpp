@@ -10,7 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace lumora;
@@ -60,6 +64,46 @@ private slots:
         QVERIFY(form.isNull());
     }
 
+    // The title is centred over the report's widest line, whatever width the window has.
+    void titleIsCentredOverTheWidestLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrower than the report") << 400;
+        QTest::newRow("wider than the report") << 1600;
+    }
+    void titleIsCentredOverTheWidestLine() {
+        QFETCH(int, width);
+        ResultTableWindow form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.resize(width, 480);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTextDocument* doc = form.textView->document();
+        QAbstractTextDocumentLayout* layout = doc->documentLayout();
+        // Where a paragraph's one line is drawn, from left to right edge.
+        auto span = [layout](const QTextBlock& block) {
+            const QTextLine line = block.layout()->lineAt(0);
+            const qreal left = layout->blockBoundingRect(block).left() + line.cursorToX(0);
+            return std::pair{left, left + line.naturalTextWidth()};
+        };
+        const QTextBlock title = doc->begin();
+        QCOMPARE(title.text(), QStringLiteral("RESULTAT FRÅN EKONOMIKALKYL"));
+        std::pair<qreal, qreal> widest{0, 0};
+        for (QTextBlock b = title.next(); b.isValid(); b = b.next()) {
+            const auto s = span(b);
+            if (s.second - s.first > widest.second - widest.first)
+                widest = s;
+        }
+        const auto t = span(title);
+        QVERIFY(widest.second - widest.first > (t.second - t.first) + 100);
+        const qreal titleMiddle = (t.first + t.second) / 2;
+        const qreal reportMiddle = (widest.first + widest.second) / 2;
+        QVERIFY2(std::abs(titleMiddle - reportMiddle) < 1.5,
+                 qPrintable(QStringLiteral("title middle %1, widest line %2..%3")
+                                .arg(titleMiddle)
+                                .arg(widest.first)
+                                .arg(widest.second)));
+    }
+
     void readsTheOutdoorFlagAndComparativeRecord() {
         projectRecord() = testfix::comparativeProject();
         sessionState().Outdoor = true;
@@ -94,10 +138,12 @@ private slots:
         QString title;
         QString printed;
         int prints = 0;
+        QTextLength printedWidth(QTextLength::FixedLength, 1);
         ResultTableWindow::setPrintTextHandler([&](QTextDocument& doc, const QString& t) {
             ++prints;
             title = t;
             printed = doc.toPlainText();
+            printedWidth = doc.rootFrame()->frameFormat().width();
         });
         ResultTableWindow form;
         form.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -112,6 +158,8 @@ private slots:
         QCOMPARE(prints, 1);
         QCOMPARE(title, QStringLiteral("Utskrift från Lumora"));
         QCOMPARE(printed, plainTexts(buildResultTable(projectRecord(), false)).join(u'\n'));
+        // The page lays the text out over its own width, not the view's.
+        QCOMPARE(printedWidth.type(), QTextLength::VariableLength);
 
         // Without printing installed F5 does nothing at all.
         ResultTableWindow::setPrintTextHandler({});
