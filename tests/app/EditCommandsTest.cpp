@@ -98,7 +98,7 @@ private slots:
         for (qsizetype i = 0; i < items.size(); ++i) {
             QString opened;
             f.answers.push_back([&opened](QDialog& d) {
-                opened = static_cast<SystemInputDialog&>(d).descriptionEdit->text();
+                opened = inputEdit(d, &SystemInput::description)->text();
                 return int(QDialog::Rejected);
             });
             items[i]->trigger();
