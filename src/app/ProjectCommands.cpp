@@ -86,13 +86,43 @@ QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QS
 
 ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(form) {
     setObjectName(QStringLiteral("ProjectCommands"));
+}
 
-    // Created once and refilled at every use; the alternatives dialog is made per use.
-    projectDlg_ = new ProjectDialog(&form);
-    lampChoiceDlg_ = new LampChoiceDialog(&form);
-    trafikCalc_ = new OutdoorDialog(&form);
-    inputDlg_ = new SystemInputDialog(*lampChoiceDlg_, *trafikCalc_, &form);
-    yesNoDlg_ = new SaveChangesDialog(&form);
+// Each made once and refilled at every use; the alternatives dialog is made per use.
+ProjectDialog& ProjectCommands::projectDialog() {
+    if (!projectDialog_)
+        projectDialog_ = new ProjectDialog(&window_);
+    return *projectDialog_;
+}
+
+LampChoiceDialog& ProjectCommands::lampChoiceDialog() {
+    if (!lampChoiceDialog_)
+        lampChoiceDialog_ = new LampChoiceDialog(&window_);
+    return *lampChoiceDialog_;
+}
+
+OutdoorDialog& ProjectCommands::outdoorDialog() {
+    if (!outdoorDialog_)
+        outdoorDialog_ = new OutdoorDialog(&window_);
+    return *outdoorDialog_;
+}
+
+SystemInputDialog& ProjectCommands::systemInputDialog() {
+    if (!systemInputDialog_)
+        systemInputDialog_ = new SystemInputDialog(lampChoiceDialog(), outdoorDialog(), &window_);
+    return *systemInputDialog_;
+}
+
+SaveChangesDialog& ProjectCommands::saveChangesDialog() {
+    if (!saveChangesDialog_)
+        saveChangesDialog_ = new SaveChangesDialog(&window_);
+    return *saveChangesDialog_;
+}
+
+void ProjectCommands::makeDialogs() {
+    projectDialog();
+    systemInputDialog(); // with the light source choice and outdoor dialogs
+    saveChangesDialog();
 }
 
 QAction* ProjectCommands::systemItem(int i) const {
@@ -116,7 +146,7 @@ void ProjectCommands::resetToNoProject() {
 }
 
 bool ProjectCommands::askSaveChanges() {
-    switch (yesNoDlg_->ask()) {
+    switch (saveChangesDialog().ask()) {
     case SaveChangesDialog::Yes:
         return saveToFile();
     case SaveChangesDialog::No:
@@ -149,7 +179,7 @@ bool ProjectCommands::saveToChosenFile() {
 }
 
 bool ProjectCommands::checkSystemInput() {
-    const SystemInput input = inputDlg_->values();
+    const SystemInput input = systemInputDialog().values();
     const QString message =
         systemInputMessage(input.luminaireCount, input.lampCount, input.lampPower);
     if (message.isEmpty())
@@ -170,19 +200,20 @@ void ProjectCommands::setSystemCaption(int i) {
 int ProjectCommands::enterSystems() {
     AltNumbering numbering;
     int i = 1;
-    inputDlg_->setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+    systemInputDialog().setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
     for (;;) {
-        if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
+        if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
             return 0;
         if (!checkSystemInput())
             continue; // the same dialog again with the user's values
-        storeSystem(inputDlg_->values(), i, *trafikCalc_);
+        storeSystem(systemInputDialog().values(), i, outdoorDialog());
         setSystemCaption(i);
         const int systNo = projectRecord().header().SystNo();
         if (i == systNo)
             return systNo;
         ++i;
-        inputDlg_->setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+        systemInputDialog().setValues(
+            newSystemInput(projectRecord(), settingsRecord(), i, numbering));
     }
 }
 
@@ -216,10 +247,10 @@ void ProjectCommands::newProject() {
     closeProjectWindows();
     resetToNoProject();
 
-    projectDlg_->setValues(newProjectInput(settingsRecord(), QDate::currentDate()));
-    if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
+    projectDialog().setValues(newProjectInput(settingsRecord(), QDate::currentDate()));
+    if (platform::execDialog(projectDialog()) != QDialog::Accepted)
         return;
-    const ProjectInput input = projectDlg_->values();
+    const ProjectInput input = projectDialog().values();
     storeNewProject(input, settingsRecord(), projectRecord());
 
     int count = 0;
@@ -296,24 +327,24 @@ void ProjectCommands::saveProjectAs() {
 
 void ProjectCommands::editSystem(int n) {
     systemItem(n); // range check before the dialog is touched
-    inputDlg_->setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
-    if (platform::execDialog(*inputDlg_) != QDialog::Accepted)
+    systemInputDialog().setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
+    if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
         return;
-    storeSystem(inputDlg_->values(), n, *trafikCalc_);
+    storeSystem(systemInputDialog().values(), n, outdoorDialog());
     setSystemCaption(n); // an empty description keeps the old caption
     refreshAfterEdit();
 }
 
 void ProjectCommands::editProject() {
-    projectDlg_->setEditValues(projectInputOf(projectRecord()));
+    projectDialog().setEditValues(projectInputOf(projectRecord()));
     // The normal layout comes back however the dialog ends, also when the refresh throws.
     struct Restore {
         ProjectDialog& dlg;
         ~Restore() { dlg.endEdit(); }
-    } restore{*projectDlg_};
-    if (platform::execDialog(*projectDlg_) != QDialog::Accepted)
+    } restore{projectDialog()};
+    if (platform::execDialog(projectDialog()) != QDialog::Accepted)
         return;
-    storeEditedProject(projectDlg_->values(), projectRecord());
+    storeEditedProject(projectDialog().values(), projectRecord());
     refreshAfterEdit();
 }
 

@@ -85,22 +85,26 @@ public:
     // The menu item of system i (1..6) shown with its caption.
     void setSystemCaption(int i);
 
-    ProjectDialog& projectDialog() { return *projectDlg_; }
-    SystemInputDialog& systemInputDialog() { return *inputDlg_; }
-    SaveChangesDialog& saveChangesDialog() { return *yesNoDlg_; }
-    LampChoiceDialog& lampChoiceDialog() { return *lampChoiceDlg_; }
-    OutdoorDialog& outdoorDialog() { return *trafikCalc_; }
+    // The dialogs the commands show, each made once, on first use or by makeDialogs().
+    ProjectDialog& projectDialog();
+    SystemInputDialog& systemInputDialog();
+    SaveChangesDialog& saveChangesDialog();
+    LampChoiceDialog& lampChoiceDialog();
+    OutdoorDialog& outdoorDialog();
+    // Makes every dialog now; the program calls it once the main window is on the screen, so
+    // that the first command opens at once.
+    void makeDialogs();
 
 private:
     QAction* systemItem(int i) const;
     bool calculate();
 
     MainWindow& window_;
-    ProjectDialog* projectDlg_;
-    LampChoiceDialog* lampChoiceDlg_;
-    OutdoorDialog* trafikCalc_;
-    SystemInputDialog* inputDlg_;
-    SaveChangesDialog* yesNoDlg_;
+    ProjectDialog* projectDialog_ = nullptr;
+    LampChoiceDialog* lampChoiceDialog_ = nullptr;
+    OutdoorDialog* outdoorDialog_ = nullptr;
+    SystemInputDialog* systemInputDialog_ = nullptr;
+    SaveChangesDialog* saveChangesDialog_ = nullptr;
 };
 
 } // namespace lumora

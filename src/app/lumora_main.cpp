@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
 #include "app/StartupFiles.h"
 #include "app/ToolkitLanguage.h"
@@ -47,9 +48,9 @@ int main(int argc, char* argv[]) {
     // Nothing of the first picture needs these dialogs: they are made once the main window is
     // on the screen (a command used before that makes what it needs itself). Then a project
     // named on the command line opens in the shown window, as Open would open it.
-    // The main window's project commands made the project, input, light source choice, outdoor
-    // and save prompt dialogs already.
     runAfterFirstPaint(mainWindow, [&mainWindow, files] {
+        // The project, system input, light source choice, outdoor and save prompt dialogs.
+        mainWindow.commands().makeDialogs();
         mainWindow.defaultValuesDialog();
         LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
         mainWindow.setAboutWindow(new SplashWindow(&mainWindow)); // the About window

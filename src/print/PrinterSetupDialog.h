@@ -35,14 +35,14 @@ public:
     void setChoice(const PrinterChoice& choice);
     PrinterChoice choice() const;
 
+private:
+    void printerChanged();
+
     QComboBox* printerCombo;
     QComboBox* paperCombo;
     QLabel* propertiesLabel;
     QPushButton* okButton;
     QPushButton* cancelButton;
-
-private:
-    void printerChanged();
 };
 
 } // namespace lumora::print

@@ -163,19 +163,21 @@ private slots:
         commands.setChoice({QString(), QPageSize::A4});
         // OK after choosing the next paper size with the arrow key.
         services.dialogs.scripts.push_back([](QDialog& d) {
-            auto& setup = static_cast<PrinterSetupDialog&>(d);
+            auto* printers = child<QComboBox>(&d, QStringLiteral("printerCombo"));
+            auto* papers = child<QComboBox>(&d, QStringLiteral("paperCombo"));
             if (d.windowTitle() != QStringLiteral("Välj skrivare") ||
-                setup.okButton->text() != QStringLiteral("OK") ||
-                setup.cancelButton->text() != QStringLiteral("Avbryt") ||
-                setup.printerCombo->itemText(setup.printerCombo->count() - 1) !=
-                    QStringLiteral("PDF-fil") ||
-                setup.printerCombo->currentText() != QStringLiteral("PDF-fil"))
+                child<QPushButton>(&d, QStringLiteral("okButton"))->text() !=
+                    QStringLiteral("OK") ||
+                child<QPushButton>(&d, QStringLiteral("cancelButton"))->text() !=
+                    QStringLiteral("Avbryt") ||
+                printers->itemText(printers->count() - 1) != QStringLiteral("PDF-fil") ||
+                printers->currentText() != QStringLiteral("PDF-fil"))
                 return -1;
             d.show();
             if (!QTest::qWaitForWindowActive(&d))
                 return -1;
-            setup.paperCombo->setFocus();
-            QTest::keyClick(setup.paperCombo, Qt::Key_Down);
+            papers->setFocus();
+            QTest::keyClick(papers, Qt::Key_Down);
             d.hide();
             return int(QDialog::Accepted);
         });
@@ -185,8 +187,7 @@ private slots:
 
         // Cancel keeps the choice whatever was changed.
         services.dialogs.scripts.push_back([](QDialog& d) {
-            auto& setup = static_cast<PrinterSetupDialog&>(d);
-            setup.paperCombo->setCurrentIndex(0);
+            child<QComboBox>(&d, QStringLiteral("paperCombo"))->setCurrentIndex(0);
             return int(QDialog::Rejected);
         });
         commands.choosePrinter(nullptr);
