@@ -74,7 +74,7 @@ void calcSystem(ProjectRecord& rec, int i, int altNo, int& c) {
     const double a = power(x, s.WriteOff());
     s.setAnnuityFactor(a);
     if (a == 0)
-        throw CalculationInputError(QString::fromUtf8("Felaktig ränta angiven."));
+        throw CalculationInputError(QStringLiteral("Felaktig ränta angiven."));
     const double d = 1 - 1 / a;
     s.setAnnuityFactor(d);
     const double annuityFactor = divide(r, d);
@@ -100,13 +100,13 @@ void calcSystem(ProjectRecord& rec, int i, int altNo, int& c) {
     double lampCost = s.LampPrice() + lampChange;
     s.setLampCost(lampCost);
     if (lampLife == 0)
-        throw CalculationInputError(QString::fromUtf8("Felaktig lamplivslängd angiven."));
+        throw CalculationInputError(QStringLiteral("Felaktig lamplivslängd angiven."));
     lampCost = burningTime * lampCost / lampLife * lumLamps;
     s.setLampCost(lampCost);
 
     // 9. Maintenance: cleaning less the lamp changes the cleaning price already covers.
     if (maintTermin == 0)
-        throw CalculationInputError(QString::fromUtf8("Felaktig tid för underhållsintervall."));
+        throw CalculationInputError(QStringLiteral("Felaktig tid för underhållsintervall."));
     double m = lumNo * s.LumCleaning() * 12 / maintTermin;
     // Cleaning interval in years against lamp life in years: maintTermin / 12 >= lampLife /
     // burningTime. Cross-multiplied in whole numbers, which decides exactly as the two rounded
