@@ -18,7 +18,7 @@ declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${all_targets[@]}" >/dev/null
 failed=0
-printf '%-20s %12s %8s %8s %9s\n' target executions edges features findings
+printf '%-20s %12s %8s %8s %9s %5s\n' target executions edges features findings slow
 for t in "${targets[@]}"; do
     work="build/fuzz/corpus/$t" found="build/fuzz/findings/$t"
     mkdir -p "$work" "$found"
@@ -27,15 +27,19 @@ for t in "${targets[@]}"; do
     [ -f "fuzz/dict/${seeds[$t]}.dict" ] && dict=(-dict="fuzz/dict/${seeds[$t]}.dict")
     set +e
     "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -max_len="${maxlen[$t]}" \
-        -print_final_stats=1 -artifact_prefix="$found/" "${dict[@]}" \
+        -timeout=60 -print_final_stats=1 -artifact_prefix="$found/" "${dict[@]}" \
         "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1
     status=$?
     set -e
     execs="$(awk '/stat::number_of_executed_units/ { print $2 }' "$log" | tail -1)"
     edges="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
     features="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
-    findings="$(find "$found" -type f | wc -l)"
-    printf '%-20s %12s %8s %8s %9s\n' "$t" "${execs:-?}" "${edges:-?}" "${features:-?}" "$findings"
+    # Crashes, leaks, timeouts and memory blow-ups are findings. An input that merely took
+    # long (slow-unit-*) is kept and counted apart: on a busy machine that is the machine.
+    findings="$(find "$found" -type f ! -name 'slow-unit-*' | wc -l)"
+    slow="$(find "$found" -type f -name 'slow-unit-*' | wc -l)"
+    printf '%-20s %12s %8s %8s %9s %5s\n' "$t" "${execs:-?}" "${edges:-?}" "${features:-?}" \
+        "$findings" "$slow"
     if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
         failed=1
         echo "  $t: exit $status, see $log" >&2
