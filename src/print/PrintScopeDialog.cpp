@@ -25,53 +25,53 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
         boxes->addWidget(b);
         return b;
     };
-    CheckBox1 = box("CheckBox1", QStringLiteral("Sammanfattning av resultat"));
-    CheckBox2 = box("CheckBox2", QStringLiteral("Resultat i tabellform"));
-    CheckBox3 = box("CheckBox3", QStringLiteral("Indata i tabellform"));
-    CheckBox4 = box("CheckBox4", QStringLiteral("Resultat som stapeldiagram"));
+    summaryBox = box("summaryBox", QStringLiteral("Sammanfattning av resultat"));
+    tablesBox = box("tablesBox", QStringLiteral("Resultat i tabellform"));
+    inputsBox = box("inputsBox", QStringLiteral("Indata i tabellform"));
+    chartBox = box("chartBox", QStringLiteral("Resultat som stapeldiagram"));
 
     const auto button = [&](const char* name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    BitBtn1 = button("BitBtn1", QStringLiteral("&Ok"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("&Avbryt"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("&Hjälp"));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this,
+    okButton = button("okButton", QStringLiteral("&Ok"));
+    cancelButton = button("cancelButton", QStringLiteral("&Avbryt"));
+    helpButton = button("helpButton", QStringLiteral("&Hjälp"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this,
             [] { platform::runCommand([] { platform::showHelp(kHelpContext); }); });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(CheckBox1, CheckBox2);
-    setTabOrder(CheckBox2, CheckBox3);
-    setTabOrder(CheckBox3, CheckBox4);
-    setTabOrder(CheckBox4, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(summaryBox, tablesBox);
+    setTabOrder(tablesBox, inputsBox);
+    setTabOrder(inputsBox, chartBox);
+    setTabOrder(chartBox, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, helpButton);
     platform::installHelpKey(this, kHelpContext);
 }
 
 void PrintScopeDialog::setScope(const PrintScope& s) {
-    CheckBox1->setChecked(s.summary);
-    CheckBox2->setChecked(s.tables);
-    CheckBox3->setChecked(s.inputs);
-    CheckBox4->setChecked(s.chart);
+    summaryBox->setChecked(s.summary);
+    tablesBox->setChecked(s.tables);
+    inputsBox->setChecked(s.inputs);
+    chartBox->setChecked(s.chart);
 }
 
 PrintScope PrintScopeDialog::scope() const {
-    return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
-            CheckBox4->isChecked()};
+    return {summaryBox->isChecked(), tablesBox->isChecked(), inputsBox->isChecked(),
+            chartBox->isChecked()};
 }
 
 } // namespace lumora::print

@@ -20,13 +20,14 @@ public:
     void setScope(const PrintScope& scope);
     PrintScope scope() const;
 
-    QCheckBox* CheckBox1; // summary page
-    QCheckBox* CheckBox2; // result tables
-    QCheckBox* CheckBox3; // input page (and outdoor page)
-    QCheckBox* CheckBox4; // bar chart page
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
-    QPushButton* BitBtn3; // Help
+private:
+    QCheckBox* summaryBox;     // summary page
+    QCheckBox* tablesBox;      // result tables
+    QCheckBox* inputsBox;      // input page (and outdoor page)
+    QCheckBox* chartBox;       // bar chart page
+    QPushButton* okButton;     // OK
+    QPushButton* cancelButton; // Cancel
+    QPushButton* helpButton;   // Help
 };
 
 } // namespace lumora::print

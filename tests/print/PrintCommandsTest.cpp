@@ -45,8 +45,7 @@ int clearTablesAndClose(QDialog& d, Qt::Key closeKey) {
     d.activateWindow();
     if (!QTest::qWaitForWindowActive(&d))
         return -1;
-    auto& scope = static_cast<PrintScopeDialog&>(d);
-    scope.CheckBox1->setFocus();
+    child<QCheckBox>(&d, QStringLiteral("summaryBox"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     int result = QDialog::Rejected;
@@ -65,18 +64,21 @@ private slots:
     void scopeDialogLooksAsSpecified() {
         PrintScopeDialog d;
         QCOMPARE(d.windowTitle(), QStringLiteral("Omfattning på utskrift"));
-        QCOMPARE(d.CheckBox1->text(), QStringLiteral("Sammanfattning av resultat"));
-        QCOMPARE(d.CheckBox2->text(), QStringLiteral("Resultat i tabellform"));
-        QCOMPARE(d.CheckBox3->text(), QStringLiteral("Indata i tabellform"));
-        QCOMPARE(d.CheckBox4->text(), QStringLiteral("Resultat som stapeldiagram"));
-        QCOMPARE(d.BitBtn1->text(), QStringLiteral("&Ok"));
-        QCOMPARE(d.BitBtn2->text(), QStringLiteral("&Avbryt"));
-        QCOMPARE(d.BitBtn3->text(), QStringLiteral("&Hjälp"));
+        const auto text = [&d](const char* name) {
+            return child<QAbstractButton>(&d, QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(text("summaryBox"), QStringLiteral("Sammanfattning av resultat"));
+        QCOMPARE(text("tablesBox"), QStringLiteral("Resultat i tabellform"));
+        QCOMPARE(text("inputsBox"), QStringLiteral("Indata i tabellform"));
+        QCOMPARE(text("chartBox"), QStringLiteral("Resultat som stapeldiagram"));
+        QCOMPARE(text("okButton"), QStringLiteral("&Ok"));
+        QCOMPARE(text("cancelButton"), QStringLiteral("&Avbryt"));
+        QCOMPARE(text("helpButton"), QStringLiteral("&Hjälp"));
         ScopedTestServices services;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(&d, Qt::Key_F1);
-        QTest::mouseClick(d.BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("helpButton")), Qt::LeftButton);
         QCOMPARE(services.help.contexts, (std::vector<int>{500, 500}));
     }
 
