@@ -7,22 +7,6 @@
 
 namespace lumora::print {
 
-QString cell(double value, int decimals) {
-    return formatFixed(value, kCellWidth, decimals);
-}
-
-QString cellInt(std::int64_t value) {
-    return formatInt(value, kCellWidth);
-}
-
-int systemCount(const ProjectRecord& rec) {
-    return std::clamp<int>(rec.header().SystNo(), 0, kMaxSystems);
-}
-
-int alternativeCount(const ProjectRecord& rec) {
-    return std::clamp<int>(rec.header().AltNo(), 0, kMaxAlternatives);
-}
-
 void printRows(PrintSheet& sheet, const Rows& rows, int valueX) {
     if (std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.group; })) {
         sheet.groupHeading();

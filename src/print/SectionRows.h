@@ -15,17 +15,13 @@ class ProjectRecord;
 
 namespace lumora::print {
 
+// The cells and counts of the result table.
+using report::alternativeCount;
+using report::cell;
+using report::cellInt;
+using report::kBlankCell;
 using report::kCellWidth;
-
-// F(8.d) and I(8): one cell of a row, never cut.
-QString cell(double value, int decimals);
-QString cellInt(std::int64_t value);
-inline const QString kBlankCell = QString(kCellWidth, u' ');
-
-// Systems and alternatives of a record, only those that exist (1..6) whatever a damaged
-// record's counts say.
-int systemCount(const ProjectRecord& rec);
-int alternativeCount(const ProjectRecord& rec);
+using report::systemCount;
 
 // One line of a section: a label at x = 200 and its value text, or a group heading.
 struct Row {

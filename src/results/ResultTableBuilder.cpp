@@ -23,17 +23,6 @@ TextStyle bodyBlue() {
     return {QStringLiteral("Courier New"), 12, QColor(0, 0, 255), Qt::AlignLeft};
 }
 
-} // namespace report
-
-namespace {
-
-using namespace report;
-
-const QString kBlankCell(kCellWidth, u' ');
-const QString kDashCell = QStringLiteral("--------");
-const QString kDashCellBlank = QStringLiteral(" -------");
-const QString kDashCellLast = QStringLiteral("       -");
-
 QString cell(double value, int decimals) {
     return formatFixed(value, kCellWidth, decimals);
 }
@@ -48,6 +37,16 @@ int systemCount(const ProjectRecord& rec) {
 int alternativeCount(const ProjectRecord& rec) {
     return std::clamp<int>(rec.header().AltNo(), 0, kMaxAlternatives);
 }
+
+} // namespace report
+
+namespace {
+
+using namespace report;
+
+const QString kDashCell = QStringLiteral("--------");
+const QString kDashCellBlank = QStringLiteral(" -------");
+const QString kDashCellLast = QStringLiteral("       -");
 
 // Collects lines; the style set last stays in force, as in the text view it mirrors.
 class Writer {

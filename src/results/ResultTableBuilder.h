@@ -4,6 +4,8 @@
 
 #include "results/StyledLine.h"
 
+#include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace lumora {
@@ -22,6 +24,16 @@ TextStyle bodyBlue();   // Courier New 12, pure blue
 // of this many (a longer value widens its row, it is never cut).
 inline constexpr int kLabelWidth = 22;
 inline constexpr int kCellWidth = 8;
+
+// F(8.d) and I(8): one cell of a row, never cut; the printed pages use the same cells.
+QString cell(double value, int decimals);
+QString cellInt(std::int64_t value);
+inline const QString kBlankCell = QString(kCellWidth, u' ');
+
+// Systems and alternatives of a record, only those that exist (1..6) whatever a damaged
+// record's counts say.
+int systemCount(const ProjectRecord& rec);
+int alternativeCount(const ProjectRecord& rec);
 
 } // namespace report
 
