@@ -4,10 +4,14 @@
 #include "core/Errors.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
@@ -160,19 +164,43 @@ std::int32_t toIntStrict(const QString& text) {
 
 namespace {
 
-QString padLeft(const std::string& s, int width) {
-    QString out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    if (out.size() < width)
-        out = QString(width - out.size(), u' ') + out;
-    return out;
+// Characters on the stack for the usual sizes, on the heap for the rare large ones.
+class CharBuffer {
+public:
+    explicit CharBuffer(size_t size)
+        : data_(size > sizeof small_ ? (large_ = std::make_unique<char[]>(size)).get() : small_) {}
+    char* data() { return data_; }
+
+private:
+    char small_[512];
+    std::unique_ptr<char[]> large_;
+    char* data_;
+};
+
+// The text right-aligned with blanks to `width`, in one allocation: number texts are made by
+// the thousand for every table and printed page.
+QString padLeft(std::string_view s, int width) {
+    const size_t length = s.size();
+    if (width <= 0 || length >= static_cast<size_t>(width))
+        return QString::fromLatin1(s.data(), static_cast<qsizetype>(length));
+    const auto total = static_cast<size_t>(width);
+    CharBuffer buffer(total);
+    char* padded = buffer.data();
+    std::memset(padded, ' ', total - length);
+    std::memcpy(padded + (total - length), s.data(), length);
+    return QString::fromLatin1(padded, static_cast<qsizetype>(total));
 }
 
-// Digits after the point that the exact decimal form of |value| needs (0 for whole numbers).
+// Digits after the point that the exact decimal form of |value| has (0 for whole numbers):
+// one for each binary place after the point down to the lowest bit that is set.
 int exactFractionDigits(double value) {
+    if (value == 0)
+        return 0;
     int exp2 = 0;
-    std::frexp(value, &exp2); // value = f * 2^exp2, 0.5 <= |f| < 1, 53 significant bits
-    const int digits = 53 - exp2;
-    return digits > 0 ? digits : 0;
+    const double fraction = std::frexp(value, &exp2); // |value| = f * 2^exp2, 0.5 <= f < 1
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
+    const int places = 53 - exp2 - std::countr_zero(mantissa);
+    return places > 0 ? places : 0;
 }
 
 } // namespace
@@ -186,47 +214,51 @@ QString formatFixed(double value, int width, int decimals) {
         return padLeft(value < 0 ? "-INF" : "INF", width);
 
     const double magnitude = std::fabs(value);
-    // The exact decimal expansion, cut (not rounded) after decimals + 1 digits; the digit after
-    // the last one kept decides: 5 or more rounds away from zero. printf would round ties to
-    // even, which is why it is not used for the last step.
-    const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
-    std::string exact(static_cast<size_t>(precision) + 320, '\0');
-    const auto res = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
-                                   std::chars_format::fixed, precision);
-    exact.resize(static_cast<size_t>(res.ptr - exact.data()));
-
-    const size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
-    const int intDigits = static_cast<int>(point);
-    const bool roundUp = exact[point + 1 + static_cast<size_t>(decimals)] >= '5';
-    if (roundUp) {
-        int k = static_cast<int>(digits.size()) - 1;
-        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') {
-            digits[static_cast<size_t>(k)] = '0';
+    // Room for a sign, a carry digit, 309 whole digits, the point and the decimals.
+    const size_t capacity = static_cast<size_t>(decimals) + 320;
+    CharBuffer chars(capacity);
+    char* const buffer = chars.data();
+    char* begin = buffer + 2; // buffer[0..1]: room for a carry digit and the sign
+    char* end = nullptr;
+    if (exactFractionDigits(magnitude) > decimals + 1) {
+        // The exact value has more digits than are kept plus one, so it never lies halfway
+        // between two results: the correctly rounded text is also the one rounded half away
+        // from zero.
+        end = std::to_chars(begin, buffer + capacity, magnitude, std::chars_format::fixed,
+                            decimals)
+                  .ptr;
+    } else {
+        // The exact value in decimals + 1 digits after the point; the last one decides: 5 or
+        // more rounds away from zero. printf would round ties to even, which is why it does
+        // not do this step.
+        end = std::to_chars(begin, buffer + capacity, magnitude, std::chars_format::fixed,
+                            decimals + 1)
+                  .ptr;
+        const bool roundUp = *--end >= '5';
+        if (decimals == 0)
+            --end; // the point
+        bool carry = roundUp;
+        for (char* k = end; carry && k != begin;) {
             --k;
+            if (*k == '.')
+                continue;
+            carry = *k == '9';
+            *k = carry ? '0' : static_cast<char>(*k + 1);
         }
-        if (k >= 0)
-            ++digits[static_cast<size_t>(k)];
-        else
-            digits.insert(digits.begin(), '1');
+        if (carry)
+            *--begin = '1';
     }
-    const int newIntDigits = intDigits + static_cast<int>(digits.size()) -
-                             (intDigits + decimals); // one more when a carry added a digit
-    std::string out = digits.substr(0, static_cast<size_t>(newIntDigits));
-    if (decimals > 0)
-        out += '.' + digits.substr(static_cast<size_t>(newIntDigits));
     // A value that rounds to zero gets no minus sign.
-    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
-        out.insert(out.begin(), '-');
-    return padLeft(out, width);
+    if (value < 0 && std::any_of(begin, end, [](char c) { return c >= '1' && c <= '9'; }))
+        *--begin = '-';
+    return padLeft(std::string_view(begin, static_cast<size_t>(end - begin)), width);
 }
 
 QString formatInt(std::int64_t value, int width) {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return padLeft(std::string(buf, res.ptr), width);
+    return padLeft(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), width);
 }
-
 int roundCoord(double value) {
     if (std::isnan(value))
         return 0;

@@ -3,8 +3,12 @@
 #include "CoreTestUtil.h"
 #include "core/Errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace lumora;
 
@@ -151,6 +155,54 @@ TEST(FmtFixed, RoundsHalfAwayFromZeroOnTheExactValue) {
         SCOPED_TRACE(testing::Message() << c.value << " w" << c.width << " d" << c.decimals);
         EXPECT_EQ(formatFixed(c.value, c.width, c.decimals), QString::fromUtf8(c.text));
     }
+}
+
+// The rule spelled out the slow way: the whole exact decimal expansion, cut after
+// decimals + 1 digits, the last one deciding.
+std::string roundedByHand(double value, int decimals) {
+    std::string exact(1500, '\0');
+    exact.resize(static_cast<size_t>(std::to_chars(exact.data(), exact.data() + exact.size(),
+                                                   std::fabs(value), std::chars_format::fixed,
+                                                   1100)
+                                         .ptr -
+                                     exact.data()));
+    const size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point + 1 + static_cast<size_t>(decimals));
+    if (exact[point + 1 + static_cast<size_t>(decimals)] >= '5') {
+        size_t k = digits.size();
+        bool carry = true;
+        while (carry && k > 0) {
+            if (digits[--k] == '.')
+                continue;
+            carry = digits[k] == '9';
+            digits[k] = carry ? '0' : static_cast<char>(digits[k] + 1);
+        }
+        if (carry)
+            digits.insert(digits.begin(), '1');
+    }
+    if (decimals == 0)
+        digits.pop_back();
+    if (value < 0 && digits.find_first_of("123456789") != std::string::npos)
+        digits.insert(digits.begin(), '-');
+    return digits;
+}
+
+TEST(FmtFixed, AgreesWithTheExactExpansionOnManyValues) {
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> exponent(-40, 60);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::vector<double> values = {0.5,    1.5,   2.5,   9.5,     99.95,  999.995, -9.995,
+                                  0.0625, 1e-7,  5e-8,  1e300,   -1e-300, 4.35,   1e15 + 0.5};
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(std::ldexp(mantissa(random), exponent(random)));
+    // Halves and quarters: exact ties at every number of decimals.
+    for (int i = -2000; i <= 2000; ++i)
+        values.push_back(i / 8.0);
+    for (const double v : values)
+        for (const int decimals : {0, 1, 2, 3, 6, 40, 300}) {
+            SCOPED_TRACE(testing::Message() << std::hexfloat << v << " d" << decimals);
+            ASSERT_EQ(formatFixed(v, 0, decimals).toStdString(), roundedByHand(v, decimals));
+        }
 }
 
 TEST(FmtFixed, NonFiniteValuesGiveWords) {
