@@ -1,6 +1,6 @@
 // Arbitrary bytes read as a project file, then everything that shows, prints or reports a
 // project: the calculation, the result table, the luminaire information, the bar chart layout,
-// every printed page and the JSON report.
+// every printed page and the JSON report. A byte after the record picks the display variant.
 #include "FuzzSupport.h"
 #include "core/CostCalculation.h"
 #include "core/Errors.h"
@@ -62,25 +62,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           [&](const QString& path) { return readProjectFile(path, rec); }))
         return 0;
 
+    // The reader takes the record and ignores what follows it, so the byte after the record
+    // picks how the project is shown: with or without the outdoor pages and columns, in a
+    // window or a chart squeezed to one pixel. Each input runs one variant; the fuzzer reaches
+    // all of them by growing the file.
+    const std::uint8_t shownAs =
+        size > static_cast<std::size_t>(kProjectRecordSize) ? data[kProjectRecordSize] : 0;
+    const bool outdoor = (shownAs & 1) != 0;
+    const bool tinyChart = (shownAs & 2) != 0;
+
     std::ostringstream err;
     const CalcOutcome outcome = calculateProject(rec, err);
     const ProjectRecord& shown = rec;
-    buildResultTable(shown, false);
-    buildResultTable(shown, true);
+    buildResultTable(shown, outdoor);
     buildLuminaireInfo(shown);
-    barDiagramLayout(shown, 640, 480, platform::Rgb{192, 192, 192});
-    barDiagramLayout(shown, 1, 1, platform::Rgb{192, 192, 192});
+    barDiagramLayout(shown, tinyChart ? 1 : 640, tinyChart ? 1 : 480,
+                     platform::Rgb{192, 192, 192});
     projectJson(shown, outcome);
 
-    // Every section, with and without the outdoor pages; outdoor records of zeros.
-    // A failure the program reports through its command boundary is an answer, not a finding.
-    for (const bool outdoor : {false, true}) {
-        PaperDevice device;
-        try {
-            print::runPrintJob(device, print::PrintScope{},
-                               print::PrintSource{shown, outdoor, QStringLiteral("fuzz.LM1"), {}});
-        } catch (const Exception&) {
-        }
+    // Every section; outdoor records of zeros. A failure the program reports through its
+    // command boundary is an answer, not a finding.
+    PaperDevice device;
+    try {
+        print::runPrintJob(device, print::PrintScope{},
+                           print::PrintSource{shown, outdoor, QStringLiteral("fuzz.LM1"), {}});
+    } catch (const Exception&) {
     }
     return 0;
 }

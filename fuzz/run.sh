@@ -4,9 +4,15 @@
 # any target found something (the inputs are kept in build/fuzz/findings/<target>/).
 #   fuzz/run.sh SECONDS [RUNS]
 # FUZZ_TARGETS="fuzz_settings_file fuzz_lamp_file" runs only those.
+# FUZZ_JOBS=N runs N fuzzers per target on one shared corpus, RUNS split between them; the
+# executions printed are their sum.
 set -euo pipefail
 seconds="${1:?usage: fuzz/run.sh SECONDS [RUNS]}"
 runs="${2:--1}"
+jobs="${FUZZ_JOBS:-1}"
+# Allocation stacks in reports cost a third of the speed; a finding is replayed for the full
+# report with build/fuzz/fuzz/<target> <file>.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_number_text)
@@ -22,18 +28,30 @@ printf '%-20s %12s %8s %8s %9s %5s\n' target executions edges features findings 
 for t in "${targets[@]}"; do
     work="build/fuzz/corpus/$t" found="build/fuzz/findings/$t"
     mkdir -p "$work" "$found"
-    log="build/fuzz/$t.log"
     dict=()
     [ -f "fuzz/dict/${seeds[$t]}.dict" ] && dict=(-dict="fuzz/dict/${seeds[$t]}.dict")
-    set +e
-    "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -max_len="${maxlen[$t]}" \
-        -timeout=60 -print_final_stats=1 -artifact_prefix="$found/" "${dict[@]}" \
-        "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1
-    status=$?
-    set -e
-    execs="$(awk '/stat::number_of_executed_units/ { print $2 }' "$log" | tail -1)"
-    edges="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
-    features="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | awk '{ print $2 }')"
+    job_runs="$runs"
+    [ "$runs" -gt 0 ] && job_runs=$(((runs + jobs - 1) / jobs))
+    logs=() pids=()
+    for ((j = 1; j <= jobs; j++)); do
+        log="build/fuzz/$t.log"
+        [ "$jobs" -gt 1 ] && log="build/fuzz/$t.$j.log"
+        logs+=("$log")
+        "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$job_runs" \
+            -max_len="${maxlen[$t]}" -timeout=60 -print_final_stats=1 -artifact_prefix="$found/" \
+            "${dict[@]}" "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1 &
+        pids+=($!)
+    done
+    status=0
+    for pid in "${pids[@]}"; do
+        wait "$pid" || status=$?
+    done
+    execs="$(awk '/stat::number_of_executed_units/ { n += $2; seen = 1 }
+                  END { if (seen) print n }' "${logs[@]}")"
+    edges="$(for l in "${logs[@]}"; do grep -o 'cov: [0-9]*' "$l" | tail -1; done |
+             awk '$2 > n { n = $2 } END { if (n) print n }')"
+    features="$(for l in "${logs[@]}"; do grep -o 'ft: [0-9]*' "$l" | tail -1; done |
+                awk '$2 > n { n = $2 } END { if (n) print n }')"
     # Crashes, leaks, timeouts and memory blow-ups are findings. An input that merely took
     # long (slow-unit-*) is kept and counted apart: on a busy machine that is the machine.
     findings="$(find "$found" -type f ! -name 'slow-unit-*' | wc -l)"
@@ -42,7 +60,7 @@ for t in "${targets[@]}"; do
         "$findings" "$slow"
     if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
         failed=1
-        echo "  $t: exit $status, see $log" >&2
+        echo "  $t: exit $status, see ${logs[*]}" >&2
     fi
 done
 exit "$failed"
