@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProjectRecord& shown = rec;
     buildResultTable(shown, outdoor);
     buildLuminaireInfo(shown);
-    barDiagramLayout(shown, tinyChart ? 1 : 640, tinyChart ? 1 : 480,
-                     platform::Rgb{192, 192, 192});
+    barDiagramLayout(shown, tinyChart ? 1 : 640, tinyChart ? 1 : 480, platform::Rgb{192, 192, 192});
     projectJson(shown, outcome);
 
     // Every section; outdoor records of zeros. A failure the program reports through its

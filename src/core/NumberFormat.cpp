@@ -224,8 +224,7 @@ QString formatFixed(double value, int width, int decimals) {
         // The exact value has more digits than are kept plus one, so it never lies halfway
         // between two results: the correctly rounded text is also the one rounded half away
         // from zero.
-        end = std::to_chars(begin, buffer + capacity, magnitude, std::chars_format::fixed,
-                            decimals)
+        end = std::to_chars(begin, buffer + capacity, magnitude, std::chars_format::fixed, decimals)
                   .ptr;
     } else {
         // The exact value in decimals + 1 digits after the point; the last one decides: 5 or

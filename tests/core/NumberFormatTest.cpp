@@ -162,8 +162,7 @@ TEST(FmtFixed, RoundsHalfAwayFromZeroOnTheExactValue) {
 std::string roundedByHand(double value, int decimals) {
     std::string exact(1500, '\0');
     exact.resize(static_cast<size_t>(std::to_chars(exact.data(), exact.data() + exact.size(),
-                                                   std::fabs(value), std::chars_format::fixed,
-                                                   1100)
+                                                   std::fabs(value), std::chars_format::fixed, 1100)
                                          .ptr -
                                      exact.data()));
     const size_t point = exact.find('.');
@@ -191,8 +190,8 @@ TEST(FmtFixed, AgreesWithTheExactExpansionOnManyValues) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> exponent(-40, 60);
     std::uniform_real_distribution<double> mantissa(-10, 10);
-    std::vector<double> values = {0.5,    1.5,   2.5,   9.5,     99.95,  999.995, -9.995,
-                                  0.0625, 1e-7,  5e-8,  1e300,   -1e-300, 4.35,   1e15 + 0.5};
+    std::vector<double> values = {0.5,    1.5,  2.5,  9.5,   99.95,   999.995, -9.995,
+                                  0.0625, 1e-7, 5e-8, 1e300, -1e-300, 4.35,    1e15 + 0.5};
     for (int i = 0; i < 5000; ++i)
         values.push_back(std::ldexp(mantissa(random), exponent(random)));
     // Halves and quarters: exact ties at every number of decimals.
