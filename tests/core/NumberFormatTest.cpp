@@ -1,9 +1,9 @@
 // Number reading, whole-number conversion, fixed-width number text, coordinate rounding.
 #include "core/NumberFormat.h"
 #include "CoreTestUtil.h"
+#include "ExactRounding.h"
 #include "core/Errors.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -157,35 +157,6 @@ TEST(FmtFixed, RoundsHalfAwayFromZeroOnTheExactValue) {
     }
 }
 
-// The rule spelled out the slow way: the whole exact decimal expansion, cut after
-// decimals + 1 digits, the last one deciding.
-std::string roundedByHand(double value, int decimals) {
-    std::string exact(1500, '\0');
-    exact.resize(static_cast<size_t>(std::to_chars(exact.data(), exact.data() + exact.size(),
-                                                   std::fabs(value), std::chars_format::fixed, 1100)
-                                         .ptr -
-                                     exact.data()));
-    const size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point + 1 + static_cast<size_t>(decimals));
-    if (exact[point + 1 + static_cast<size_t>(decimals)] >= '5') {
-        size_t k = digits.size();
-        bool carry = true;
-        while (carry && k > 0) {
-            if (digits[--k] == '.')
-                continue;
-            carry = digits[k] == '9';
-            digits[k] = carry ? '0' : static_cast<char>(digits[k] + 1);
-        }
-        if (carry)
-            digits.insert(digits.begin(), '1');
-    }
-    if (decimals == 0)
-        digits.pop_back();
-    if (value < 0 && digits.find_first_of("123456789") != std::string::npos)
-        digits.insert(digits.begin(), '-');
-    return digits;
-}
-
 TEST(FmtFixed, AgreesWithTheExactExpansionOnManyValues) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> exponent(-40, 60);
@@ -200,7 +171,8 @@ TEST(FmtFixed, AgreesWithTheExactExpansionOnManyValues) {
     for (const double v : values)
         for (const int decimals : {0, 1, 2, 3, 6, 40, 300}) {
             SCOPED_TRACE(testing::Message() << std::hexfloat << v << " d" << decimals);
-            ASSERT_EQ(formatFixed(v, 0, decimals).toStdString(), roundedByHand(v, decimals));
+            ASSERT_EQ(formatFixed(v, 0, decimals).toStdString(),
+                      reference::roundedByHand(v, decimals));
         }
 }
 
