@@ -17,7 +17,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv fuzz_number_text)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
-declare -A maxlen=([fuzz_project_file]=4096 [fuzz_settings_file]=256
+# A project is its 2560-byte record plus the one byte the target reads after it; the reader
+# ignores anything later, so longer inputs would only repeat executions.
+declare -A maxlen=([fuzz_project_file]=2561 [fuzz_settings_file]=256
                    [fuzz_lamp_file]=2048 [fuzz_lamp_csv]=1024 [fuzz_number_text]=64)
 declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
                   [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers)
