@@ -258,6 +258,7 @@ QString formatInt(std::int64_t value, int width) {
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return padLeft(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), width);
 }
+
 int roundCoord(double value) {
     if (std::isnan(value))
         return 0;
