@@ -171,6 +171,7 @@ FileStart readFileStart(const QString& path, qint64 maxBytes) {
     auto refuse = [&result](int errorNumber) {
         result.missing = errorNumber == ENOENT;
         result.reason = ioFailureText(errorNumber);
+        result.systemReason = QString::fromLocal8Bit(std::strerror(errorNumber));
         return result;
     };
     const QByteArray name = QFile::encodeName(path);
@@ -185,6 +186,7 @@ FileStart readFileStart(const QString& path, qint64 maxBytes) {
         if (S_ISDIR(st.st_mode))
             return refuse(EISDIR);
         result.reason = notRegularText();
+        result.systemReason = result.reason;
         return result;
     }
     QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(maxBytes, st.st_size)), '\0');

@@ -25,6 +25,7 @@ struct FileStart {
     bool missing = false;            // there is no file of that name
     qint64 fileSize = 0;             // the whole file's size, when it was read
     QString reason;                  // why nothing was read, for the user
+    QString systemReason;            // the system's own words for it, where it gave any
 };
 // Reads at most `maxBytes` from the start of `path` without ever blocking: a pipe, a device, a
 // folder or anything else that is not a regular file is refused.

@@ -38,15 +38,25 @@ SessionState& sessionState() {
     return state;
 }
 
-bool readProjectFile(const QString& path, ProjectRecord& rec) {
+bool readProjectFile(const QString& path, ProjectRecord& rec, QString* whyNot) {
     // Only the record's bytes are read, and never from anything but a regular file, so a
     // pipe, a device or a huge file can neither hang the program nor flood its memory.
     // A file far larger than any project (a disk image, a 2 GB sparse file) is no project file.
     constexpr qint64 kMaxProjectFileSize = qint64(1) << 20;
     const FileStart file = readFileStart(path, kProjectRecordSize);
-    if (!file.bytes || file.bytes->size() < kProjectRecordSize ||
-        file.fileSize > kMaxProjectFileSize)
+    const auto refuse = [whyNot](const QString& reason) {
+        if (whyNot)
+            *whyNot = reason;
         return false;
+    };
+    if (!file.bytes)
+        return refuse(file.systemReason);
+    if (file.bytes->size() < kProjectRecordSize)
+        return refuse(QStringLiteral("filen är %1 byte, en projektfil %2")
+                          .arg(file.bytes->size())
+                          .arg(kProjectRecordSize));
+    if (file.fileSize > kMaxProjectFileSize)
+        return refuse(QStringLiteral("filen är för stor för en projektfil"));
     std::memcpy(rec.bytes().data(), file.bytes->constData(), kProjectRecordSize);
     return true;
 }

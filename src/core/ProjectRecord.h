@@ -169,8 +169,9 @@ ProjectRecord& projectRecord();
 
 // Reads exactly the first 2560 bytes of the file into `rec`. False (and `rec` untouched) when
 // the file cannot be opened, is no regular file (pipe, device, folder), is shorter or is larger
-// than 1 MiB; of a longer file only the first 2560 bytes are read.
-bool readProjectFile(const QString& path, ProjectRecord& rec);
+// than 1 MiB; of a longer file only the first 2560 bytes are read. `whyNot`, when given, gets
+// the reason in the system's words (or a short Swedish one where the system saw no fault).
+bool readProjectFile(const QString& path, ProjectRecord& rec, QString* whyNot = nullptr);
 // Replaces the file with the 2560-byte image, atomically: on any failure the previous file is
 // left as it was. Throws IoError with the reason in Swedish and the system's words.
 void writeProjectFile(const QString& path, const ProjectRecord& rec);

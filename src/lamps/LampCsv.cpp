@@ -68,11 +68,11 @@ private:
             QByteArray field;
             if (pos_ < data_.size() && data_[pos_] == '"') {
                 if (!quoted(field)) {
-                    row.error = QStringLiteral("a quoted text is not closed");
+                    row.error = QStringLiteral("en citerad text avslutas inte");
                     return row;
                 }
                 if (pos_ < data_.size() && data_[pos_] != ';' && !atLineEnd()) {
-                    row.error = QStringLiteral("text after a closing quote");
+                    row.error = QStringLiteral("text efter ett avslutande citattecken");
                     skipRestOfLine();
                     return row;
                 }
@@ -161,7 +161,7 @@ public:
             return std::nullopt;
         }
         if (row_.fields.size() != kColumns) {
-            refuse(QStringLiteral("%1 columns expected, found %2")
+            refuse(QStringLiteral("%1 kolumner väntades, %2 hittades")
                        .arg(kColumns)
                        .arg(row_.fields.size()));
             return std::nullopt;
@@ -186,15 +186,15 @@ private:
     bool type(const QByteArray& field, QString& out) {
         const auto text = decodeUtf8(field);
         if (!text)
-            return refuse(QStringLiteral("Typ is not valid UTF-8"));
+            return refuse(QStringLiteral("Typ är inte giltig UTF-8"));
         if (text->size() > kLampTypeCapacity)
-            return refuse(QStringLiteral("Typ has %1 characters, at most %2 fit")
+            return refuse(QStringLiteral("Typ har %1 tecken, högst %2 ryms")
                               .arg(text->size())
                               .arg(kLampTypeCapacity));
         const QByteArray stored = toCp1252(*text);
         if (fromCp1252(stored.constData(), static_cast<int>(stored.size())) != *text)
-            return refuse(QStringLiteral("Typ '%1' holds a character the light source file "
-                                         "cannot store (Windows-1252)")
+            return refuse(QStringLiteral("Typ '%1' har ett tecken som ljuskällefilen "
+                                         "inte kan lagra (Windows-1252)")
                               .arg(*text));
         out = *text;
         return true;
@@ -204,10 +204,10 @@ private:
         const QByteArray text = trimmedBlanks(field);
         const QString column = QString::fromUtf8(name);
         if (text.isEmpty())
-            return refuse(column + QStringLiteral(" is missing"));
+            return refuse(column + QStringLiteral(" saknas"));
         const auto value = readNumber(text);
         if (!value)
-            return refuse(QStringLiteral("%1 '%2' is not a number")
+            return refuse(QStringLiteral("%1 '%2' är inget tal")
                               .arg(column, decodeUtf8(text).value_or(QStringLiteral("?"))));
         out = *value;
         return true;
@@ -216,7 +216,7 @@ private:
     bool life(const QByteArray& field, std::uint16_t& out) {
         const QByteArray text = trimmedBlanks(field);
         if (text.isEmpty())
-            return refuse(QStringLiteral("Livslängd is missing"));
+            return refuse(QStringLiteral("Livslängd saknas"));
         const QString shown = decodeUtf8(text).value_or(QStringLiteral("?"));
         const char* begin = text.constData();
         const char* end = begin + text.size();
@@ -225,9 +225,10 @@ private:
         std::int64_t value = 0;
         const auto [ptr, ec] = std::from_chars(begin, end, value);
         if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
-            return refuse(QStringLiteral("Livslängd '%1' is not a whole number").arg(shown));
+            return refuse(QStringLiteral("Livslängd '%1' är inget heltal").arg(shown));
         if (ec == std::errc::result_out_of_range || value < 0 || value > kMaxLife)
-            return refuse(QStringLiteral("Livslängd %1 is outside 0..%2").arg(shown).arg(kMaxLife));
+            return refuse(
+                QStringLiteral("Livslängd %1 ligger utanför 0..%2").arg(shown).arg(kMaxLife));
         out = static_cast<std::uint16_t>(value);
         return true;
     }
@@ -281,7 +282,7 @@ LampCsvReading lampsFromCsv(const QByteArray& csv) {
     const std::vector<CsvRow> rows = CsvSplitter(csv).rows();
     if (rows.empty() || !isHeader(rows.front()))
         reading.refusals.push_back({rows.empty() ? 1 : rows.front().line,
-                                    QStringLiteral("the first row must be the header %1")
+                                    QStringLiteral("första raden måste vara rubrikraden %1")
                                         .arg(QString::fromUtf8(kLampCsvHeader))});
     for (size_t i = 1; i < rows.size(); ++i)
         if (const auto lamp = RowChecker(rows[i], reading.refusals).item())

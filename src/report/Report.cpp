@@ -38,13 +38,15 @@ constexpr Subcommand kSubcommands[] = {
      &reportPdf},
 };
 
+constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
+
 void write(std::ostream& s, const QString& text) {
     s << text.toStdString();
 }
 
 void printUsage(std::ostream& s) {
     s << "Usage: lumora-report COMMAND ARGUMENTS\n"
-         "       lumora-report --help\n"
+         "       lumora-report --help | --version\n"
          "\nReads a Lumora project file, runs the cost calculation and reports on it, or moves\n"
          "the light source database to and from a spreadsheet.\n"
          "\nCommands:\n";
@@ -87,10 +89,13 @@ void StreamMessageBox::showMessage(const QString& text) {
 }
 
 bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
-    if (readProjectFile(path, rec))
+    QString why;
+    if (readProjectFile(path, rec, &why))
         return true;
-    write(err, QStringLiteral("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
-    err << '\n';
+    // The program's own text, as its open command shows it, with the file and the reason.
+    write(err, QStringLiteral("lumora-report: %1: Fösök att ladda felaktig filtyp eller fel vid "
+                              "läsning från fil. (%2)\n")
+                   .arg(path, why));
     return false;
 }
 
@@ -122,8 +127,7 @@ int exitCodeFor(const CalcOutcome& outcome) {
 }
 
 int usageError(CommandContext& ctx, const QString& why) {
-    ctx.err << "lumora-report: " << why.toStdString() << "\n\n";
-    printUsage(ctx.err);
+    ctx.err << "lumora-report: " << why.toStdString() << '\n' << kHelpHint;
     return kExitUsage;
 }
 
@@ -133,9 +137,13 @@ int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
         printUsage(out);
         return kExitOk;
     }
+    if (!args.isEmpty() && args[0] == QStringLiteral("--version")) {
+        out << "lumora-report " << kVersion << '\n';
+        return kExitOk;
+    }
     if (args.isEmpty()) {
-        printUsage(err);
-        return kExitUsage;
+        CommandContext ctx{args, out, err};
+        return usageError(ctx, QStringLiteral("no command given"));
     }
     for (const auto& c : kSubcommands) {
         if (args[0] == QLatin1String(c.name)) {

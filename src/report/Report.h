@@ -21,6 +21,9 @@ enum ExitCode : int {
     kExitUsage = 64,     // wrong arguments
 };
 
+// What --version prints after the program's name.
+inline constexpr const char* kVersion = "1.50";
+
 // Runs the tool. `args` are the command-line arguments without the program name.
 int runReport(const QStringList& args, std::ostream& out, std::ostream& err);
 
@@ -57,19 +60,19 @@ struct CalcOutcome {
 CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
 // kExitOk or kExitFailed for an outcome.
 int exitCodeFor(const CalcOutcome& outcome);
-// Wrong arguments to a subcommand: `why` and the usage text on the error stream; kExitUsage.
+// Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
 
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
 // its one line to kSubcommands in Report.cpp.
-int reportJson(CommandContext& ctx);  // ReportJson.cpp
-int reportText(CommandContext& ctx);  // ReportText.cpp
-int reportInfo(CommandContext& ctx);  // ReportText.cpp
-int lampsExport(CommandContext& ctx); // ReportLamps.cpp
-int lampsImport(CommandContext& ctx); // ReportLamps.cpp
+int reportJson(CommandContext& ctx);      // ReportJson.cpp
+int reportText(CommandContext& ctx);      // ReportText.cpp
+int reportInfo(CommandContext& ctx);      // ReportText.cpp
+int lampsExport(CommandContext& ctx);     // ReportLamps.cpp
+int lampsImport(CommandContext& ctx);     // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
-int reportPdf(CommandContext& ctx);  // ReportPdf.cpp
+int reportPdf(CommandContext& ctx);       // ReportPdf.cpp
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".

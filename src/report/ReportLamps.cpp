@@ -26,11 +26,11 @@ int lampsExport(CommandContext& ctx) {
         QString reason;
         if (!list.readFile(path, &reason)) {
             writeLine(ctx.err,
-                      QStringLiteral("lumora-report: cannot read %1: %2").arg(path, reason));
+                      QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(path, reason));
             return kExitUnreadable;
         }
     } catch (const IoError& e) {
-        writeLine(ctx.err, QStringLiteral("lumora-report: cannot read ") + e.message());
+        writeLine(ctx.err, QStringLiteral("lumora-report: kan inte läsa ") + e.message());
         return kExitUnreadable;
     }
     const QByteArray csv = lampsToCsv(list);
@@ -49,14 +49,14 @@ int lampsImport(CommandContext& ctx) {
     if (!in.open(QIODevice::ReadOnly)) {
         writeLine(
             ctx.err,
-            QStringLiteral("lumora-report: cannot read %1: %2").arg(source, in.errorString()));
+            QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(source, in.errorString()));
         return kExitUnreadable;
     }
     const QByteArray csv = in.readAll();
     if (in.error() != QFileDevice::NoError) {
         writeLine(
             ctx.err,
-            QStringLiteral("lumora-report: cannot read %1: %2").arg(source, in.errorString()));
+            QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(source, in.errorString()));
         return kExitUnreadable;
     }
     const LampCsvReading reading = lampsFromCsv(csv);
@@ -64,22 +64,20 @@ int lampsImport(CommandContext& ctx) {
         for (const CsvRefusal& r : reading.refusals)
             writeLine(ctx.err, QStringLiteral("%1:%2: %3").arg(source).arg(r.line).arg(r.reason));
         const auto problems = static_cast<int>(reading.refusals.size());
-        writeLine(ctx.err,
-                  QStringLiteral("lumora-report: %1 %2 found, %3 not written")
-                      .arg(problems)
-                      .arg(problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
-                      .arg(target));
+        writeLine(ctx.err, QStringLiteral("lumora-report: %1 fel, %2 har inte skrivits")
+                               .arg(problems)
+                               .arg(target));
         return kExitFailed;
     }
     try {
         reading.list.saveToFile(target);
     } catch (const IoError& e) {
-        writeLine(ctx.err, QStringLiteral("lumora-report: cannot write ") + e.message());
+        writeLine(ctx.err, QStringLiteral("lumora-report: kan inte skriva ") + e.message());
         return kExitUnreadable;
     }
     writeLine(
         ctx.out,
-        QStringLiteral("%1 light sources written to %2").arg(reading.list.count()).arg(target));
+        QStringLiteral("%1 ljuskällor har skrivits till %2").arg(reading.list.count()).arg(target));
     return kExitOk;
 }
 

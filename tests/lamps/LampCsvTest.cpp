@@ -94,30 +94,30 @@ TEST(LampCsv, RefusesEachBadRowWithItsLineAndReason) {
         int line;
         const char* reason;
     } cases[] = {
-        {"A;1;2;3\n", 2, "5 columns expected, found 4"},
-        {"A;1;2;3;4;5\n", 2, "5 columns expected, found 6"},
-        {"A;1;;3;4\n", 2, "Pris is missing"},
-        {"A;1;2;;4\n", 2, "Livslängd is missing"},
-        {"A;1;2;3; \n", 2, "Egenförbrukning is missing"},
-        {"A;x;2;3;4\n", 2, "Effekt 'x' is not a number"},
-        {"A;1.2.3;2;3;4\n", 2, "Effekt '1.2.3' is not a number"},
-        {"A;1;2 kr;3;4\n", 2, "Pris '2 kr' is not a number"},
-        {"A;1;1e999;3;4\n", 2, "Pris '1e999' is not a number"},
-        {"A;1;2;3;1 000\n", 2, "Egenförbrukning '1 000' is not a number"},
-        {"A;1;2;70000;4\n", 2, "Livslängd 70000 is outside 0..65535"},
-        {"A;1;2;-1;4\n", 2, "Livslängd -1 is outside 0..65535"},
+        {"A;1;2;3\n", 2, "5 kolumner väntades, 4 hittades"},
+        {"A;1;2;3;4;5\n", 2, "5 kolumner väntades, 6 hittades"},
+        {"A;1;;3;4\n", 2, "Pris saknas"},
+        {"A;1;2;;4\n", 2, "Livslängd saknas"},
+        {"A;1;2;3; \n", 2, "Egenförbrukning saknas"},
+        {"A;x;2;3;4\n", 2, "Effekt 'x' är inget tal"},
+        {"A;1.2.3;2;3;4\n", 2, "Effekt '1.2.3' är inget tal"},
+        {"A;1;2 kr;3;4\n", 2, "Pris '2 kr' är inget tal"},
+        {"A;1;1e999;3;4\n", 2, "Pris '1e999' är inget tal"},
+        {"A;1;2;3;1 000\n", 2, "Egenförbrukning '1 000' är inget tal"},
+        {"A;1;2;70000;4\n", 2, "Livslängd 70000 ligger utanför 0..65535"},
+        {"A;1;2;-1;4\n", 2, "Livslängd -1 ligger utanför 0..65535"},
         {"A;1;2;99999999999999999999999;4\n", 2,
-         "Livslängd 99999999999999999999999 is outside 0..65535"},
-        {"A;1;2;1.5;4\n", 2, "Livslängd '1.5' is not a whole number"},
-        {"1234567890123456789012345678901;1;2;3;4\n", 2, "Typ has 31 characters, at most 30 fit"},
+         "Livslängd 99999999999999999999999 ligger utanför 0..65535"},
+        {"A;1;2;1.5;4\n", 2, "Livslängd '1.5' är inget heltal"},
+        {"1234567890123456789012345678901;1;2;3;4\n", 2, "Typ har 31 tecken, högst 30 ryms"},
         {"Żarówka;1;2;3;4\n", 2,
-         "Typ 'Żarówka' holds a character the light source file cannot "
-         "store (Windows-1252)"},
-        {"L\xFF;1;2;3;4\n", 2, "Typ is not valid UTF-8"},
-        {"\"open;1;2;3;4\n", 2, "a quoted text is not closed"},
-        {"\"A\"x;1;2;3;4\n", 2, "text after a closing quote"},
-        {"\"två\nrader\";1;2;3;4\nB;1;2;3\n", 4, "5 columns expected, found 4"},
-        {"A;1;2;3;4\r\n\r\nB;1;2;3;x\r\n", 4, "Egenförbrukning 'x' is not a number"},
+         "Typ 'Żarówka' har ett tecken som ljuskällefilen inte kan "
+         "lagra (Windows-1252)"},
+        {"L\xFF;1;2;3;4\n", 2, "Typ är inte giltig UTF-8"},
+        {"\"open;1;2;3;4\n", 2, "en citerad text avslutas inte"},
+        {"\"A\"x;1;2;3;4\n", 2, "text efter ett avslutande citattecken"},
+        {"\"två\nrader\";1;2;3;4\nB;1;2;3\n", 4, "5 kolumner väntades, 4 hittades"},
+        {"A;1;2;3;4\r\n\r\nB;1;2;3;x\r\n", 4, "Egenförbrukning 'x' är inget tal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows.toStdString());
@@ -133,7 +133,7 @@ TEST(LampCsv, RefusesAMissingHeaderAndReportsEveryProblem) {
     const LampCsvReading noHeader = lampsFromCsv("T8;1;2;3;4\n");
     ASSERT_EQ(noHeader.refusals.size(), 1u);
     EXPECT_EQ(noHeader.refusals[0].line, 1);
-    EXPECT_TRUE(noHeader.refusals[0].reason.startsWith("the first row must be the header"));
+    EXPECT_TRUE(noHeader.refusals[0].reason.startsWith("första raden måste vara rubrikraden"));
     EXPECT_EQ(lampsFromCsv(QByteArray()).refusals.size(), 1u);
 
     const LampCsvReading many = lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"

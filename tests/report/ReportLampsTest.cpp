@@ -68,10 +68,10 @@ TEST_F(LampsCsv, RefusedRowsWriteNothing) {
     const Outcome r = run({"lamps-import", csv, target});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find((csv + ":3: Livslängd 70000 is outside 0..65535\n").toStdString()),
+    EXPECT_NE(r.err.find((csv + ":3: Livslängd 70000 ligger utanför 0..65535\n").toStdString()),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find((csv + ":4: 5 columns expected, found 2\n").toStdString()),
+    EXPECT_NE(r.err.find((csv + ":4: 5 kolumner väntades, 2 hittades\n").toStdString()),
               std::string::npos)
         << r.err;
     EXPECT_EQ(read(target), old);
@@ -107,7 +107,7 @@ TEST_F(LampsCsv, UnreadableOrUnwritableFilesAreStatusTwo) {
         const Outcome r = run(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_NE(r.err.find("lumora-report: cannot "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("lumora-report: kan inte "), std::string::npos) << r.err;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("OUT.DAT")));
 }
@@ -122,7 +122,7 @@ TEST_F(LampsCsv, WrongArgumentsAreUsageErrors) {
         const Outcome r = run(args);
         EXPECT_EQ(r.code, 64);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_NE(r.err.find("Usage: lumora-report"), std::string::npos);
+        EXPECT_NE(r.err.find("Skriv 'lumora-report --help' för hjälp."), std::string::npos);
     }
     const Outcome help = run({"--help"});
     EXPECT_NE(help.out.find("lamps-export QXLAMPS.DAT"), std::string::npos);

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ protected:
         writeProjectFile(p, rec);
         return p;
     }
-    QString rawFile(const QByteArray& bytes) {
-        const QString p = dir.filePath("raw.LM1");
+    QString rawFile(const QByteArray& bytes, const QString& name = "raw.LM1") {
+        const QString p = dir.filePath(name);
         QFile f(p);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
@@ -147,26 +148,53 @@ TEST_F(Report, HelpGoesToStandardOutput) {
     }
 }
 
+TEST_F(Report, VersionGoesToStandardOutput) {
+    const Outcome r = run({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "lumora-report 1.50\n");
+    EXPECT_TRUE(r.err.empty());
+}
+
+// One line naming the fault, one pointing to --help; never the whole usage text.
 TEST_F(Report, WrongArgumentsAreUsageErrors) {
-    const QStringList cases[] = {{}, {"xml", "a.LM1"}, {"json"}, {"json", "a.LM1", "b.LM1"}};
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const Outcome r = run(args);
+    struct Case {
+        QStringList args;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{}, "lumora-report: no command given\n"},
+        {{"xml", "a.LM1"}, "lumora-report: unknown command 'xml'\n"},
+        {{"json"}, "lumora-report: json takes one project file\n"},
+        {{"json", "a.LM1", "b.LM1"}, "lumora-report: json takes one project file\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome r = run(c.args);
         EXPECT_EQ(r.code, 64);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_NE(r.err.find("Usage: lumora-report"), std::string::npos);
+        EXPECT_EQ(r.err, std::string(c.fault) + "Skriv 'lumora-report --help' för hjälp.\n");
     }
 }
 
-TEST_F(Report, UnreadableFileIsStatusTwo) {
-    const std::string message = "Fösök att ladda felaktig filtyp eller fel vid läsning från fil.\n";
-    for (const QString& p : {dir.filePath("missing.LM1"), rawFile(QByteArray(2559, 'x')),
-                             rawFile(QByteArray()), dir.path()}) {
-        SCOPED_TRACE(p.toStdString());
-        const Outcome r = run({"json", p});
+TEST_F(Report, UnreadableFileIsStatusTwoWithTheFileAndTheReason) {
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath("missing.LM1"), QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {rawFile(QByteArray(2559, 'x'), "short.LM1"), "filen är 2559 byte, en projektfil 2560"},
+        {rawFile(QByteArray(), "empty.LM1"), "filen är 0 byte, en projektfil 2560"},
+        {dir.path(), QString::fromLocal8Bit(std::strerror(EISDIR))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Outcome r = run({"json", c.path});
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(r.err, message);
+        EXPECT_EQ(QString::fromStdString(r.err),
+                  "lumora-report: " + c.path +
+                      ": Fösök att ladda felaktig filtyp eller fel vid läsning från fil. (" +
+                      c.reason + ")\n");
     }
 }
 
