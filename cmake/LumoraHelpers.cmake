@@ -1,3 +1,6 @@
+# Tests keep the user settings (recent projects) in the build tree, never in the user's own.
+set(lumora_test_config ${PROJECT_BINARY_DIR}/test-config)
+
 # lumora_add_gtest(NAME SOURCES... LIBS libs...)
 # A GoogleTest executable; every TEST is registered with CTest on its own. Table rows are
 # named by their suite's name generator; the printed parameter value (a byte dump for a plain
@@ -7,7 +10,7 @@ function(lumora_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${lumora_test_config}")
 endfunction()
 
 # lumora_add_qtest(NAME SOURCES... LIBS libs...)
@@ -19,7 +22,8 @@ function(lumora_add_qtest name)
     add_test(NAME ${name} COMMAND ${name})
     # Font and X libraries keep caches alive until exit; leak reports there are noise.
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+        ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${lumora_test_config}"
         TIMEOUT 120)
 endfunction()
 

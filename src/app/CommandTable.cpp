@@ -15,6 +15,11 @@ template <void (MainWindow::*slot)()> void run(MainWindow& window) {
     (window.*slot)();
 }
 
+// The file menu's recent projects: the item's number is its place in the list.
+template <int place> void openRecent(MainWindow& window) {
+    window.openRecentProject(place);
+}
+
 // The edit menu's system items: the item's number is its system.
 template <int system> void editSystem(MainWindow& window) {
     window.editSystem(system);
@@ -90,6 +95,13 @@ const Entry kEntries[] = {
          "Visar utskriften på skärmen.", run<&W::printPreview>),
     item(&W::printerSetupAction, "printerSetupAction", "&Välj skrivare...", kNone, 18,
          "Val och inställning av skrivare.", run<&W::choosePrinter>),
+    separator(),
+    // Shown with their captions once there are recent projects (RecentProjects.h); the menu
+    // folds the two separators into one while none is shown.
+    item(&W::recent1Action, "recent1Action", "&1", kNone, 12, "", openRecent<1>, kHidden),
+    item(&W::recent2Action, "recent2Action", "&2", kNone, 12, "", openRecent<2>, kHidden),
+    item(&W::recent3Action, "recent3Action", "&3", kNone, 12, "", openRecent<3>, kHidden),
+    item(&W::recent4Action, "recent4Action", "&4", kNone, 12, "", openRecent<4>, kHidden),
     separator(),
     item(&W::exitAction, "exitAction", "&Avsluta", Qt::ALT | Qt::Key_X, 19, "Avsluta programmet",
          run<&W::quit>),

@@ -109,6 +109,10 @@ public:
     QAction* printAction;
     QAction* previewAction; // "Förhandsgranska...": the print job's pages in a print preview
     QAction* printerSetupAction;
+    QAction* recent1Action; // the recent projects, most recent first
+    QAction* recent2Action;
+    QAction* recent3Action;
+    QAction* recent4Action;
     QAction* exitAction;
     QMenu* editMenu;
     QAction* system1Action;
@@ -150,6 +154,10 @@ public slots:
     // Project and editing commands (MainWindowCommands.cpp).
     void newProject();
     void openProject();
+    // Opens entry `place` (1..4) of the recent projects; one that no longer opens leaves the list.
+    void openRecentProject(int place);
+    // Fills the recent project items from the stored list.
+    void showRecentProjects();
     void closeProject();
     void saveProject();
     void saveProjectAs();

@@ -4,7 +4,10 @@
 
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
+#include "app/RecentProjects.h"
 #include "print/PrintCommands.h"
+
+#include <QAction>
 
 namespace lumora {
 
@@ -14,6 +17,24 @@ void MainWindow::newProject() {
 void MainWindow::openProject() {
     commands_->openProject();
 }
+void MainWindow::openRecentProject(int place) {
+    const QStringList recent = loadRecentProjects();
+    if (place >= 1 && place <= recent.size())
+        commands_->openProject(recent[place - 1]);
+}
+
+void MainWindow::showRecentProjects() {
+    const QStringList recent = loadRecentProjects();
+    QAction* const items[] = {recent1Action, recent2Action, recent3Action, recent4Action};
+    for (int i = 0; i < kMaxRecentProjects; ++i) {
+        items[i]->setVisible(i < recent.size());
+        if (i < recent.size()) {
+            items[i]->setText(recentProjectCaption(i, recent[i]));
+            items[i]->setStatusTip(recentProjectHint(recent[i]));
+        }
+    }
+}
+
 void MainWindow::closeProject() {
     commands_->closeProject();
 }

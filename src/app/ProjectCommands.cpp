@@ -1,6 +1,7 @@
 #include "app/ProjectCommands.h"
 
 #include "app/MainWindow.h"
+#include "app/RecentProjects.h"
 #include "app/SaveChangesDialog.h"
 
 #include "core/CostCalculation.h"
@@ -157,6 +158,16 @@ bool ProjectCommands::askSaveChanges() {
     return false;
 }
 
+void ProjectCommands::rememberRecentProject(const QString& path) {
+    storeRecentProjects(withRecentProject(loadRecentProjects(), path));
+    window_.showRecentProjects();
+}
+
+void ProjectCommands::forgetRecentProject(const QString& path) {
+    storeRecentProjects(withoutRecentProject(loadRecentProjects(), path));
+    window_.showRecentProjects();
+}
+
 bool ProjectCommands::saveToFile() {
     SessionState& shell = sessionState();
     if (shell.FileName.isEmpty())
@@ -164,6 +175,7 @@ bool ProjectCommands::saveToFile() {
     // A failed write throws with the system's reason and leaves the unsaved flag set.
     writeProjectFile(shell.FileName, projectRecord());
     shell.Unsaved = false;
+    rememberRecentProject(shell.FileName);
     return true;
 }
 
@@ -292,10 +304,12 @@ void ProjectCommands::openProject(const QString& file) {
     resetToNoProject();
     shell.FileName = path;
     if (!readProjectFile(path, projectRecord())) {
+        forgetRecentProject(path);
         platform::showMessage(
             QStringLiteral("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
         return;
     }
+    rememberRecentProject(path);
     shell.Unsaved = false;
     window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName);
     if (!calculate()) {

@@ -97,6 +97,9 @@ public:
 
 private:
     QAction* systemItem(int i) const;
+    // The recent projects list in the file menu, after an open or save and after a failed open.
+    void rememberRecentProject(const QString& path);
+    void forgetRecentProject(const QString& path);
     bool calculate();
 
     MainWindow& window_;

@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
         mainWindow.defaultValuesDialog();
         LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
         mainWindow.setAboutWindow(new SplashWindow(&mainWindow)); // the About window
+        mainWindow.showRecentProjects(); // the file menu's recent projects
         openStartupFiles(mainWindow.commands(), files);
     });
     return app.exec();

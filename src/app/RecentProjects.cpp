@@ -1,0 +1,69 @@
+#include "app/RecentProjects.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace lumora {
+
+namespace {
+
+QString cleanPath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The user's settings: ~/.config/Lumora/Lumora.conf.
+constexpr QLatin1StringView kSettingsName("Lumora");
+constexpr QLatin1StringView kKey("recentProjects");
+
+} // namespace
+
+QStringList withRecentProject(const QStringList& list, const QString& path) {
+    const QString first = cleanPath(path);
+    QStringList result{first};
+    for (const QString& entry : list) {
+        if (result.size() == kMaxRecentProjects)
+            break;
+        if (!entry.isEmpty() && cleanPath(entry) != first && !result.contains(cleanPath(entry)))
+            result.append(cleanPath(entry));
+    }
+    return result;
+}
+
+QStringList withoutRecentProject(const QStringList& list, const QString& path) {
+    const QString gone = cleanPath(path);
+    QStringList result;
+    for (const QString& entry : list)
+        if (cleanPath(entry) != gone)
+            result.append(entry);
+    return result;
+}
+
+QString recentProjectCaption(int index, const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+}
+
+QString recentProjectHint(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(cleanPath(path)).absolutePath());
+}
+
+QStringList loadRecentProjects() {
+    QSettings settings(kSettingsName, kSettingsName);
+    const QStringList stored = settings.value(kKey).toStringList();
+    QStringList result;
+    // Oldest last: adding each from the end rebuilds the same order, cleaned and capped.
+    for (auto it = stored.crbegin(); it != stored.crend(); ++it)
+        if (!it->isEmpty())
+            result = withRecentProject(result, *it);
+    return result;
+}
+
+void storeRecentProjects(const QStringList& list) {
+    QSettings settings(kSettingsName, kSettingsName);
+    settings.setValue(kKey, list);
+    settings.sync();
+}
+
+} // namespace lumora

@@ -1,0 +1,100 @@
+// The file menu's recent projects: the list rule, the captions, and the menu items in use.
+#include "CommandFixture.h"
+
+#include "app/RecentProjects.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QtTest>
+
+using namespace lumora;
+using lumora::testing::CommandFixture;
+
+class RecentProjectsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { storeRecentProjects({}); }
+    void cleanupTestCase() { storeRecentProjects({}); }
+
+    void listRule_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first") << QStringList{} << "/p/a.LM1" << QStringList{"/p/a.LM1"};
+        QTest::newRow("newest first")
+            << QStringList{"/p/a.LM1"} << "/p/b.LM1" << QStringList{"/p/b.LM1", "/p/a.LM1"};
+        QTest::newRow("again moves to the top, once")
+            << QStringList{"/p/a.LM1", "/p/b.LM1", "/p/c.LM1"} << "/p/c.LM1"
+            << QStringList{"/p/c.LM1", "/p/a.LM1", "/p/b.LM1"};
+        QTest::newRow("the same file by another spelling")
+            << QStringList{"/p/a.LM1"} << "/p/x/../a.LM1" << QStringList{"/p/a.LM1"};
+        QTest::newRow("at most four, the oldest goes")
+            << QStringList{"/1.LM1", "/2.LM1", "/3.LM1", "/4.LM1"} << "/5.LM1"
+            << QStringList{"/5.LM1", "/1.LM1", "/2.LM1", "/3.LM1"};
+        QTest::newRow("case matters on Linux")
+            << QStringList{"/p/a.LM1"} << "/p/A.LM1" << QStringList{"/p/A.LM1", "/p/a.LM1"};
+    }
+    void listRule() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, added);
+        QFETCH(QStringList, after);
+        QCOMPARE(withRecentProject(before, added), after);
+    }
+
+    void captionAndHint() {
+        QCOMPARE(recentProjectCaption(0, "/hem/anna/Kontor plan 3.LM1"), "&1 Kontor plan 3.LM1");
+        QCOMPARE(recentProjectCaption(3, "/p/Ljus & luft.LM1"), "&4 Ljus && luft.LM1");
+        QCOMPARE(recentProjectHint("/hem/anna/Kontor plan 3.LM1"), "/hem/anna");
+    }
+
+    void openedAndSavedProjectsAreListedAndKept() {
+        QTemporaryDir keep;
+        const QString a = keep.filePath("Kontor plan 3.LM1");
+        {
+            CommandFixture f;
+            f.newProject(1);
+            f.services.files.saveAnswers.push_back(a);
+            f.commands->saveProjectAs();
+            QVERIFY(f.form->recent1Action->isVisible());
+            QVERIFY(!f.form->recent2Action->isVisible());
+            QCOMPARE(f.form->recent1Action->text(), "&1 Kontor plan 3.LM1");
+            QCOMPARE(f.form->recent1Action->statusTip(), QFileInfo(a).absolutePath());
+
+            const QString b = keep.filePath("b.LM1");
+            QVERIFY(QFile::copy(a, b));
+            f.commands->openProject(b);
+            QCOMPARE(f.form->recent1Action->text(), "&1 b.LM1");
+            QCOMPARE(f.form->recent2Action->text(), "&2 Kontor plan 3.LM1");
+        }
+
+        // Kept between runs: a new window lists them, and its items open them.
+        CommandFixture g;
+        g.form->showRecentProjects();
+        QCOMPARE(g.form->recent2Action->text(), "&2 Kontor plan 3.LM1");
+        g.form->recent2Action->trigger();
+        QCOMPARE(sessionState().FileName, QFileInfo(a).absoluteFilePath());
+        QVERIFY(!g.form->mdiArea->subWindowList().isEmpty()); // opened and calculated
+        QCOMPARE(g.form->recent1Action->text(), "&1 Kontor plan 3.LM1");
+    }
+
+    void aFileThatNoLongerOpensLeavesTheList() {
+        CommandFixture f;
+        f.newProject(1);
+        const QString a = f.path("a.LM1"), b = f.path("b.LM1");
+        for (const QString& file : {a, b}) {
+            f.services.files.saveAnswers.push_back(file);
+            f.commands->saveProjectAs();
+        }
+        QVERIFY(QFile::remove(a));
+        f.services.messages.texts.clear();
+        f.form->recent2Action->trigger(); // a.LM1
+        QCOMPARE(f.services.messages.texts,
+                 QStringList{"Fösök att ladda felaktig filtyp eller fel vid läsning från fil."});
+        QCOMPARE(loadRecentProjects(), QStringList{QFileInfo(b).absoluteFilePath()});
+        QVERIFY(!f.form->recent2Action->isVisible());
+    }
+};
+
+QTEST_MAIN(RecentProjectsTest)
+#include "RecentProjectsTest.moc"
