@@ -62,6 +62,17 @@ SplashWindow::SplashWindow(QWidget* parent)
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     inner->addWidget(versionLabel, 0, Qt::AlignHCenter);
 
+    // The licence belongs to the About window; the start-up picture stays as it always was.
+    licenseLabel = new QLabel(QStringLiteral("Fri programvara: du får sprida och ändra den enligt "
+                                             "GNU General Public License,\nversion 3 eller "
+                                             "senare (GPL-3.0-or-later). Programmet lämnas "
+                                             "utan garantier."),
+                              panel);
+    licenseLabel->setObjectName(QStringLiteral("licenseLabel"));
+    licenseLabel->setAlignment(Qt::AlignCenter);
+    licenseLabel->hide();
+    inner->addWidget(licenseLabel, 0, Qt::AlignHCenter);
+
     okButton = new QPushButton(QStringLiteral("OK"), panel);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
@@ -116,6 +127,7 @@ void SplashWindow::centerOnOwner() {
 }
 
 void SplashWindow::showStartup() {
+    licenseLabel->hide();
     centerOnOwner();
     show();
     raise();
@@ -124,6 +136,7 @@ void SplashWindow::showStartup() {
 
 int SplashWindow::showAbout() {
     closeTimer->stop();
+    licenseLabel->show();
     centerOnOwner();
     return platform::execDialog(*this);
 }

@@ -45,6 +45,7 @@ private:
     RaisedLabel* titleLabel;
     QLabel* pictureLabel;
     QLabel* versionLabel;
+    QLabel* licenseLabel;
     QPushButton* okButton;
     QTimer* closeTimer;
     QString pictureError_;

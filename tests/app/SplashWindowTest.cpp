@@ -38,6 +38,7 @@ void SplashTest::startupTimerClosesTheWindow() {
     splash->showStartup();
     QVERIFY(splash->isVisible());
     QVERIFY(splash->hasPicture());
+    QVERIFY(!child<QLabel>(splash, "licenseLabel")->isVisible()); // About only
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(closeTimer(*splash)->interval(), 3000);
@@ -58,10 +59,13 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
     SplashWindow splash;
     bool sawItOpen = false;
     bool timerWasOff = false;
+    bool licenceShown = false;
     bool openAfterStartupTime = false;
     QTimer::singleShot(0, &splash, [&] {
         sawItOpen = splash.isVisible() && splash.isModal();
         timerWasOff = !closeTimer(splash)->isActive();
+        licenceShown = child<QLabel>(&splash, "licenseLabel")->isVisible() &&
+                       child<QLabel>(&splash, "licenseLabel")->text().contains("GPL-3.0-or-later");
         // Still there well after the start-up time would have run out; then OK.
         QTimer::singleShot(3500, &splash, [&] {
             openAfterStartupTime = splash.isVisible();
@@ -75,6 +79,7 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
     QCOMPARE(services.dialogs.shown, QStringList{"SplashWindow"});
     QVERIFY(sawItOpen);
     QVERIFY(timerWasOff);
+    QVERIFY(licenceShown);
     QVERIFY(openAfterStartupTime);
     QCOMPARE(result, int(QDialog::Accepted));
 }
