@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace lumora;
 
@@ -28,6 +29,33 @@ TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
         EXPECT_GE(lamp.Life, 5000);
     }
     EXPECT_EQ(list.item(1).Type, QString("T8 36W/840 konv. don"));
+}
+
+// The LED cases added later come after every older entry, so that existing choices keep their
+// places, and their names fit the project's 20-character type field whole.
+TEST(StarterLamps, AddedLedEntriesComeLast) {
+    platform::testing::ScopedTestServices services;
+    LampList list;
+    list.loadFromFile(STARTER_LAMPS);
+    const struct {
+        const char* type;
+        double power;
+        double ballast;
+    } added[] = {{"LED GU10 5W", 5, 0},
+                 {"LED E14 5W", 5, 0},
+                 {"LED höglager 100W", 100, 8},
+                 {"LED-modul gata 60W", 60, 5},
+                 {"LED-modul gata 100W", 100, 8}};
+    const int first = list.count() - int(std::size(added));
+    ASSERT_GE(first, 36);
+    for (int i = 0; i < int(std::size(added)); ++i) {
+        const LampItem& lamp = list.item(first + i);
+        EXPECT_EQ(lamp.Type, QString::fromUtf8(added[i].type));
+        EXPECT_LE(lamp.Type.size(), 20);
+        EXPECT_EQ(lamp.Power, added[i].power);
+        EXPECT_EQ(lamp.Ballast, added[i].ballast);
+    }
+    EXPECT_EQ(list.item(first - 1).Type, QString("LED-lampa E27 9W"));
 }
 
 TEST(StarterLamps, ToolRefusesWhatTheRecordCannotHold) {
