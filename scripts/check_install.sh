@@ -24,7 +24,8 @@ for f in bin/lumora bin/lumora-report \
          share/icons/hicolor/scalable/apps/se.lumora.Lumora.svg \
          share/icons/hicolor/48x48/apps/se.lumora.Lumora.png \
          share/lumora/QXLAMPS.DAT share/lumora/Exempel.LM1 share/lumora/screenshots/lumora.png \
-         share/man/man1/lumora-report.1.gz; do
+         share/man/man1/lumora.1.gz share/man/man1/lumora-report.1.gz \
+         share/doc/lumora/copyright share/doc/lumora/changelog.Debian.gz; do
     [ -s "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/se.lumora.Lumora.desktop"
@@ -53,8 +54,21 @@ echo "== Debian package"
 deb="$(ls "$build"/lumora_*_amd64.deb)"
 [ "$(basename "$deb")" = "lumora_1.50-1_amd64.deb" ] || { echo "unexpected name: $deb"; exit 1; }
 dpkg-deb --field "$deb" Depends
+# Debian's own package checker: no error and no warning (overrides only where a tag does not
+# apply, each with its reason, in dist/debian/lintian-overrides).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 lumora-report --help >/dev/null
+[ "$(lumora-report --version)" = "lumora-report 1.50" ] || { echo "wrong --version"; exit 1; }
+# A normal run writes nothing to standard error: no toolkit notices; it needs neither a display
+# nor a runtime folder.
+example=/usr/share/lumora/Exempel.LM1
+for cmd in "json $example" "pdf $example -o $scratch/example.pdf"; do
+    # shellcheck disable=SC2086
+    errs="$(cd "$scratch" && env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM \
+        lumora-report $cmd 2>&1 >/dev/null)"
+    [ -z "$errs" ] || { echo "lumora-report $cmd wrote to standard error: $errs"; exit 1; }
+done
 lumora-report json /usr/share/lumora/Exempel.LM1 | grep -q '"calculated": true'
 listing="$(dpkg -L lumora)"
 for f in /usr/bin/lumora /usr/bin/lumora-report \
@@ -63,7 +77,8 @@ for f in /usr/bin/lumora /usr/bin/lumora-report \
          /usr/share/icons/hicolor/256x256/apps/se.lumora.Lumora.png \
          /usr/share/mime/packages/se.lumora.Lumora.xml \
          /usr/share/metainfo/se.lumora.Lumora.metainfo.xml \
-         /usr/share/lumora/QXLAMPS.DAT /usr/share/man/man1/lumora-report.1.gz; do
+         /usr/share/lumora/QXLAMPS.DAT /usr/share/man/man1/lumora.1.gz \
+         /usr/share/man/man1/lumora-report.1.gz /usr/share/doc/lumora/copyright; do
     grep -qx "$f" <<<"$listing" || { echo "not in the package: $f"; exit 1; }
 done
 echo "install and package checks passed"
