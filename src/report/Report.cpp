@@ -37,8 +37,8 @@ constexpr Subcommand kSubcommands[] = {
      "when the whole file is written",
      &reportPdf},
     {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--outdoor]",
-     "writes the project as a workbook whose formulas recalculate it (inputs, results, life-cycle "
-     "cost; --outdoor: pole wording), replacing OUT.xlsx only when the whole file is written",
+     "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
+     "replacing OUT.xlsx only when the whole file is written",
      &reportWorkbook},
 };
 

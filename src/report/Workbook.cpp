@@ -46,6 +46,7 @@ const char* const kFactor3 = "0.000";
 const char* const kSquareMetres = "#,##0\" m²\"";
 const char* const kRateOfReturn = "0.00%";
 const char* const kWhole = "0";
+const char* const kScientific = "0.00E+00"; // present values near -99 % run to 1e200
 
 // The shading of the cells a client may change.
 constexpr lxw_color_t kInputShade = 0xFFF2CC;
@@ -854,7 +855,7 @@ void writeLifeCycle(Sheet& sh, const ProjectRecord& rec, const Layout& l,
                     r, trialCol,
                     QStringLiteral("%1+NPV(%2,%3)")
                         .arg(absoluteRef(firstYear, savingCol), cellRef(r, rateCol), laterSavings),
-                    trial, kKr);
+                    trial, kScientific);
                 const bool change =
                     j > 0 && ((trial > 0 && trialBefore < 0) || (trial < 0 && trialBefore > 0));
                 sh.formula(r, changeCol,
