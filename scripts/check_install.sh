@@ -41,6 +41,8 @@ echo "== installed lumora-report"
 "$prefix/bin/lumora-report" --help >/dev/null
 "$prefix/bin/lumora-report" json "$prefix/share/lumora/Exempel.LM1" >"$scratch/example.json"
 grep -q '"calculated": true' "$scratch/example.json"
+"$prefix/bin/lumora-report" xlsx "$prefix/share/lumora/Exempel.LM1" -o "$scratch/example.xlsx"
+test "$(head -c 2 "$scratch/example.xlsx")" = PK
 
 echo "== installed lumora, first start"
 # The first start puts the starter light source database into the new data folder.

@@ -268,7 +268,8 @@ void MainWindow::setProjectState(bool open) {
     for (QToolButton* button : {saveButton, printButton, tableButton, barChartButton,
                                 luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
-    for (QAction* item : {closeAction, saveAction, saveAsAction, printAction, previewAction})
+    for (QAction* item :
+         {closeAction, saveAction, saveAsAction, exportWorkbookAction, printAction, previewAction})
         item->setEnabled(open);
     editMenu->menuAction()->setVisible(open);
     windowMenu->menuAction()->setVisible(open);

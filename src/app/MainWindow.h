@@ -106,6 +106,7 @@ public:
     QAction* closeAction;
     QAction* saveAction;
     QAction* saveAsAction;
+    QAction* exportWorkbookAction; // "Exportera till kalkylblad...": WorkbookExport.cpp
     QAction* printAction;
     QAction* previewAction; // "Förhandsgranska...": the print job's pages in a print preview
     QAction* printerSetupAction;
@@ -161,6 +162,7 @@ public slots:
     void closeProject();
     void saveProject();
     void saveProjectAs();
+    void exportWorkbook();
     void print();
     void printPreview();
     void editSystem(int system);

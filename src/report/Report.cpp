@@ -36,6 +36,10 @@ constexpr Subcommand kSubcommands[] = {
      "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
      "when the whole file is written",
      &reportPdf},
+    {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--outdoor]",
+     "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
+     "replacing OUT.xlsx only when the whole file is written",
+     &reportWorkbook},
 };
 
 constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
@@ -73,10 +77,14 @@ void printUsage(std::ostream& s) {
          "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
          "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
          "given or not shown.\n"
+         "\nxlsx writes the sheets Indata (the inputs, shaded, and the analysis period and\n"
+         "energy price increase of lcc), Resultat and Livscykel, whose formulas redo the\n"
+         "calculation; defined names such as LumNo_1, TotalCost_1, Alt_TotalCost_2, PayOff_2,\n"
+         "LCC_1, EAC_1, DeltaLCC_2 and IRR_2 find the cells.\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
          "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
-         "could not be written; 2 a file could not be read, or the imported database not\n"
-         "written; 64 wrong arguments.\n";
+         "or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"
+         "database not written; 64 wrong arguments.\n";
 }
 
 } // namespace
@@ -124,6 +132,17 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
 
 int exitCodeFor(const CalcOutcome& outcome) {
     return outcome.calculated ? kExitOk : kExitFailed;
+}
+
+int writeOutputFile(CommandContext& ctx, const QString& out, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::exception& e) {
+        ctx.err << "lumora-report: cannot write '" << out.toStdString() << "': " << e.what()
+                << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 int usageError(CommandContext& ctx, const QString& why) {

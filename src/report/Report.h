@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 namespace lumora::report {
@@ -60,6 +62,9 @@ struct CalcOutcome {
 CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
 // kExitOk or kExitFailed for an outcome.
 int exitCodeFor(const CalcOutcome& outcome);
+// Runs `write`, which writes the file `out`: kExitOk, or kExitFailed with the reason on the
+// error stream when it throws.
+int writeOutputFile(CommandContext& ctx, const QString& out, const std::function<void()>& write);
 // Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
 
@@ -73,6 +78,18 @@ int lampsExport(CommandContext& ctx);     // ReportLamps.cpp
 int lampsImport(CommandContext& ctx);     // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
 int reportPdf(CommandContext& ctx);       // ReportPdf.cpp
+
+// The life-cycle arguments of `lcc` and `xlsx` (ReportLifeCycle.cpp): the refusal of the first
+// text the life-cycle window's fields would not take (empty when all are taken), and the
+// options they give, by default the longest write-off period and 0 %.
+struct LifeCycleArguments {
+    std::optional<QString> years, escalation, co2;
+};
+QString lifeCycleArgumentsRefusal(const LifeCycleArguments& a);
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const LifeCycleArguments& a);
+
+// The workbook whose formulas recalculate the project (ReportWorkbook.cpp, report/Workbook.h).
+int reportWorkbook(CommandContext& ctx);
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".

@@ -25,6 +25,32 @@ QJsonArray numbers(const std::vector<double>& values) {
 
 } // namespace
 
+QString lifeCycleArgumentsRefusal(const LifeCycleArguments& a) {
+    // The same checks as the window's fields; a given emission factor may not be empty.
+    const struct {
+        const std::optional<QString>& text;
+        LifeCycleField field;
+    } checks[] = {{a.years, LifeCycleField::Years},
+                  {a.escalation, LifeCycleField::Escalation},
+                  {a.co2, LifeCycleField::Co2Factor}};
+    for (const auto& c : checks) {
+        if (!c.text)
+            continue;
+        QString why = lifeCycleFieldMessage(c.field, *c.text);
+        if (why.isEmpty() && c.text->trimmed().isEmpty())
+            why = QStringLiteral("Felaktig eller ingen inmatning!");
+        if (!why.isEmpty())
+            return QStringLiteral("'%1': %2").arg(*c.text, why);
+    }
+    return {};
+}
+
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const LifeCycleArguments& a) {
+    return lifeCycleOptionsFrom(a.years.value_or(QString::number(longestWriteOff(rec))),
+                                a.escalation.value_or(QStringLiteral("0")),
+                                a.co2.value_or(QString()));
+}
+
 QByteArray lifeCycleJson(const LifeCycleResult& result) {
     QJsonObject root;
     root.insert("years", result.options.years);
@@ -88,22 +114,9 @@ int reportLifeCycle(CommandContext& ctx) {
     }
     if (path.isEmpty())
         return usageError(ctx, QStringLiteral("lcc takes one project file"));
-    // The same checks as the window's fields; a given emission factor may not be empty.
-    const struct {
-        const std::optional<QString>& text;
-        LifeCycleField field;
-    } checks[] = {{years, LifeCycleField::Years},
-                  {escalation, LifeCycleField::Escalation},
-                  {co2, LifeCycleField::Co2Factor}};
-    for (const auto& c : checks) {
-        if (!c.text)
-            continue;
-        QString why = lifeCycleFieldMessage(c.field, *c.text);
-        if (why.isEmpty() && c.text->trimmed().isEmpty())
-            why = QStringLiteral("Felaktig eller ingen inmatning!");
-        if (!why.isEmpty())
-            return usageError(ctx, QStringLiteral("'%1': %2").arg(*c.text, why));
-    }
+    const QString refused = lifeCycleArgumentsRefusal({years, escalation, co2});
+    if (!refused.isEmpty())
+        return usageError(ctx, refused);
 
     ProjectRecord rec;
     if (!loadProject(path, rec, ctx.err))
@@ -112,9 +125,7 @@ int reportLifeCycle(CommandContext& ctx) {
     // Stored results are never used: without a calculation there are no figures.
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    const LifeCycleOptions options =
-        lifeCycleOptionsFrom(years.value_or(QString::number(longestWriteOff(rec))),
-                             escalation.value_or(QStringLiteral("0")), co2.value_or(QString()));
+    const LifeCycleOptions options = lifeCycleOptionsOf(rec, {years, escalation, co2});
     const LifeCycleResult result = calculateLifeCycle(rec, options);
     if (json) {
         const QByteArray text = lifeCycleJson(result);

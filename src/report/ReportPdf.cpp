@@ -69,14 +69,8 @@ int reportPdf(CommandContext& ctx) {
     const OutdoorRecord empty;
     print::PrintSource source{rec, outdoor, QFileInfo(path).absoluteFilePath(), {}};
     source.outdoorRecords.fill(&empty);
-    try {
-        print::writePdf(out, scope, source, print::jobTitle(source));
-    } catch (const std::exception& e) {
-        ctx.err << "lumora-report: cannot write '" << out.toStdString() << "': " << e.what()
-                << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
+    return writeOutputFile(ctx, out,
+                           [&] { print::writePdf(out, scope, source, print::jobTitle(source)); });
 }
 
 } // namespace lumora::report

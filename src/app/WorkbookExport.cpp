@@ -1,0 +1,86 @@
+// Arkiv > Exportera till kalkylblad: the calculated project as a workbook whose formulas
+// recalculate it (report/Workbook.h). The export calculates a copy of the project, so that
+// nothing the user has open changes, not even after a failed calculation.
+#include "app/MainWindow.h"
+#include "app/ProjectCommands.h"
+
+#include "core/CostCalculation.h"
+#include "core/NumberFormat.h"
+#include "core/ProjectRecord.h"
+#include "core/SessionState.h"
+#include "core/SettingsRecord.h"
+#include "platform/Platform.h"
+#include "report/Workbook.h"
+#include "results/LifeCycleTable.h"
+#include "results/LifeCycleWindow.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+
+namespace lumora {
+
+namespace {
+
+class CalculationMessages : public platform::IMessageBox {
+public:
+    void showMessage(const QString& text) override { platform::showMessage(text); }
+};
+
+// The analysis period and energy price increase of an open life-cycle window, else the
+// values such a window starts with.
+LifeCycleOptions workbookLifeCycle(const QMdiArea& area, const ProjectRecord& rec) {
+    if (const auto* window = area.findChild<LifeCycleWindow*>())
+        return window->result().options;
+    const QString rise = formatFixed(settingsRecord().EnergyPriceRise(), 0, 2);
+    return lifeCycleOptionsFrom(QString::number(longestWriteOff(rec)),
+                                lifeCycleFieldMessage(LifeCycleField::Escalation, rise).isEmpty()
+                                    ? rise
+                                    : QStringLiteral("0"),
+                                QString());
+}
+
+// The project's name proposed in its own folder: the project file's name when it has one,
+// else the project's text.
+platform::FileDialogOptions workbookFileOptions(const QString& projectFile,
+                                                const QString& projectText) {
+    platform::FileDialogOptions o;
+    o.caption = QStringLiteral("Exportera till kalkylblad");
+    o.filter = QStringLiteral("Kalkylblad (*.xlsx)");
+    o.defaultSuffix = QStringLiteral("xlsx");
+    if (!projectFile.isEmpty()) {
+        const QFileInfo file(projectFile);
+        o.folder = file.absolutePath();
+        o.fileName = file.completeBaseName() + QStringLiteral(".xlsx");
+    } else {
+        o.folder = projectFolder();
+        QString name = projectText.trimmed();
+        name.replace(u'/', u'-');
+        if (!name.isEmpty())
+            o.fileName = name + QStringLiteral(".xlsx");
+    }
+    return o;
+}
+
+} // namespace
+
+void MainWindow::exportWorkbook() {
+    ProjectRecord rec = projectRecord();
+    CalculationMessages messages;
+    if (!calculateCosts(rec, messages)) {
+        platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
+        return;
+    }
+    const SessionState& shell = sessionState();
+    report::WorkbookOptions options;
+    options.lifeCycle = workbookLifeCycle(*mdiArea, rec);
+    options.outdoor = shell.Outdoor;
+    options.projectFile = shell.FileName;
+    const QString path =
+        platform::saveFileName(this, workbookFileOptions(shell.FileName, rec.header().Project()));
+    if (path.isEmpty())
+        return;
+    // A failure throws with the system's reason, for the general error report.
+    report::writeWorkbook(path, rec, options);
+}
+
+} // namespace lumora

@@ -1,0 +1,36 @@
+#pragma once
+// The calculated project as a spreadsheet workbook (.xlsx) whose formulas redo the cost
+// calculation and the life-cycle cost, so that a client can change an input and see the result:
+// the inputs on "Indata", the cost calculation rule by rule on "Resultat" and the life-cycle
+// cost year by year on "Livscykel". Every formula cell carries Lumora's own figure as its
+// cached value, and defined names find the cells whatever the layout:
+//   inputs        <Field>_<i> (LumNo_1, Rate_1, ...), Area, Years, Escalation (percent)
+//   results       <Field>_<i> (AnnuityFactor_1, InstallCost_1, ..., TotalCost_1)
+//   alternatives  Alt_<Field>_<k> (Alt_TotalCost_2, ...), PayOff_<k> for k >= 2
+//   life cycle    LCC_<u>, EAC_<u> per unit, DeltaLCC_<k> and IRR_<k> for k >= 2
+// Input cells are unlocked and shaded; every sheet is protected without a password.
+
+#include "core/LifeCycleCost.h"
+#include "core/ProjectRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace lumora::report {
+
+struct WorkbookOptions {
+    LifeCycleOptions lifeCycle; // analysis period and yearly energy price increase
+    bool outdoor = false;       // the system fields carry their outdoor captions
+    QString projectFile;        // the project file's name for the page header; may be empty
+};
+
+// The workbook of `calculated`, a record whose cost calculation has just succeeded. Throws
+// IoError when the library cannot build it.
+QByteArray workbookBytes(const ProjectRecord& calculated, const WorkbookOptions& options);
+
+// workbookBytes written to `path` atomically: a failure leaves any old file as it was and
+// throws IoError with the reason.
+void writeWorkbook(const QString& path, const ProjectRecord& calculated,
+                   const WorkbookOptions& options);
+
+} // namespace lumora::report

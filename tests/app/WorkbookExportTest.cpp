@@ -1,0 +1,99 @@
+// Arkiv > Exportera till kalkylblad: enabled with a project open, the file dialog's filter and
+// proposal, a workbook written without changing the project, and a failure reported with the
+// system's reason.
+#include "CommandFixture.h"
+
+#include "results/LifeCycleWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace lumora;
+using lumora::testing::CommandFixture;
+
+class WorkbookExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void itemIsInTheFileMenuAndFollowsTheProject() {
+        CommandFixture f;
+        QAction* item = f.form->exportWorkbookAction;
+        QCOMPARE(item->text(), QStringLiteral("E&xportera till kalkylblad..."));
+        QVERIFY(f.form->fileMenu->actions().contains(item));
+        QVERIFY(!item->isEnabled());
+        f.newProject(1);
+        QVERIFY(item->isEnabled());
+        sessionState().Unsaved = false; // closes without asking
+        f.commands->closeProject();
+        QVERIFY(!item->isEnabled());
+    }
+
+    void writesTheWorkbookAndChangesNothingElse() {
+        QStandardPaths::setTestModeEnabled(true); // the life-cycle window's options file
+        CommandFixture f;
+        f.newProject(2);
+        const QString project = f.path("Kontor.LM1");
+        f.services.files.saveAnswers.push_back(project);
+        f.commands->saveProjectAs();
+        // The open life-cycle window's period is the workbook's.
+        f.form->lifeCycleAction->trigger();
+        auto* window = f.form->mdiArea->findChild<LifeCycleWindow*>();
+        QVERIFY(window);
+        window->yearsEdit->setText(QStringLiteral("33"));
+        QCOMPARE(window->result().options.years, 33);
+
+        const ProjectRecord before = projectRecord();
+        const QString file = f.path("Kontor.xlsx");
+        f.services.files.saveAnswers.push_back(file);
+        f.form->exportWorkbookAction->trigger();
+        const auto& asked = f.services.files.lastSave;
+        QCOMPARE(asked.caption, QStringLiteral("Exportera till kalkylblad"));
+        QCOMPARE(asked.filter, QStringLiteral("Kalkylblad (*.xlsx)"));
+        QCOMPARE(asked.defaultSuffix, QStringLiteral("xlsx"));
+        QCOMPARE(asked.fileName, QStringLiteral("Kontor.xlsx"));
+        QVERIFY2(f.services.messages.texts.isEmpty(),
+                 qPrintable(f.services.messages.texts.join(u'\n')));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(2), QByteArray("PK"));                     // a zip container
+        QVERIFY(written.readAll().contains("xl/worksheets/sheet3.xml")); // three sheets
+        QVERIFY(projectRecord() == before);
+        QVERIFY(!sessionState().Unsaved);
+        QCOMPARE(sessionState().FileName, project);
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
+    }
+
+    void anUnsavedProjectProposesItsName() {
+        CommandFixture f;
+        f.newProject(1);                         // project text "Kontor"
+        f.form->exportWorkbookAction->trigger(); // cancelled
+        QCOMPARE(f.services.files.lastSave.fileName, QStringLiteral("Kontor.xlsx"));
+        QVERIFY(f.services.messages.texts.isEmpty());
+    }
+
+    void aFailedWriteIsReportedWithTheReasonAndLeavesTheOldFile() {
+        CommandFixture f;
+        f.newProject(1);
+        const QString file = f.path("gammal.xlsx");
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("gammal");
+        }
+        // A folder where the file is: nothing can be written inside it.
+        f.services.files.saveAnswers.push_back(file + QStringLiteral("/ny.xlsx"));
+        f.form->exportWorkbookAction->trigger();
+        QCOMPARE(f.services.messages.texts.size(), 1);
+        QVERIFY2(f.services.messages.texts[0].contains(u'('),
+                 qPrintable(f.services.messages.texts[0])); // the system's words
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("gammal"));
+    }
+};
+
+QTEST_MAIN(WorkbookExportTest)
+#include "WorkbookExportTest.moc"
