@@ -127,7 +127,9 @@ void LampChoiceDialog::acceptIfSelected() {
 }
 
 void LampChoiceDialog::showEvent(QShowEvent* event) {
-    refill();
+    // A restore by the window system keeps the selection.
+    if (!event->spontaneous())
+        refill();
     QDialog::showEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -191,8 +192,12 @@ void LampEditorDialog::showState() {
 }
 
 void LampEditorDialog::showEvent(QShowEvent* event) {
-    editor_.open();
-    showState();
+    // Opening starts afresh; the window system showing it again after a minimise (a
+    // spontaneous event) must keep the entry, an unfinished Ny/Ändra and the changed flag.
+    if (!event->spontaneous()) {
+        editor_.open();
+        showState();
+    }
     QDialog::showEvent(event);
 }
 

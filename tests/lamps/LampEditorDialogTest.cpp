@@ -75,7 +75,9 @@ private slots:
     void browsingOnlyLeavesTheFileUntouched();
     void failedWriteKeepsTheEditorOpenAndClosingAgainRetries();
     void closeBoxWhileAddingAbandonsTheEntry();
+    void restoreFromMinimisedKeepsEntryWorkAndChanges();
     void deleteQuestionAnswersByKey();
+    void deleteQuestionRestoreKeepsTheFocus();
 
 private:
     void open(const QString& path = QString());
@@ -522,6 +524,48 @@ void LampEditorDialogTest::closeBoxWhileAddingAbandonsTheEntry() {
     open();
     QCOMPARE(shownType(), QStringLiteral("T8 18W"));
     QCOMPARE(controls(), QStringLiteral("---NC--RX"));
+}
+
+void LampEditorDialogTest::restoreFromMinimisedKeepsEntryWorkAndChanges() {
+    fill(3);
+    open();
+    key(Qt::Key_Down);
+    alt(Qt::Key_Y); // Ny
+    for (const char* text : {"Ny lampa", "10", "20", "3000", "1"}) {
+        type(QString::fromUtf8(text));
+        key(Qt::Key_Tab);
+    }
+    alt(Qt::Key_S); // Spara: stored, so closing must write
+    QCOMPARE(lampList().count(), 4);
+    const QString stored = shownType();
+    const QString storedControls = controls();
+    lumora::testing::minimiseAndRestore(*editor);
+    QCOMPARE(shownType(), stored);
+    QCOMPARE(controls(), storedControls);
+
+    alt(Qt::Key_D); // Ändra, left unfinished over a minimise
+    type(QStringLiteral("9"));
+    const QString typedPrice = field("priceEdit")->text();
+    lumora::testing::minimiseAndRestore(*editor);
+    QCOMPARE(controls(), QStringLiteral("F----SA--"));
+    QCOMPARE(field("priceEdit")->text(), typedPrice);
+    key(Qt::Key_Escape); // Ångra
+
+    editor->close();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(readAll(filePath).size(), 4 * kLampRecordSize);
+}
+
+void LampEditorDialogTest::deleteQuestionRestoreKeepsTheFocus() {
+    DeleteLampDialog question;
+    question.show();
+    QVERIFY(QTest::qWaitForWindowActive(&question));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(&question, "noButton"));
+    lumora::testing::minimiseAndRestore(question);
+    QVERIFY(QTest::qWaitForWindowActive(&question));
+    QCOMPARE(question.focusWidget(), child<QPushButton>(&question, "noButton"));
+    question.reject();
 }
 
 void LampEditorDialogTest::deleteQuestionAnswersByKey() {
