@@ -1,5 +1,6 @@
 // The starter light source database built from data/lamps.csv.
 
+#include "core/ProjectRecord.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
@@ -28,6 +29,20 @@ TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
         EXPECT_GE(lamp.Life, 5000);
     }
     EXPECT_EQ(list.item(1).Type, QString("T8 36W/840 konv. don"));
+}
+
+TEST(StarterLamps, EveryNameSurvivesBeingStoredInAProject) {
+    platform::testing::ScopedTestServices services;
+    LampList list;
+    list.loadFromFile(STARTER_LAMPS);
+    ASSERT_GE(list.count(), 25);
+    ProjectRecord record;
+    auto system = record.syst(1);
+    for (int i = 0; i < list.count(); ++i) {
+        const QString type = list.item(i).Type;
+        system.setLampType(type);
+        EXPECT_EQ(system.LampType(), type) << "cut in a project: " << type.toStdString();
+    }
 }
 
 TEST(StarterLamps, ToolRefusesWhatTheRecordCannotHold) {
