@@ -66,6 +66,7 @@ constexpr Entry gap() {
 constexpr int kCheckable = CommandTable::Checkable;
 constexpr int kChecked = CommandTable::Checkable | CommandTable::Checked;
 constexpr int kHidden = CommandTable::Hidden;
+constexpr int kAppWide = CommandTable::AppWide;
 constexpr const char* kSystemHint = "Öppnar armatursystem för redigering";
 
 using W = MainWindow;
@@ -143,7 +144,7 @@ const Entry kEntries[] = {
          "Visar livscykelkostnad, återbetalning och CO₂.", run<&W::showLifeCycleCost>),
     separator(),
     item(&W::luminaireInfoAction, "luminaireInfoAction", "Visa &Armaturinfo", Qt::Key_F2, 36,
-         "Visar fönster med beskrivning av armatursystem", run<&W::toggleLuminaireInfo>),
+         "Visar fönster med beskrivning av armatursystem", run<&W::toggleLuminaireInfo>, kAppWide),
     item(&W::alwaysOnTopAction, "alwaysOnTopAction", "Alltid &Överst", kNone, 37,
          "Visar alltid armaturinfomationen överst.", run<&W::toggleAlwaysOnTop>, kChecked),
 

@@ -215,6 +215,8 @@ QAction* MainWindow::addItem(QMenu* menu, const CommandTable::Entry& entry) {
     action->setCheckable(entry.flags & CommandTable::Checkable);
     action->setChecked(entry.flags & CommandTable::Checked);
     action->setVisible(!(entry.flags & CommandTable::Hidden));
+    if (entry.flags & CommandTable::AppWide)
+        action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, commandRunner(this, entry.command));
     return action;
 }
@@ -268,7 +270,10 @@ void MainWindow::setProjectState(bool open) {
     for (QToolButton* button : {saveButton, printButton, tableButton, barChartButton,
                                 luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
-    for (QAction* item : {closeAction, saveAction, saveAsAction, printAction, previewAction})
+    // The information window's item too: its shortcut works wherever the focus is, also
+    // while the window menu is hidden.
+    for (QAction* item :
+         {closeAction, saveAction, saveAsAction, printAction, previewAction, luminaireInfoAction})
         item->setEnabled(open);
     editMenu->menuAction()->setVisible(open);
     windowMenu->menuAction()->setVisible(open);

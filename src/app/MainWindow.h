@@ -51,8 +51,8 @@ public:
     ~MainWindow() override;
 
     // The command states of "no project" (false) and "project open" (true): Save, Print,
-    // Table, Bar and Luminaire info buttons, the Close, Save, Save as and Print items, and the
-    // visibility of the edit and window menus.
+    // Table, Bar and Luminaire info buttons, the Close, Save, Save as, Print, Preview and
+    // Luminaire info items, and the visibility of the edit and window menus.
     void setProjectState(bool open);
 
     // Text of status panel 0..3.

@@ -302,7 +302,8 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     for (QToolButton* b :
          {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(b->isEnabled());
-    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
+                       w.luminaireInfoAction})
         QVERIFY(a->isEnabled());
     QVERIFY(w.editMenu->menuAction()->isVisible());
     QVERIFY(w.windowMenu->menuAction()->isVisible());
@@ -310,8 +311,9 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     for (QToolButton* b :
          {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(!b->isEnabled());
-    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
-        QVERIFY(!a->isEnabled());
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
+                       w.luminaireInfoAction})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     QVERIFY(!w.editMenu->menuAction()->isVisible());
     QVERIFY(!w.windowMenu->menuAction()->isVisible());
 }
