@@ -87,7 +87,7 @@ const Entry kEntries[] = {
     separator(),
     item(&W::printAction, "printAction", "&Utskrift...", Qt::CTRL | Qt::Key_P, 17,
          "Utskrift av resultat.", run<&W::print>),
-    item(&W::previewAction, "previewAction", "Förhandsgranska...", kNone, 17,
+    item(&W::previewAction, "previewAction", "&Förhandsgranska...", kNone, 17,
          "Visar utskriften på skärmen.", run<&W::printPreview>),
     item(&W::printerSetupAction, "printerSetupAction", "&Välj skrivare...", kNone, 18,
          "Val och inställning av skrivare.", run<&W::choosePrinter>),

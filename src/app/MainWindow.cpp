@@ -25,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -324,6 +323,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+        // Ctrl+F4 closes the active result window, as Ctrl+W does through the window's own
+        // menu: Qt's key bindings on X11 leave Ctrl+F4 out. Taking the key before any
+        // shortcut sees it makes it work the same everywhere. A bar chart takes no focus:
+        // the key then goes to the main window itself.
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            QMdiSubWindow* active = mdiArea->activeSubWindow();
+            if (widget && widget->window() == this && active) {
+                if (type == QEvent::KeyPress)
+                    active->close();
+                event->accept();
+                return true;
+            }
+        }
         // Any key going down in this window refreshes the key panels, after the key has done
         // its work (the Insert toggle flips on the same press).
         if (type == QEvent::KeyPress && !checkQueued_) {
@@ -489,12 +502,6 @@ void MainWindow::showAbout() {
 }
 
 // ---- other commands
-
-QPrinter& MainWindow::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
 
 void MainWindow::choosePrinter() {
     print::PrintCommands::instance().choosePrinter(this);

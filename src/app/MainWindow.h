@@ -12,7 +12,6 @@
 #include <QString>
 #include <QVector>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QDialog;
@@ -20,7 +19,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QPrinter;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -75,9 +73,6 @@ public:
     // The default values dialog made at program start; one of its own is made when none is set.
     void setDefaultValuesDialog(DefaultValuesDialog* form);
     DefaultValuesDialog& defaultValuesDialog();
-
-    // The printer chosen with "Välj skrivare..."; printing uses it.
-    QPrinter& printer();
 
     // The current luminaire information window, if any (kept by its show/hide command).
     QPointer<QWidget> luminaireInfoWindow;
@@ -204,7 +199,6 @@ private:
     QPointer<SplashWindow> startupSplash_;
     QPointer<SplashWindow> aboutWindow_;
     QPointer<DefaultValuesDialog> defaultValuesDialog_;
-    std::unique_ptr<QPrinter> printer_;
     ProjectCommands* commands_ = nullptr;
     bool checkQueued_ = false;
 };

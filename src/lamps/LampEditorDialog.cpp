@@ -68,7 +68,7 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     saveButton = addButton("saveButton", QStringLiteral("&Spara"), &LampEditorDialog::save);
     eraseButton = addButton("eraseButton", QStringLiteral("&Radera"), &LampEditorDialog::erase);
     cancelButton = addButton("cancelButton", QStringLiteral("&Ångra"), &LampEditorDialog::cancel);
-    closeButton = addButton("closeButton", QStringLiteral("&Stäng"), &LampEditorDialog::reject);
+    closeButton = addButton("closeButton", QStringLiteral("St&äng"), &LampEditorDialog::reject);
     helpButton = addButton("helpButton", QStringLiteral("&Hjälp"), &LampEditorDialog::help);
     platform::installHelpKey(this, kLampEditorHelpContext);
 
