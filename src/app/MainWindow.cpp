@@ -329,7 +329,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // the key then goes to the main window itself.
         if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            QMdiSubWindow* active = mdiArea->activeSubWindow();
+            QMdiSubWindow* active = mdiArea->currentSubWindow();
             if (widget && widget->window() == this && active) {
                 if (type == QEvent::KeyPress)
                     active->close();
