@@ -71,6 +71,7 @@ constexpr Entry gap() {
 constexpr int kCheckable = CommandTable::Checkable;
 constexpr int kChecked = CommandTable::Checkable | CommandTable::Checked;
 constexpr int kHidden = CommandTable::Hidden;
+constexpr int kAppWide = CommandTable::AppWide;
 constexpr const char* kSystemHint = "Öppnar armatursystem för redigering";
 
 using W = MainWindow;
@@ -94,7 +95,7 @@ const Entry kEntries[] = {
     separator(),
     item(&W::printAction, "printAction", "&Utskrift...", Qt::CTRL | Qt::Key_P, 17,
          "Utskrift av resultat.", run<&W::print>),
-    item(&W::previewAction, "previewAction", "Förhandsgranska...", kNone, 17,
+    item(&W::previewAction, "previewAction", "&Förhandsgranska...", kNone, 17,
          "Visar utskriften på skärmen.", run<&W::printPreview>),
     item(&W::printerSetupAction, "printerSetupAction", "&Välj skrivare...", kNone, 18,
          "Val och inställning av skrivare.", run<&W::choosePrinter>),
@@ -158,7 +159,7 @@ const Entry kEntries[] = {
          "Visar livscykelkostnad, återbetalning och CO₂.", run<&W::showLifeCycleCost>),
     separator(),
     item(&W::luminaireInfoAction, "luminaireInfoAction", "Visa &Armaturinfo", Qt::Key_F2, 36,
-         "Visar fönster med beskrivning av armatursystem", run<&W::toggleLuminaireInfo>),
+         "Visar fönster med beskrivning av armatursystem", run<&W::toggleLuminaireInfo>, kAppWide),
     item(&W::alwaysOnTopAction, "alwaysOnTopAction", "Alltid &Överst", kNone, 37,
          "Visar alltid armaturinfomationen överst.", run<&W::toggleAlwaysOnTop>, kChecked),
 

@@ -31,6 +31,7 @@ public:
         Checkable = 1,
         Checked = 2,
         Hidden = 4,
+        AppWide = 8, // the shortcut works in every window of the program, not only this one
     };
 
     using Command = void (*)(MainWindow&);

@@ -25,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -215,6 +214,8 @@ QAction* MainWindow::addItem(QMenu* menu, const CommandTable::Entry& entry) {
     action->setCheckable(entry.flags & CommandTable::Checkable);
     action->setChecked(entry.flags & CommandTable::Checked);
     action->setVisible(!(entry.flags & CommandTable::Hidden));
+    if (entry.flags & CommandTable::AppWide)
+        action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, commandRunner(this, entry.command));
     return action;
 }
@@ -268,8 +269,10 @@ void MainWindow::setProjectState(bool open) {
     for (QToolButton* button : {saveButton, printButton, tableButton, barChartButton,
                                 luminaireInfoButton, lifeCycleButton})
         button->setEnabled(open);
-    for (QAction* item :
-         {closeAction, saveAction, saveAsAction, exportWorkbookAction, printAction, previewAction})
+    // The information window's item too: its shortcut works wherever the focus is, also
+    // while the window menu is hidden.
+    for (QAction* item : {closeAction, saveAction, saveAsAction, exportWorkbookAction, printAction,
+                          previewAction, luminaireInfoAction})
         item->setEnabled(open);
     editMenu->menuAction()->setVisible(open);
     windowMenu->menuAction()->setVisible(open);
@@ -316,6 +319,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             // from taking the key away from it.
             auto* widget = qobject_cast<QWidget*>(watched);
             if (type == QEvent::ShortcutOverride && widget && mdiArea->isAncestorOf(widget)) {
+                event->accept();
+                return true;
+            }
+        }
+        // Ctrl+F4 closes the active result window, as Ctrl+W does through the window's own
+        // menu: Qt's key bindings on X11 leave Ctrl+F4 out. Taking the key before any
+        // shortcut sees it makes it work the same everywhere. A bar chart takes no focus:
+        // the key then goes to the main window itself.
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            QMdiSubWindow* active = mdiArea->currentSubWindow();
+            if (widget && widget->window() == this && active) {
+                if (type == QEvent::KeyPress)
+                    active->close();
                 event->accept();
                 return true;
             }
@@ -485,12 +502,6 @@ void MainWindow::showAbout() {
 }
 
 // ---- other commands
-
-QPrinter& MainWindow::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
 
 void MainWindow::choosePrinter() {
     print::PrintCommands::instance().choosePrinter(this);

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QVector>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QDialog;
@@ -20,7 +19,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QPrinter;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -51,8 +49,8 @@ public:
     ~MainWindow() override;
 
     // The command states of "no project" (false) and "project open" (true): Save, Print,
-    // Table, Bar and Luminaire info buttons, the Close, Save, Save as and Print items, and the
-    // visibility of the edit and window menus.
+    // Table, Bar and Luminaire info buttons, the Close, Save, Save as, Print, Preview and
+    // Luminaire info items, and the visibility of the edit and window menus.
     void setProjectState(bool open);
 
     // Text of status panel 0..3.
@@ -75,9 +73,6 @@ public:
     // The default values dialog made at program start; one of its own is made when none is set.
     void setDefaultValuesDialog(DefaultValuesDialog* form);
     DefaultValuesDialog& defaultValuesDialog();
-
-    // The printer chosen with "Välj skrivare..."; printing uses it.
-    QPrinter& printer();
 
     // The current luminaire information window, if any (kept by its show/hide command).
     QPointer<QWidget> luminaireInfoWindow;
@@ -214,7 +209,6 @@ private:
     QPointer<SplashWindow> startupSplash_;
     QPointer<SplashWindow> aboutWindow_;
     QPointer<DefaultValuesDialog> defaultValuesDialog_;
-    std::unique_ptr<QPrinter> printer_;
     ProjectCommands* commands_ = nullptr;
     bool checkQueued_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace lumora {
@@ -54,8 +55,10 @@ SaveChangesDialog::Answer SaveChangesDialog::ask() {
 }
 
 void SaveChangesDialog::showEvent(QShowEvent* event) {
-    // Centred over the main window each time.
-    if (QWidget* owner = parentWidget()) {
+    // Centred over the main window at each opening; a restore by the window system leaves it
+    // where it is.
+    QWidget* owner = parentWidget();
+    if (owner && !event->spontaneous()) {
         adjustSize();
         const QRect frame = owner->window()->frameGeometry();
         move(frame.center() - rect().center());

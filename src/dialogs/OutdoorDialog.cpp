@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
 
@@ -311,7 +312,9 @@ void OutdoorDialog::showEvent(QShowEvent* event) {
         platform::centreOnScreen(*this);
     }
     QDialog::showEvent(event);
-    descriptionEdit_->setFocus(Qt::OtherFocusReason);
+    // Each opening starts at the description; a restore by the window system keeps the focus.
+    if (!event->spontaneous())
+        descriptionEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace lumora

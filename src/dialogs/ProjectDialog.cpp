@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -251,11 +252,21 @@ void ProjectDialog::endEdit() {
 }
 
 void ProjectDialog::showEvent(QShowEvent* event) {
-    // The dialog lives for the whole run: a new project starts at its name, not in the field
-    // used last. The reset to the normal type may then move the focus on to the count.
-    if (!isEditLayout())
-        projectEdit->setFocus(Qt::OtherFocusReason);
-    selectNormalType();
+    // The dialog lives for the whole run: each opening, new or edit, starts at the project
+    // name (the first field, never disabled), not in the field used last. For a new project
+    // the reset to the normal type may then move the focus on to the count. A restore by the
+    // window system (a spontaneous event) keeps the type, the count and the focus.
+    if (!event->spontaneous()) {
+        if (isEditLayout()) {
+            // As in a dialog never shown: the window's activation focuses the first field,
+            // its stored text whole with the cursor after it, ready for more typing.
+            if (QWidget* last = focusWidget())
+                last->clearFocus();
+        } else {
+            projectEdit->setFocus(Qt::OtherFocusReason);
+        }
+        selectNormalType();
+    }
     QDialog::showEvent(event);
 }
 

@@ -61,7 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Runs every time the dialog is shown: selects the normal type, except in the edit layout.
+    // Runs at every opening of the dialog: selects the normal type, except in the edit layout.
     void selectNormalType();
     // Relabels for the selected type, refills the count and, when shown, focuses the count.
     void applyCalculationType();

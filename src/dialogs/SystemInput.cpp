@@ -77,7 +77,7 @@ const std::array<SystemInputField, kSystemInputFieldCount>& fieldTable() {
          QStringLiteral("Ange antal ljuskällor i varje armatur."), 1, kDigits, IF::LampNo, kWhole,
          kWhole, kEmpty, "LampNo"},
         {&SystemInput::lampType, QStringLiteral("lampTypeEdit"), 2, QStringLiteral("Typ:"),
-         QString(), QString(), QStringLiteral("Beskrivning av ljuskällan"), 0, KeyFilter::None,
+         QString(), QString(), QStringLiteral("Beskrivning av ljuskällan"), 20, KeyFilter::None,
          std::nullopt, kText, kText, kEmpty, "LampType"},
         {&SystemInput::lampPower, QStringLiteral("lampPowerEdit"), 2,
          QStringLiteral("Effekt/st ( W )"), QString(), QString(),

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace lumora {
@@ -39,8 +40,10 @@ DeleteLampDialog::DeleteLampDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void DeleteLampDialog::showEvent(QShowEvent* event) {
-    // Each question starts on "&Ja", whichever button answered the last one.
-    yesButton->setFocus();
+    // Each question starts on "&Ja", whichever button answered the last one; a restore by the
+    // window system keeps the focus where it was.
+    if (!event->spontaneous())
+        yesButton->setFocus();
     QDialog::showEvent(event);
 }
 

@@ -13,18 +13,35 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lumora {
 
 QString lampLine(const LampItem& item) {
-    return item.Type + u'\t' + formatFixed(item.Power, 4, 0) + QStringLiteral(" W");
+    return item.Type.left(projectLampTypeCapacity()) + u'\t' + formatFixed(item.Power, 4, 0) +
+           QStringLiteral(" W");
 }
 
-QTextOption lampLineOption(const QFont& font) {
+qreal lampPowerColumnEnd(const QStringList& lines, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal start = kLampTabStopChars * metrics.averageCharWidth();
+    qreal powerWidth = 0;
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        start =
+            std::max(start, metrics.horizontalAdvance(line.left(tab)) + metrics.averageCharWidth());
+        if (tab >= 0)
+            powerWidth = std::max(powerWidth, metrics.horizontalAdvance(line.mid(tab + 1)));
+    }
+    return start + powerWidth;
+}
+
+QTextOption lampLineOption(qreal powerEnd) {
     QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(kLampTabStopChars * QFontMetricsF(font).averageCharWidth());
+    option.setTabs({QTextOption::Tab(powerEnd, QTextOption::RightTab)});
     return option;
 }
 
@@ -48,7 +65,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(opt.font);
     painter->setPen(
         opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRectF(rect), text, lampLineOption(opt.font));
+    painter->drawText(QRectF(rect), text, lampLineOption(powerEnd_));
     painter->restore();
 }
 
@@ -68,7 +85,8 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
     lampListWidget_ = new QListWidget(this);
     lampListWidget_->setObjectName(QStringLiteral("lampListWidget"));
     lampListWidget_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lampListWidget_->setItemDelegate(new TabStopDelegate(lampListWidget_));
+    delegate_ = new TabStopDelegate(lampListWidget_);
+    lampListWidget_->setItemDelegate(delegate_);
     lampListWidget_->setUniformItemSizes(true);
     lampListWidget_->installEventFilter(this);
     lampListWidget_->viewport()->installEventFilter(this);
@@ -115,8 +133,15 @@ int LampChoiceDialog::selectedIndex() const {
 void LampChoiceDialog::refill() {
     lampListWidget_->clear();
     const LampList& list = lampList();
-    for (int i = 0; i < list.count(); ++i)
-        lampListWidget_->addItem(lampLine(list.item(i)));
+    QStringList lines;
+    for (int i = 0; i < list.count(); ++i) {
+        const LampItem& lamp = list.item(i);
+        lines.append(lampLine(lamp));
+        auto* line = new QListWidgetItem(lines.last(), lampListWidget_);
+        if (lamp.Type.size() > projectLampTypeCapacity())
+            line->setToolTip(lamp.Type);
+    }
+    delegate_->setPowerColumnEnd(lampPowerColumnEnd(lines, lampListWidget_->font()));
     lampListWidget_->clearSelection();
     lampListWidget_->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
 }
@@ -127,7 +152,9 @@ void LampChoiceDialog::acceptIfSelected() {
 }
 
 void LampChoiceDialog::showEvent(QShowEvent* event) {
-    refill();
+    // A restore by the window system keeps the selection.
+    if (!event->spontaneous())
+        refill();
     QDialog::showEvent(event);
 }
 

@@ -16,17 +16,24 @@ class QPushButton;
 namespace lumora {
 
 inline constexpr int kLampChoiceHelpContext = 700;
-// The list's tab stop, in average character widths, and its line height in pixels.
+// Where the list's power column starts at the least, in average character widths, and its
+// line height in pixels.
 inline constexpr int kLampTabStopChars = 22;
 inline constexpr int kLampItemHeight = 16;
 
-// One list line: the type, a tab, the power in a width of 4 without decimals, " W".
+// One list line: the part of the type a project keeps (projectLampTypeCapacity() characters),
+// a tab, the power in a width of 4 without decimals, " W".
 QString lampLine(const LampItem& item);
-// How a list line is laid out in `font`: one tab stop every kLampTabStopChars average
-// character widths, so the power starts at the first multiple of it beyond the type.
-QTextOption lampLineOption(const QFont& font);
+// Where the power column of `lines` ends in `font`, in pixels from the line's start: the column
+// starts kLampTabStopChars average character widths in, or one average width past the widest
+// type where that is further, and is as wide as the widest power.
+qreal lampPowerColumnEnd(const QStringList& lines, const QFont& font);
+// How a list line is laid out: one right-aligned tab stop at `powerEnd`, the same for every
+// line, so every power ends in one column whatever its type's width.
+QTextOption lampLineOption(qreal powerEnd);
 
-// Draws a line's text after its tab at the next tab stop, in place of a tab-stop list box.
+// Draws a line's text after its tab right-aligned in the power column, in place of a tab-stop
+// list box.
 class TabStopDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -34,6 +41,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where the power column ends (lampPowerColumnEnd of the list's lines).
+    void setPowerColumnEnd(qreal end) { powerEnd_ = end; }
+
+private:
+    qreal powerEnd_ = 0;
 };
 
 // What one use of the choice dialog gave: cancelled, OK with no line selected, or OK on a light
@@ -52,7 +64,8 @@ public:
     LampChoice choose();
     // The selected line, which is the lamp list position; -1 when none is selected.
     int selectedIndex() const;
-    // Refills the list from the lamp list, with no line selected (done at every opening).
+    // Refills the list from the lamp list, with no line selected (done at every opening). A
+    // line shows the part of the type a project keeps; a longer type is whole in its tooltip.
     void refill();
 
 protected:
@@ -64,6 +77,7 @@ private:
     void acceptIfSelected();
 
     QListWidget* lampListWidget_;
+    TabStopDelegate* delegate_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QPushButton* helpButton_;

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -67,7 +68,7 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     saveButton = addButton("saveButton", QStringLiteral("&Spara"), &LampEditorDialog::save);
     eraseButton = addButton("eraseButton", QStringLiteral("&Radera"), &LampEditorDialog::erase);
     cancelButton = addButton("cancelButton", QStringLiteral("&Ångra"), &LampEditorDialog::cancel);
-    closeButton = addButton("closeButton", QStringLiteral("&Stäng"), &LampEditorDialog::reject);
+    closeButton = addButton("closeButton", QStringLiteral("St&äng"), &LampEditorDialog::reject);
     helpButton = addButton("helpButton", QStringLiteral("&Hjälp"), &LampEditorDialog::help);
     platform::installHelpKey(this, kLampEditorHelpContext);
 
@@ -191,8 +192,12 @@ void LampEditorDialog::showState() {
 }
 
 void LampEditorDialog::showEvent(QShowEvent* event) {
-    editor_.open();
-    showState();
+    // Opening starts afresh; the window system showing it again after a minimise (a
+    // spontaneous event) must keep the entry, an unfinished Ny/Ändra and the changed flag.
+    if (!event->spontaneous()) {
+        editor_.open();
+        showState();
+    }
     QDialog::showEvent(event);
 }
 

@@ -18,6 +18,13 @@ constexpr int kPrice = 48;
 constexpr int kLife = 56;
 } // namespace
 
+int projectLampTypeCapacity() {
+    for (const FieldDesc& f : systemFields())
+        if (std::strcmp(f.name, "LampType") == 0)
+            return f.capacity;
+    throw RangeError();
+}
+
 LampItem::LampItem(const LampRecord& rec)
     : Type(raw::getText(rec.bytes.data() + kType, kLampTypeCapacity)),
       Power(raw::getF64(rec.bytes.data() + kPower)),

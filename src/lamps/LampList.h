@@ -13,6 +13,9 @@ inline constexpr int kLampRecordSize = 64;
 inline constexpr const char* kLampFileName = "QXLAMPS.DAT";
 // Characters the record keeps of a type text.
 inline constexpr int kLampTypeCapacity = 30;
+// Characters of a type text a project keeps (its systems' LampType field); fewer than the
+// light source file keeps.
+int projectLampTypeCapacity();
 
 // One 64-byte file record.
 struct LampRecord {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -36,6 +37,10 @@ public:
     QListWidget* contentsList;
     QLabel* searchResultLabel;
     QTextBrowser* browser;
+
+protected:
+    // Esc closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillContents(const QStringList& files);

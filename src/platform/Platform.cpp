@@ -1,7 +1,9 @@
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace lumora::platform {
 
@@ -47,10 +49,37 @@ void showHelpContents() {
         h->showContents();
 }
 
+bool anotherWindowStaysOnTop(const QWidget& modal) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&modal](const QWidget* w) {
+        const Qt::WindowType type = w->windowType();
+        return w != &modal && w->isVisible() &&
+               (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool) &&
+               w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+ModalInFront::ModalInFront(QWidget& modal) : modal_(&modal) {
+    // Set before the modal window is shown: changing the flags of a shown window hides it.
+    if (!modal.isVisible() && !modal.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        anotherWindowStaysOnTop(modal)) {
+        modal.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        raised_ = true;
+    }
+}
+
+ModalInFront::~ModalInFront() {
+    // The dialogs live on between uses: the next use decides again.
+    if (raised_ && !modal_->isVisible())
+        modal_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+}
+
 int execDialog(QDialog& dialog) {
     // Without a runner nothing modal may run: the dialog counts as cancelled.
-    if (auto* d = services().dialogs)
+    if (auto* d = services().dialogs) {
+        const ModalInFront inFront(dialog);
         return d->exec(dialog);
+    }
     return QDialog::Rejected;
 }
 

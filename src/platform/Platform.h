@@ -75,12 +75,31 @@ struct Services {
 // The services in force. Empty until installQtServices() or a test installs some.
 Services& services();
 
+// Whether one of the program's visible windows other than `modal` stays above the others
+// (the luminaire information window with "Alltid Överst").
+bool anotherWindowStaysOnTop(const QWidget& modal);
+
+// For the life of a modal dialog or message box: it stays on top itself while another of the
+// program's visible windows does. A window manager keeps a window that stays on top above every
+// ordinary window, the modal one included, where the modal one cannot be seen or answered.
+class ModalInFront {
+public:
+    explicit ModalInFront(QWidget& modal);
+    ~ModalInFront();
+    ModalInFront(const ModalInFront&) = delete;
+    ModalInFront& operator=(const ModalInFront&) = delete;
+
+private:
+    QWidget* modal_;
+    bool raised_ = false;
+};
+
 // Shorthands for the services in force.
 void showMessage(const QString& text);
 void beep();
 void showHelp(int context);
 void showHelpContents();
-// Runs `dialog` modally through the dialog runner in force.
+// Runs `dialog` modally through the dialog runner in force, in front (ModalInFront).
 int execDialog(QDialog& dialog);
 
 // The file dialogs in force; empty when cancelled or when none is installed. Within one run

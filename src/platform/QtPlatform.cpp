@@ -4,6 +4,7 @@
 #include "platform/SwedishFileListModel.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -37,6 +38,7 @@ public:
                         QMessageBox::Ok, ownerWindow());
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+        const ModalInFront inFront(box);
         box.exec();
     }
 };
@@ -78,6 +80,10 @@ private:
             window_->hide();
             window_->setWindowModality(wanted);
         }
+        // Shown modal, it must not open beneath a window that stays on top (ModalInFront).
+        const bool onTop = needModal && anotherWindowStaysOnTop(*window_);
+        if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -113,6 +119,7 @@ private:
             dialog.setDefaultSuffix(o.defaultSuffix);
         if (!o.fileName.isEmpty())
             dialog.selectFile(o.fileName);
+        const ModalInFront inFront(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return {};
         return dialog.selectedFiles().value(0);
@@ -159,6 +166,10 @@ public:
             showHint(static_cast<QStatusTipEvent*>(event)->tip());
             return true;
         }
+        // A dialog closing under the mouse gets no Leave event: its field's hint would stay.
+        if (event->type() == QEvent::Hide && !event->spontaneous() &&
+            qobject_cast<QDialog*>(watched) && static_cast<QWidget*>(watched)->isWindow())
+            showHint(QString());
         return QObject::eventFilter(watched, event);
     }
 };

@@ -24,6 +24,7 @@ void installInsertToggle(QApplication& app);
 // Passes every status tip (a control's statusTip under the mouse, a highlighted menu item's
 // statusTip), from any window including dialogs, to showHint(). The tip goes nowhere else:
 // QMainWindow's own handling would cover the status bar panels with a temporary message.
+// A dialog closing clears the hint: the hint of its field must not outlive it.
 // Installing twice has no further effect.
 void installHintRouter(QApplication& app);
 

@@ -5,11 +5,14 @@
 #include "results/LuminaireInfoBuilder.h"
 #include "results/RichTextFill.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace lumora {
 
@@ -27,7 +30,7 @@ LuminaireInfoWindow::LuminaireInfoWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(textView);
     setFocusProxy(textView);
-    resize(600, 240);
+    resize(600, 240); // until the text is built
 }
 
 void LuminaireInfoWindow::setStayOnTop(bool on) {
@@ -53,14 +56,37 @@ void LuminaireInfoWindow::fillText() {
 
 void LuminaireInfoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return; // restored by the window system: the text stays as it was built
+    // Built, sized and centred once: a restore by the window system (a spontaneous event) and
+    // the show after "Alltid Överst" switched the window's level keep text, size and place.
+    if (event->spontaneous() || opened_)
+        return;
+    opened_ = true;
+    platform::runCommand([this] {
+        fillText();
+        fitToText();
+    });
     if (const QScreen* s = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(s->availableGeometry().center());
         move(frame.topLeft());
     }
-    platform::runCommand([this] { fillText(); });
+}
+
+void LuminaireInfoWindow::fitToText() {
+    // The whole text with both scroll bars (always shown), within the screen's work area less
+    // the window frame (a guess until the window manager has framed the window).
+    const QSizeF text = textView->document()->documentLayout()->documentSize();
+    const int frame = 2 * textView->frameWidth();
+    QSize wanted(qCeil(text.width()) + frame + textView->verticalScrollBar()->sizeHint().width(),
+                 qCeil(text.height()) + frame +
+                     textView->horizontalScrollBar()->sizeHint().height());
+    if (const QScreen* s = screen()) {
+        QSize border = frameGeometry().size() - size();
+        if (border.isEmpty())
+            border = QSize(8, 32);
+        wanted = wanted.boundedTo(s->availableGeometry().size() - border);
+    }
+    resize(wanted);
 }
 
 void LuminaireInfoWindow::closeEvent(QCloseEvent* event) {

@@ -24,8 +24,10 @@ public:
     // Called when the user closes the window, so its owner can offer the show command again.
     void setCloseCallback(std::function<void()> callback);
 
-    // Builds the text from the project record as it is now. Runs when the window is shown.
+    // Builds the text from the project record as it is now. Runs when the window is first shown.
     void fillText();
+    // Sizes the window to show the whole text, within the screen.
+    void fitToText();
 
     QTextEdit* textView;
 
@@ -37,6 +39,7 @@ protected:
 private:
     void notifyClosed();
     std::function<void()> onClose_;
+    bool opened_ = false;
 };
 
 } // namespace lumora

@@ -392,6 +392,46 @@ private slots:
         QVERIFY(!f.form->luminaireInfoWindow->isVisible());
         QCOMPARE(item->text(), QString("Visa &Armaturinfo"));
     }
+
+    void f2TogglesTheInfoWindowWhereverTheFocusIs() {
+        CommandFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        const auto f2 = [] {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                          : QApplication::activeWindow();
+            QVERIFY(target);
+            QTest::keyClick(target, Qt::Key_F2);
+        };
+        const auto infoShown = [&f] {
+            return f.form->luminaireInfoWindow && f.form->luminaireInfoWindow->isVisible();
+        };
+        f2(); // no project: nothing
+        QVERIFY(!f.form->luminaireInfoWindow);
+
+        f.newProject(1);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f2();
+        QVERIFY(infoShown());
+        QWidget* info = f.form->luminaireInfoWindow;
+        info->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QTRY_VERIFY(info->isAncestorOf(QApplication::focusWidget()));
+        f2(); // from inside the information window
+        QVERIFY(!infoShown());
+        QCOMPARE(f.form->luminaireInfoAction->text(), QString("Visa &Armaturinfo"));
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f2();
+        QVERIFY(infoShown());
+
+        sessionState().Unsaved = false; // no save question
+        f.commands->closeProject();
+        QVERIFY(!infoShown());
+        f2();
+        QVERIFY(!infoShown());
+    }
 };
 
 QTEST_MAIN(EditCommandsTest)

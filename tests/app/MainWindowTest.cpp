@@ -15,8 +15,10 @@
 #include "results/ResultTableWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -64,6 +66,7 @@ private slots:
 
     void startStatesOfToolbarAndMenus();
     void everyTableEntryBuiltItsControl();
+    void everyMenuItemHasItsOwnAcceleratorLetter();
     void creationStepsSetColoursCaptionAndClearShellState();
     void projectStateSwitchesTheCommands();
     void panelZeroFollowsTheCalculationMethod_data();
@@ -75,6 +78,7 @@ private slots:
     void recalcToggleOnlyFlipsItsCheckMark();
     void alwaysOnTopSwitchesTheInfoWindow();
     void showTableBringsTheExistingWindowToFront();
+    void ctrlF4AndCtrlWCloseTheActiveResultWindow();
     void tileArrangesWindowsInColumns();
     void helpCommandsOpenTheirContexts();
     void f1OnAHighlightedItemOpensItsContext();
@@ -302,7 +306,8 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     for (QToolButton* b :
          {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(b->isEnabled());
-    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
+                       w.luminaireInfoAction})
         QVERIFY(a->isEnabled());
     QVERIFY(w.editMenu->menuAction()->isVisible());
     QVERIFY(w.windowMenu->menuAction()->isVisible());
@@ -310,8 +315,9 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     for (QToolButton* b :
          {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(!b->isEnabled());
-    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction})
-        QVERIFY(!a->isEnabled());
+    for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
+                       w.luminaireInfoAction})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     QVERIFY(!w.editMenu->menuAction()->isVisible());
     QVERIFY(!w.windowMenu->menuAction()->isVisible());
 }
@@ -434,6 +440,59 @@ void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
     QVERIFY(info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(info.isVisible());
     w.luminaireInfoWindow = nullptr;
+}
+
+void MainFormTest::everyMenuItemHasItsOwnAcceleratorLetter() {
+    // Within one open menu a letter chooses one item: none without, none shared.
+    QString menu;
+    QStringList letters;
+    for (const CommandTable::Entry& e : CommandTable::entries()) {
+        const QString caption = QString::fromUtf8(e.caption ? e.caption : "");
+        if (e.kind == CommandTable::Kind::Menu) {
+            menu = caption;
+            letters.clear();
+        }
+        if (e.kind != CommandTable::Kind::Item)
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(menu + ": " + caption));
+        const QString letter = mnemonic.toString();
+        QVERIFY2(!letters.contains(letter), qPrintable(menu + ": " + caption));
+        letters << letter;
+    }
+}
+
+void MainFormTest::ctrlF4AndCtrlWCloseTheActiveResultWindow() {
+    auto w = makeShownForm();
+    w->setProjectState(true);
+    QPointer<QMdiSubWindow> table = w->newResultTable();
+    QPointer<QMdiSubWindow> diagram = w->newBarChart();
+    // Ctrl+F4 as it arrives on X11, where no key binding of Qt's takes it: a plain key press.
+    // The active bar chart takes no focus, so the key goes to the main window itself.
+    QCOMPARE(w->mdiArea->activeSubWindow(), diagram.data());
+    w->setFocus();
+    QKeyEvent ctrlF4(QEvent::KeyPress, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::sendEvent(w.get(), &ctrlF4);
+    QTRY_VERIFY(diagram.isNull());
+    const auto focusActive = [&] {
+        QMdiSubWindow* active = w->mdiArea->activeSubWindow();
+        QVERIFY(active);
+        active->widget()->setFocus();
+        QTRY_VERIFY(active->isAncestorOf(QApplication::focusWidget()));
+    };
+    focusActive(); // in the table's text
+    QApplication::sendEvent(QApplication::focusWidget(), &ctrlF4);
+    QTRY_VERIFY(table.isNull());
+
+    // Through the shortcut system Ctrl+F4 is no double of a key binding; Ctrl+W still works.
+    w->newResultTable();
+    w->newResultTable();
+    for (const int left : {1, 0}) {
+        focusActive();
+        QTest::keyClick(QApplication::focusWidget(), left ? Qt::Key_F4 : Qt::Key_W,
+                        Qt::ControlModifier);
+        QTRY_COMPARE(w->mdiArea->subWindowList().size(), left);
+    }
 }
 
 void MainFormTest::showTableBringsTheExistingWindowToFront() {

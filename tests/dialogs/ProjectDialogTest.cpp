@@ -99,6 +99,8 @@ private slots:
     void comparativeTakesTypedOne();
     void comparativeCountTakesTypedDigit();
     void nextNewStartsAtProjectName();
+    void nextEditStartsAtProjectName();
+    void restoreFromMinimisedKeepsTypeCountAndFocus();
     void keyFiltersBeepOnRefusedCharacters_data();
     void keyFiltersBeepOnRefusedCharacters();
     void emptyCountFailsAfterTextsAreStored();
@@ -347,6 +349,51 @@ void ProjectDialogTest::nextNewStartsAtProjectName() {
     QTest::keyClicks(QApplication::focusWidget(), "Kv");
     QCOMPARE(c.projectEdit->text(), QStringLiteral("Kv"));
     QCOMPARE(c.commonCostEdit->text(), QStringLiteral("0"));
+}
+
+void ProjectDialogTest::nextEditStartsAtProjectName() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    projectRecord().header().setProject("Kontor");
+    ProjectDialog dlg;
+    const Controls c(dlg);
+    dlg.setEditValues(projectInputOf(projectRecord()));
+    QVERIFY(showActive(dlg));
+    QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != c.areaEdit; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.areaEdit);
+    QTest::keyClick(c.areaEdit, Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    dlg.endEdit();
+
+    dlg.setEditValues(projectInputOf(projectRecord())); // the next Redigera > Projektdialog
+    QVERIFY(showActive(dlg));
+    QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
+    QVERIFY(!c.projectEdit->hasSelectedText()); // typing adds to the stored name
+    QTest::keyClicks(QApplication::focusWidget(), " B");
+    QCOMPARE(c.projectEdit->text(), QStringLiteral("Kontor B"));
+    QCOMPARE(services.beeper.count, 0);
+    dlg.reject();
+    dlg.endEdit();
+}
+
+void ProjectDialogTest::restoreFromMinimisedKeepsTypeCountAndFocus() {
+    ProjectDialog dlg;
+    const Controls c(dlg);
+    dlg.setValues(newInput());
+    QVERIFY(showActive(dlg));
+    chooseType(dlg, 1);
+    retype(c.countEdit, QStringLiteral("3"));
+    c.areaEdit->setFocus(Qt::TabFocusReason);
+    lumora::testing::minimiseAndRestore(dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 1);
+    QCOMPARE(c.countLabel->text(), QStringLiteral("Antal al&ternativ:"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), c.areaEdit);
+    QVERIFY(dlg.values().comparative);
+    dlg.reject();
 }
 
 void ProjectDialogTest::showForNewResetsToNormal() {

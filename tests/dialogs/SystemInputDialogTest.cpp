@@ -412,6 +412,10 @@ void SystemInputDialogTest::keyFilters() {
     QCOMPARE(env.services.beeper.count, 1);
     QCOMPARE(typeInto(inputEdit(env.dlg, &SystemInput::writeOff), QStringLiteral("123")),
              QStringLiteral("12"));
+    // The light source type takes as many characters as a project keeps.
+    QCOMPARE(typeInto(inputEdit(env.dlg, &SystemInput::lampType),
+                      QStringLiteral("Metallhalogen 150W G12")),
+             QStringLiteral("Metallhalogen 150W G"));
 }
 
 void SystemInputDialogTest::f6TakesOverOutdoorCosts() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -50,9 +51,11 @@ private slots:
     void linesFollowTheLampList();
     void emptyListGivesOkWithoutChoice();
     void eachOpeningStartsWithoutSelection();
+    void restoreFromMinimisedKeepsTheSelection();
     void doubleClickNeedsASelectedLine();
     void spaceActsAsDoubleClickEnterAsOk();
-    void powerStartsAtTheNextTabStop();
+    void longTypeShowsThePartAProjectKeeps();
+    void powerEndsInOneColumnForEveryLine();
     void firstArrowKeySelectsTheFirstLine_data();
     void firstArrowKeySelectsTheFirstLine();
     void windowHasAFixedSize();
@@ -112,6 +115,20 @@ void LampChoiceDialogTest::eachOpeningStartsWithoutSelection() {
     d.close();
 }
 
+void LampChoiceDialogTest::restoreFromMinimisedKeepsTheSelection() {
+    GlobalsGuard guard;
+    fillLamps();
+    LampChoiceDialog d;
+    QVERIFY(showActive(d));
+    list(d)->setFocus();
+    QTest::keyClick(list(d), Qt::Key_Down);
+    QTest::keyClick(list(d), Qt::Key_Down);
+    QCOMPARE(d.selectedIndex(), 1);
+    lumora::testing::minimiseAndRestore(d);
+    QCOMPARE(d.selectedIndex(), 1);
+    d.close();
+}
+
 void LampChoiceDialogTest::doubleClickNeedsASelectedLine() {
     GlobalsGuard guard;
     fillLamps();
@@ -152,24 +169,50 @@ void LampChoiceDialogTest::spaceActsAsDoubleClickEnterAsOk() {
     QCOMPARE(d.selectedIndex(), -1);
 }
 
-void LampChoiceDialogTest::powerStartsAtTheNextTabStop() {
+void LampChoiceDialogTest::longTypeShowsThePartAProjectKeeps() {
+    GlobalsGuard guard;
+    lampList().clear();
+    LampItem lamp;
+    lamp.Type = QStringLiteral("Högtrycksnatrium 400W E40 rör"); // 29 characters
+    lamp.Power = 400;
+    lampList().append(lamp);
+    LampChoiceDialog d;
+    QVERIFY(showActive(d));
+    QCOMPARE(list(d)->item(0)->text(), QStringLiteral("Högtrycksnatrium 400\t 400 W"));
+    QCOMPARE(list(d)->item(0)->toolTip(), lamp.Type);
+    d.close();
+}
+
+void LampChoiceDialogTest::powerEndsInOneColumnForEveryLine() {
     const QFont font = QApplication::font();
-    const QTextOption option = lampLineOption(font);
-    const qreal stop = kLampTabStopChars * QFontMetricsF(font).averageCharWidth();
-    QCOMPARE(option.tabStopDistance(), stop);
-    // A short type, one just past the first stop and one past two: the stop repeats.
-    for (const int stops : {1, 2, 3}) {
-        QString type;
-        while (QFontMetricsF(font).horizontalAdvance(type) < (stops - 1) * stop + 1)
-            type += u'x';
-        QTextLayout layout(type + QStringLiteral("\t  36 W"), font);
-        layout.setTextOption(option);
+    const qreal average = QFontMetricsF(font).averageCharWidth();
+    // Types shorter and longer than the least column start, wide and narrow letters: in a
+    // column of repeating tab stops the longer ones would put their power a stop further.
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+    const QStringList lines = {QStringLiteral("T5 14W\t  14 W"),
+                               QStringLiteral("iiiiiiiiiiiiiiiiiiii\t1500 W"),
+                               QStringLiteral("LED-rör T8 150cm 24W\t  24 W"), wide + "\t 150 W"};
+    const qreal end = lampPowerColumnEnd(lines, font);
+    QVERIFY(end >= QFontMetricsF(font).horizontalAdvance(wide) + average);
+    QVERIFY(end >= kLampTabStopChars * average);
+    QList<qreal> ends, typeEnds, powerStarts;
+    for (const QString& text : lines) {
+        QTextLayout layout(text, font);
+        layout.setTextOption(lampLineOption(end));
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
         QVERIFY(line.isValid());
-        QCOMPARE(qRound(line.cursorToX(type.size() + 1)), qRound(stops * stop));
+        const int tab = int(text.indexOf(u'\t'));
+        ends.append(line.cursorToX(int(text.size())));
+        typeEnds.append(line.cursorToX(tab));
+        powerStarts.append(line.cursorToX(tab + 1));
     }
+    for (qreal e : ends)
+        QCOMPARE(qRound(e), qRound(end));
+    // Every power stands clear of every type.
+    QVERIFY(*std::min_element(powerStarts.begin(), powerStarts.end()) >
+            *std::max_element(typeEnds.begin(), typeEnds.end()));
 }
 
 void LampChoiceDialogTest::firstArrowKeySelectsTheFirstLine_data() {

@@ -61,6 +61,7 @@ private slots:
     void cleanup();
 
     void emptyDatabaseOffersOnlyNewAndClose();
+    void everyAcceleratorLetterIsItsOwn();
     void browsingFollowsTheArrowsAndTheMoveRule_data();
     void browsingFollowsTheArrowsAndTheMoveRule();
     void enterPressesTheFocusedButtonSpaceDoesNot();
@@ -75,7 +76,9 @@ private slots:
     void browsingOnlyLeavesTheFileUntouched();
     void failedWriteKeepsTheEditorOpenAndClosingAgainRetries();
     void closeBoxWhileAddingAbandonsTheEntry();
+    void restoreFromMinimisedKeepsEntryWorkAndChanges();
     void deleteQuestionAnswersByKey();
+    void deleteQuestionRestoreKeepsTheFocus();
 
 private:
     void open(const QString& path = QString());
@@ -159,7 +162,7 @@ void LampEditorDialogTest::emptyDatabaseOffersOnlyNewAndClose() {
     } captions[] = {
         {"upButton", "&Upp"},       {"downButton", "&Ned"},    {"newButton", "N&y"},
         {"changeButton", "Än&dra"}, {"saveButton", "&Spara"},  {"eraseButton", "&Radera"},
-        {"cancelButton", "&Ångra"}, {"closeButton", "&Stäng"}, {"helpButton", "&Hjälp"}};
+        {"cancelButton", "&Ångra"}, {"closeButton", "St&äng"}, {"helpButton", "&Hjälp"}};
     for (const auto& c : captions)
         QCOMPARE(button(c.name)->text(), QString::fromUtf8(c.caption));
     const struct {
@@ -190,6 +193,27 @@ void LampEditorDialogTest::emptyDatabaseOffersOnlyNewAndClose() {
     QCOMPARE(QApplication::focusWidget(), button("newButton"));
     QCOMPARE(shownType(), QString());
     QCOMPARE(lampList().count(), 0);
+}
+
+void LampEditorDialogTest::everyAcceleratorLetterIsItsOwn() {
+    // A letter two controls share presses neither (Spara and Stäng both had S).
+    fill(1);
+    open();
+    QStringList letters;
+    const auto take = [&letters](const QString& caption) {
+        const QString letter = QKeySequence::mnemonic(caption).toString();
+        if (letter.isEmpty())
+            return;
+        QVERIFY2(!letters.contains(letter), qPrintable(caption));
+        letters << letter;
+    };
+    for (QPushButton* b : editor->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        take(b->text());
+    for (QLabel* l : editor->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        take(l->text());
+    QVERIFY(letters.size() >= 12);
+    alt(Qt::Key_Adiaeresis); // Stäng
+    QVERIFY(!editor->isVisible());
 }
 
 void LampEditorDialogTest::browsingFollowsTheArrowsAndTheMoveRule_data() {
@@ -276,7 +300,7 @@ void LampEditorDialogTest::commaInPriceBecomesAPoint() {
     type(QStringLiteral("15000"));
     key(Qt::Key_Tab);
     type(QStringLiteral("8"));
-    alt(Qt::Key_S); // Spara (Stäng is disabled while adding)
+    alt(Qt::Key_S); // Spara
     QVERIFY(editor->isVisible());
     QCOMPARE(lampList().count(), 1);
     const LampItem& stored = lampList().item(0);
@@ -328,7 +352,7 @@ void LampEditorDialogTest::changeAndSaveWithoutTypingKeepsTheValues() {
     QCOMPARE(same.Ballast, 12.0);
     QCOMPARE(controls(), QStringLiteral("-U-NC--RX"));
     // Stored is stored: closing writes the list.
-    alt(Qt::Key_S); // Stäng
+    alt(Qt::Key_Adiaeresis); // Stäng
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(filePath).size(), 3 * kLampRecordSize);
 }
@@ -427,7 +451,7 @@ void LampEditorDialogTest::erasingTheOnlyEntryThenClosingWritesAnEmptyFile() {
     QCOMPARE(QApplication::focusWidget(), button("newButton"));
     QCOMPARE(shownType(), QString());
     QCOMPARE(field("priceEdit")->text(), QString());
-    alt(Qt::Key_S); // Stäng
+    alt(Qt::Key_Adiaeresis); // Stäng
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(filePath), QByteArray());
 }
@@ -452,7 +476,7 @@ void LampEditorDialogTest::browsingOnlyLeavesTheFileUntouched() {
     key(Qt::Key_Escape);
     services->dialogs.answer(QDialog::Rejected);
     alt(Qt::Key_R);
-    alt(Qt::Key_S);
+    alt(Qt::Key_Adiaeresis); // Stäng
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(filePath), image);
 
@@ -491,7 +515,7 @@ void LampEditorDialogTest::failedWriteKeepsTheEditorOpenAndClosingAgainRetries()
     }
     alt(Qt::Key_S); // Spara
     QCOMPARE(lampList().count(), 1);
-    alt(Qt::Key_S); // Stäng: the write fails
+    alt(Qt::Key_Adiaeresis); // Stäng: the write fails
     QVERIFY(editor->isVisible());
     QCOMPARE(services->messages.texts.size(), 1);
     QVERIFY2(services->messages.texts[0].startsWith(path + QStringLiteral(": ")),
@@ -503,7 +527,7 @@ void LampEditorDialogTest::failedWriteKeepsTheEditorOpenAndClosingAgainRetries()
 
     QVERIFY(QFile::remove(blocker));
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("plain")));
-    alt(Qt::Key_S);
+    alt(Qt::Key_Adiaeresis); // Stäng again
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(path).size(), kLampRecordSize);
     QCOMPARE(services->messages.texts.size(), 2);
@@ -522,6 +546,48 @@ void LampEditorDialogTest::closeBoxWhileAddingAbandonsTheEntry() {
     open();
     QCOMPARE(shownType(), QStringLiteral("T8 18W"));
     QCOMPARE(controls(), QStringLiteral("---NC--RX"));
+}
+
+void LampEditorDialogTest::restoreFromMinimisedKeepsEntryWorkAndChanges() {
+    fill(3);
+    open();
+    key(Qt::Key_Down);
+    alt(Qt::Key_Y); // Ny
+    for (const char* text : {"Ny lampa", "10", "20", "3000", "1"}) {
+        type(QString::fromUtf8(text));
+        key(Qt::Key_Tab);
+    }
+    alt(Qt::Key_S); // Spara: stored, so closing must write
+    QCOMPARE(lampList().count(), 4);
+    const QString stored = shownType();
+    const QString storedControls = controls();
+    lumora::testing::minimiseAndRestore(*editor);
+    QCOMPARE(shownType(), stored);
+    QCOMPARE(controls(), storedControls);
+
+    alt(Qt::Key_D); // Ändra, left unfinished over a minimise
+    type(QStringLiteral("9"));
+    const QString typedPrice = field("priceEdit")->text();
+    lumora::testing::minimiseAndRestore(*editor);
+    QCOMPARE(controls(), QStringLiteral("F----SA--"));
+    QCOMPARE(field("priceEdit")->text(), typedPrice);
+    key(Qt::Key_Escape); // Ångra
+
+    editor->close();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(readAll(filePath).size(), 4 * kLampRecordSize);
+}
+
+void LampEditorDialogTest::deleteQuestionRestoreKeepsTheFocus() {
+    DeleteLampDialog question;
+    question.show();
+    QVERIFY(QTest::qWaitForWindowActive(&question));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(&question, "noButton"));
+    lumora::testing::minimiseAndRestore(question);
+    QVERIFY(QTest::qWaitForWindowActive(&question));
+    QCOMPARE(question.focusWidget(), child<QPushButton>(&question, "noButton"));
+    question.reject();
 }
 
 void LampEditorDialogTest::deleteQuestionAnswersByKey() {

@@ -1,5 +1,6 @@
 // The starter light source database built from data/lamps.csv.
 
+#include "core/ProjectRecord.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
@@ -31,6 +32,20 @@ TEST(StarterLamps, LoadsAsAFilledPlausibleList) {
     EXPECT_EQ(list.item(1).Type, QString("T8 36W/840 konv. don"));
 }
 
+TEST(StarterLamps, EveryNameSurvivesBeingStoredInAProject) {
+    platform::testing::ScopedTestServices services;
+    LampList list;
+    list.loadFromFile(STARTER_LAMPS);
+    ASSERT_GE(list.count(), 25);
+    ProjectRecord record;
+    auto system = record.syst(1);
+    for (int i = 0; i < list.count(); ++i) {
+        const QString type = list.item(i).Type;
+        system.setLampType(type);
+        EXPECT_EQ(system.LampType(), type) << "cut in a project: " << type.toStdString();
+    }
+}
+
 // The LED cases added later come after every older entry, so that existing choices keep their
 // places, and their names fit the project's 20-character type field whole.
 TEST(StarterLamps, AddedLedEntriesComeLast) {
@@ -41,11 +56,11 @@ TEST(StarterLamps, AddedLedEntriesComeLast) {
         const char* type;
         double power;
         double ballast;
-    } added[] = {{"LED GU10 5W", 5, 0},
-                 {"LED E14 5W", 5, 0},
-                 {"LED höglager 100W", 100, 8},
-                 {"LED-modul gata 60W", 60, 5},
-                 {"LED-modul gata 100W", 100, 8}};
+    } added[] = {{"LED-lampa GU10 5W", 5, 0},
+                 {"LED-lampa E14 5W", 5, 0},
+                 {"LED-höglager 100W", 100, 8},
+                 {"LED-gatubelysn. 60W", 60, 5},
+                 {"LED-gatubelysn. 100W", 100, 8}};
     const int first = list.count() - int(std::size(added));
     ASSERT_GE(first, 36);
     for (int i = 0; i < int(std::size(added)); ++i) {

@@ -148,6 +148,20 @@ private slots:
         QCOMPARE(window.contentsList->currentItem()->text(), QString("Snabbtangenter"));
     }
 
+    void escapeClosesTheWindowFromEachPart() {
+        HelpWindow window;
+        for (QWidget* part : std::initializer_list<QWidget*>{window.searchEdit, window.contentsList,
+                                                             window.browser}) {
+            window.showContents();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            part->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), part);
+            QTest::keyClick(part, Qt::Key_Escape);
+            QVERIFY2(!window.isVisible(), qPrintable(part->objectName()));
+        }
+    }
+
     void showHelpOpensOneWindowOnTheContext() {
         const Services saved = services();
         installQtServices(nullptr);

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -96,6 +97,68 @@ private slots:
         QApplication::sendEvent(button, &leave);
         QApplication::sendEvent(plain, &enter); // no hint: nothing to say
         QCOMPARE(hints, (QStringList{QStringLiteral("Sparar angivna värden för beräkning"), ""}));
+    }
+
+    void modalDialogStandsInFrontOfAWindowOnTop() {
+        ScopedTestServices services;
+        bool onTopWhileRunning = false;
+        const auto answer = [&] {
+            services.dialogs.scripts.push_back([&](QDialog& d) {
+                onTopWhileRunning = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                return int(QDialog::Accepted);
+            });
+        };
+        QDialog dialog;
+        QWidget info(nullptr, Qt::Window | Qt::WindowStaysOnTopHint); // "Alltid Överst"
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        answer();
+        QCOMPARE(execDialog(dialog), int(QDialog::Accepted));
+        QVERIFY(onTopWhileRunning);
+        QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // the next use decides
+        // With that window hidden, or not on top, the dialog stays an ordinary window.
+        for (const bool shown : {false, true}) {
+            info.setVisible(shown);
+            info.setWindowFlag(Qt::WindowStaysOnTopHint, !shown);
+            info.setVisible(shown);
+            answer();
+            QCOMPARE(execDialog(dialog), int(QDialog::Accepted));
+            QVERIFY(!onTopWhileRunning);
+        }
+    }
+
+    void messageBoxStandsInFrontOfAWindowOnTop() {
+        QWidget info(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QMessageBox box(QMessageBox::NoIcon, "Lumora", "Spara ändringar?");
+        {
+            const ModalInFront inFront(box);
+            QVERIFY(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        }
+        QVERIFY(!box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // A tooltip or menu on top is no reason.
+        info.hide();
+        QWidget tip(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint);
+        tip.show();
+        const ModalInFront inFront(box);
+        QVERIFY(!box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void closingDialogClearsItsHint() {
+        QStringList hints;
+        setHintSink([&](const QString& h) { hints.append(h); });
+        QDialog dialog;
+        auto* edit = new QLineEdit(&dialog);
+        edit->setStatusTip(QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(edit, &enter);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
+                        Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(hints, (QStringList{edit->statusTip(), ""}));
     }
 
     void menuHintReachesSinkAndNotStatusBarMessage() {

@@ -2,10 +2,13 @@
 #include "results/LuminaireInfoWindow.h"
 #include "ReportFixtures.h"
 #include "TextViewCheck.h"
+#include "WidgetTestSupport.h"
 #include "core/ProjectRecord.h"
 #include "platform/testing/Doubles.h"
 #include "results/LuminaireInfoBuilder.h"
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace lumora;
@@ -38,6 +41,44 @@ private slots:
         QCOMPARE(lines.size(), 9); // header, three headings, five systems
         QVERIFY(testfix::sameText(*view, lines));
         QCOMPARE(view->textCursor().position(), 0);
+    }
+
+    void showsTheWholeTextWithinTheScreen() {
+        // Every text at its full 20 characters, as a user's project may have them.
+        for (int i = 1; i <= projectRecord().header().SystNo(); ++i) {
+            auto s = projectRecord().syst(i);
+            s.setDescr(QStringLiteral("Allmänbelysning kont"));
+            s.setLumType(QStringLiteral("Infälld 600x600 opal"));
+            s.setLampType(QStringLiteral("LED-rör T8 150cm 24W"));
+        }
+        LuminaireInfoWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* view = form.findChild<QTextEdit*>(QStringLiteral("textView"));
+        QVERIFY(view->document()->idealWidth() > 600); // wider than the window's first size
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+        const QRect room = form.screen()->availableGeometry();
+        QVERIFY(room.contains(form.frameGeometry()));
+    }
+
+    void switchingTheLevelKeepsTextSizeAndPlace() {
+        LuminaireInfoWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.move(form.pos() - QPoint(13, 17));
+        const QRect at = form.geometry();
+        const StyledLines lines = buildLuminaireInfo(projectRecord());
+        projectRecord() = ProjectRecord(); // a rebuilt text would show no systems
+        // What "Alltid Överst" does to a shown window.
+        form.setStayOnTop(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.geometry(), at);
+        QVERIFY(testfix::sameText(*form.textView, lines));
+        lumora::testing::minimiseAndRestore(form);
+        QCOMPARE(form.geometry(), at);
+        QVERIFY(testfix::sameText(*form.textView, lines));
     }
 
     void isTopLevelEvenWithAnOwner() {

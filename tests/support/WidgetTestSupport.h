@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
 #include <array>
 
@@ -31,6 +32,15 @@ template <typename T> T* child(const QObject* parent, const QString& name) {
 // The system input dialog's edit of `text`, by the name the field table gives it.
 inline FilteredEdit* inputEdit(const QWidget& dialog, QString SystemInput::*text) {
     return child<FilteredEdit>(&dialog, systemInputField(text).objectName);
+}
+
+// What a window manager does to a window when the user minimises the main window and
+// restores it: the window's state goes to minimised and back, which Qt answers with a
+// spontaneous hide and a spontaneous show event.
+inline void minimiseAndRestore(QWidget& window) {
+    const Qt::WindowStates was = window.windowState();
+    window.setWindowState(was | Qt::WindowMinimized);
+    window.setWindowState(was & ~Qt::WindowMinimized);
 }
 
 // Saves the project record, settings, session state, lamp list, outdoor records and the
