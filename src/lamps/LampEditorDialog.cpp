@@ -37,6 +37,11 @@ void placeBelow(QWidget& dialog, const QWidget& above) {
 
 } // namespace
 
+QString lampFileChangedText() {
+    return QStringLiteral("Ljuskälledatabasen har ändrats av ett annat program. Dina ändringar "
+                          "sparas inte; öppna redigeraren igen för att se den nya databasen.");
+}
+
 LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     : QDialog(parent), editor_(lampList()), filePath_(filePath) {
     setObjectName(QStringLiteral("LampEditorDialog"));
@@ -200,8 +205,14 @@ void LampEditorDialog::reject() {
     bool written = !editor_.changed();
     if (!written)
         platform::runCommand([this, &written] {
-            editor_.list().saveToFile(filePath_);
+            const bool saved = editor_.list().saveToFile(filePath_);
             written = true;
+            if (saved)
+                return;
+            // Another copy wrote the file since it was read: it stays as it is, and the list
+            // becomes what it holds.
+            platform::showMessage(lampFileChangedText());
+            editor_.list().readFile(filePath_);
         });
     if (written)
         QDialog::reject();

@@ -74,6 +74,7 @@ private slots:
     void erasingTheOnlyEntryThenClosingWritesAnEmptyFile();
     void browsingOnlyLeavesTheFileUntouched();
     void failedWriteKeepsTheEditorOpenAndClosingAgainRetries();
+    void anotherCopysChangeIsKeptAndTheEditorSaysSo();
     void closeBoxWhileAddingAbandonsTheEntry();
     void deleteQuestionAnswersByKey();
 
@@ -507,6 +508,32 @@ void LampEditorDialogTest::failedWriteKeepsTheEditorOpenAndClosingAgainRetries()
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(path).size(), kLampRecordSize);
     QCOMPARE(services->messages.texts.size(), 2);
+}
+
+void LampEditorDialogTest::anotherCopysChangeIsKeptAndTheEditorSaysSo() {
+    fill(2);
+    QVERIFY(lampList().saveToFile(filePath));
+    open();
+    alt(Qt::Key_Y);
+    for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
+        type(QString::fromUtf8(text));
+        key(Qt::Key_Tab);
+    }
+    alt(Qt::Key_S); // Spara
+    // Meanwhile a second copy adds a light source of its own and closes its editor.
+    LampList second;
+    QVERIFY(second.readFile(filePath));
+    second.append(lamp("Annan lampa", 5, 6, 7000, 1));
+    QVERIFY(second.saveToFile(filePath));
+    const QByteArray theirs = readAll(filePath);
+
+    alt(Qt::Key_S); // Stäng
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(services->messages.texts, QStringList{lampFileChangedText()});
+    QCOMPARE(readAll(filePath), theirs);
+    // The list is the file's now, the other copy's light source with it.
+    QCOMPARE(lampList().count(), 3);
+    QCOMPARE(lampList().item(2).Type, QStringLiteral("Annan lampa"));
 }
 
 void LampEditorDialogTest::closeBoxWhileAddingAbandonsTheEntry() {
