@@ -205,14 +205,24 @@ void LampEditorDialog::reject() {
     bool written = !editor_.changed();
     if (!written)
         platform::runCommand([this, &written] {
-            const bool saved = editor_.list().saveToFile(filePath_);
+            LampList& list = editor_.list();
+            if (const QString reason = list.unreadableReason(filePath_); !reason.isEmpty()) {
+                // Trying again would not help: the changes go, the user learns why, and the
+                // list becomes the file's again as far as it can be read now.
+                written = true;
+                platform::showMessage(reason + QStringLiteral("\rDina ändringar sparas inte."));
+                list.clear();
+                list.readFile(filePath_);
+                return;
+            }
+            const bool saved = list.saveToFile(filePath_);
             written = true;
             if (saved)
                 return;
             // Another copy wrote the file since it was read: it stays as it is, and the list
             // becomes what it holds.
             platform::showMessage(lampFileChangedText());
-            editor_.list().readFile(filePath_);
+            list.readFile(filePath_);
         });
     if (written)
         QDialog::reject();

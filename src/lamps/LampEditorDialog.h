@@ -37,8 +37,8 @@ public:
 public slots:
     // Closing (Stäng, the close box): writes the list when something was stored or deleted.
     // A failed write is reported and the editor stays open, so closing again tries again.
-    // When the file changed on disk since it was read, it is left as it is, the user is told
-    // and the list is read again.
+    // When the file changed on disk since it was read, or could not be read at all, it is left
+    // as it is, the user is told, the editor closes and the list is read again.
     void reject() override;
 
 protected:

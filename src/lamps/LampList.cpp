@@ -112,16 +112,22 @@ bool LampList::reloadIfChanged(const QString& path) {
     return readFile(path);
 }
 
+QString LampList::unreadableReason(const QString& path) const {
+    if (source_.path != absolute(path) || source_.unreadable.isEmpty())
+        return {};
+    return QStringLiteral("%1: Ljuskälledatabasen kunde inte läsas (%2) och skrivs därför inte "
+                          "över.")
+        .arg(path, source_.unreadable);
+}
+
 bool LampList::saveToFile(const QString& path) const {
     const auto refuse = [&path](const QString& reason) {
         throw IoError(QStringLiteral("%1: %2").arg(path, reason));
     };
     const bool known = source_.path == absolute(path);
     // An empty list standing in for a file that could not be read would replace all of it.
-    if (known && !source_.unreadable.isEmpty())
-        refuse(QStringLiteral("Ljuskälledatabasen kunde inte läsas (%1) och skrivs därför "
-                              "inte över.")
-                   .arg(source_.unreadable));
+    if (const QString reason = unreadableReason(path); !reason.isEmpty())
+        throw IoError(reason);
     // The rename would replace a file whose bits forbid writing (and root may write anything).
     if (const QString reason = writeProtection(path); !reason.isEmpty())
         refuse(reason);

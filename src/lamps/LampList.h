@@ -65,6 +65,9 @@ public:
     // the file loaded from `path` held bytes the list does not (a part record, an oversized
     // file), that file is first copied beside itself (keepDamagedCopy).
     bool saveToFile(const QString& path = QString::fromLatin1(kLampFileName)) const;
+    // Why this list may never write `path`: it could not read that file, so it does not hold
+    // what the file holds. Empty otherwise.
+    QString unreadableReason(const QString& path) const;
     // Whether the file loaded from `path` is kept aside before it is next overwritten.
     bool keepsDamagedCopyOf(const QString& path) const {
         return !damagedPath_.isEmpty() && damagedPath_ == path;

@@ -1,6 +1,7 @@
 // The light source editor and its delete question, headless, driven through real keys.
 #include "WidgetTestSupport.h"
 
+#include "core/Errors.h"
 #include "lamps/DeleteLampDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "lamps/LampList.h"
@@ -75,6 +76,7 @@ private slots:
     void browsingOnlyLeavesTheFileUntouched();
     void failedWriteKeepsTheEditorOpenAndClosingAgainRetries();
     void anotherCopysChangeIsKeptAndTheEditorSaysSo();
+    void unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysWhy();
     void closeBoxWhileAddingAbandonsTheEntry();
     void deleteQuestionAnswersByKey();
 
@@ -534,6 +536,41 @@ void LampEditorDialogTest::anotherCopysChangeIsKeptAndTheEditorSaysSo() {
     // The list is the file's now, the other copy's light source with it.
     QCOMPARE(lampList().count(), 3);
     QCOMPARE(lampList().item(2).Type, QStringLiteral("Annan lampa"));
+}
+
+void LampEditorDialogTest::unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysWhy() {
+    // A folder stands in for a file without read permission (root reads every file).
+    QVERIFY(QDir(dir->path()).mkdir(kLampFileName));
+    fill(0);
+    QVERIFY_THROWS_EXCEPTION(IoError, lampList().loadFromFile(filePath));
+    // Readable again by the time the user closes the editor: still not written over.
+    QVERIFY(QDir(dir->path()).rmdir(kLampFileName));
+    fill(3);
+    {
+        LampList other;
+        other.append(lampList().item(2));
+        QVERIFY(other.saveToFile(filePath));
+    }
+    fill(0);
+    const QByteArray onDisk = readAll(filePath);
+    open();
+    alt(Qt::Key_Y);
+    for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
+        type(QString::fromUtf8(text));
+        key(Qt::Key_Tab);
+    }
+    alt(Qt::Key_S); // Spara
+    alt(Qt::Key_S); // Stäng: refused, and closing again would not help
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(services->messages.texts.size(), 1);
+    const QString& text = services->messages.texts[0];
+    QVERIFY2(text.startsWith(filePath + ": Ljuskälledatabasen kunde inte läsas ("),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(") och skrivs därför inte över.\rDina ändringar sparas inte."),
+             qPrintable(text));
+    QCOMPARE(readAll(filePath), onDisk);
+    QCOMPARE(lampList().count(), 1);
+    QCOMPARE(lampList().item(0).Type, QStringLiteral("T8 58W"));
 }
 
 void LampEditorDialogTest::closeBoxWhileAddingAbandonsTheEntry() {
