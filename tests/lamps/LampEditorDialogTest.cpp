@@ -99,6 +99,15 @@ private:
             QTest::sendKeyEvent(QTest::Click, keyTarget(editor.get()),
                                 Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
+    // Ny, the five fields typed, Spara.
+    void addMyLamp() {
+        alt(Qt::Key_Y);
+        for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
+            type(QString::fromUtf8(text));
+            key(Qt::Key_Tab);
+        }
+        alt(Qt::Key_S);
+    }
     QLineEdit* field(const char* name) { return child<QLineEdit>(editor.get(), name); }
     QPushButton* button(const char* name) { return child<QPushButton>(editor.get(), name); }
     // Enabled controls in the order fields, Upp, Ned, Ny, Ändra, Spara, Ångra, Radera, Stäng.
@@ -516,12 +525,7 @@ void LampEditorDialogTest::anotherCopysChangeIsKeptAndTheEditorSaysSo() {
     fill(2);
     QVERIFY(lampList().saveToFile(filePath));
     open();
-    alt(Qt::Key_Y);
-    for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
-        type(QString::fromUtf8(text));
-        key(Qt::Key_Tab);
-    }
-    alt(Qt::Key_S); // Spara
+    addMyLamp();
     // Meanwhile a second copy adds a light source of its own and closes its editor.
     LampList second;
     QVERIFY(second.readFile(filePath));
@@ -554,12 +558,7 @@ void LampEditorDialogTest::unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysW
     fill(0);
     const QByteArray onDisk = readAll(filePath);
     open();
-    alt(Qt::Key_Y);
-    for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
-        type(QString::fromUtf8(text));
-        key(Qt::Key_Tab);
-    }
-    alt(Qt::Key_S); // Spara
+    addMyLamp();
     alt(Qt::Key_S); // Stäng: refused, and closing again would not help
     QVERIFY(!editor->isVisible());
     QCOMPARE(services->messages.texts.size(), 1);
