@@ -16,12 +16,18 @@ QString lockFileName(const QString& path) {
     return real.absolutePath() + QStringLiteral("/.~lock.") + real.fileName() + QStringLiteral("#");
 }
 
-FileLock::FileLock(const QString& path) : lockPath_(lockFileName(path)), lock_(lockPath_) {
+FileLock::FileLock(const QString& path)
+    : lockPath_(lockFileName(path)), lock_(lockPath_),
+      isRegularOrMissing_(!QFileInfo::exists(path) || QFileInfo(path).isFile()) {
     // Stale only when its process is gone on this host: a copy working for hours keeps it.
     lock_.setStaleLockTime(0);
 }
 
 FileLock::Outcome FileLock::lock(int waitMs) {
+    // A device, a pipe or a folder is never written (the writers refuse it): no lock file
+    // beside it either, not even in /dev.
+    if (!isRegularOrMissing_)
+        return Unavailable;
     if (lock_.tryLock(waitMs))
         return Locked;
     if (lock_.error() != QLockFile::LockFailedError)

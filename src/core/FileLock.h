@@ -32,7 +32,8 @@ public:
     enum Outcome {
         Locked,      // this copy holds it now
         HeldByOther, // another live process holds it: see holder()
-        Unavailable, // no lock file can be written there (read-only media, no permission)
+        Unavailable, // no lock file can be written there (read-only media, no permission), or
+                     // the name is no regular file (a device, a pipe, a folder)
     };
 
     // For the file `path` (not the lock file); nothing is locked yet.
@@ -53,6 +54,7 @@ public:
 private:
     QString lockPath_;
     QLockFile lock_;
+    bool isRegularOrMissing_;
 };
 
 // "USER på HOST sedan TIME", for the user's messages ("okänd" where the lock file is silent).

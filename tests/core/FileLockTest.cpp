@@ -85,6 +85,12 @@ TEST_F(FileLocks, NoLockWhereNoLockFileCanBeMade) {
     FileLock lock(file);
     EXPECT_EQ(lock.lock(), FileLock::Unavailable);
     EXPECT_FALSE(lock.isLocked());
+    // Nor beside a device, which nothing writes anyway.
+    const QString device = dir.filePath("enhet");
+    ASSERT_TRUE(QFile::link("/dev/null", device));
+    FileLock none(device);
+    EXPECT_EQ(none.lock(), FileLock::Unavailable);
+    EXPECT_FALSE(QFileInfo::exists("/dev/.~lock.null#"));
 }
 
 TEST_F(FileLocks, LockFileWithoutContentIsTakenOverOnlyWhenOld) {
