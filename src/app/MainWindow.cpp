@@ -519,20 +519,30 @@ DefaultValuesDialog& MainWindow::defaultValuesDialog() {
 
 void MainWindow::editDefaultValues() {
     DefaultValuesDialog& form = defaultValuesDialog();
+    // The values on disk now, also when a second copy has changed them.
+    platform::runCommand([] { reloadSettingsIfChanged(settingsRecord()); });
     form.setValues(defaultValuesOf(settingsRecord()));
     if (platform::execDialog(form) != QDialog::Accepted)
         return;
     if (!storeDefaultValues(form.values(), settingsRecord()))
         platform::showMessage(invalidDefaultsMessage());
+    // Written at once, so that another copy sees them and a later change there is noticed.
+    if (saveSettings(settingsRecord()) == SettingsSave::ChangedOnDisk) {
+        platform::showMessage(settingsChangedText());
+        loadSettings(settingsRecord());
+    }
 }
 
 void MainWindow::editLampDatabase() {
+    // The database as it is on disk now, also when a second copy has changed it.
+    platform::runCommand([] { lampList().reloadIfChanged(); });
     platform::execDialog(LampEditorDialog::of(*this));
 }
 
 void MainWindow::quit() {
     settingsRecord().setRecalcOnEdit(recalcOnEditAction->isChecked());
-    saveSettings(settingsRecord());
+    if (saveSettings(settingsRecord()) == SettingsSave::ChangedOnDisk)
+        platform::showMessage(settingsChangedText());
     close();
 }
 

@@ -5,6 +5,7 @@
 #include "app/SaveChangesDialog.h"
 
 #include "core/CostCalculation.h"
+#include "core/FileLock.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
@@ -15,6 +16,7 @@
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
+#include "platform/QuestionDialog.h"
 #include "results/LifeCycleWindow.h"
 #include "results/LuminaireInfoWindow.h"
 
@@ -22,6 +24,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 
@@ -32,6 +35,15 @@ namespace {
 const QString kUntitled = QStringLiteral("Lumora - [Utan Namn]");
 const QString kShowInfo = QStringLiteral("Visa &Armaturinfo");
 const QString kHideInfo = QStringLiteral("Dölj &Armaturinfo");
+
+QString projectInUseText(const QString& path, const LockHolder& holder) {
+    return QStringLiteral("Projektet %1 används redan av %2.")
+        .arg(QFileInfo(path).fileName(), lockHolderText(holder));
+}
+
+QByteArray recordBytes(const ProjectRecord& rec) {
+    return QByteArray(reinterpret_cast<const char*>(rec.bytes().data()), kProjectRecordSize);
+}
 
 // The calculation reports its input errors through the message service in force.
 class ServiceMessages : public platform::IMessageBox {
@@ -89,6 +101,9 @@ ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(for
     setObjectName(QStringLiteral("ProjectCommands"));
 }
 
+// Quitting releases the open project's lock.
+ProjectCommands::~ProjectCommands() = default;
+
 // Each made once and refilled at every use; the alternatives dialog is made per use.
 ProjectDialog& ProjectCommands::projectDialog() {
     if (!projectDialog_)
@@ -136,7 +151,10 @@ QAction* ProjectCommands::systemItem(int i) const {
 
 void ProjectCommands::resetToNoProject() {
     sessionState().Unsaved = false;
+    sessionState().ReadOnly = false;
     sessionState().FileName.clear();
+    projectLock_.reset();
+    projectStamp_ = FileStamp();
     window_.setWindowTitle(kUntitled);
     window_.setProjectState(false);
     for (int i = 1; i <= kMaxSystems; ++i) {
@@ -170,10 +188,36 @@ void ProjectCommands::forgetRecentProject(const QString& path) {
 
 bool ProjectCommands::saveToFile() {
     SessionState& shell = sessionState();
-    if (shell.FileName.isEmpty())
+    if (shell.FileName.isEmpty() || shell.ReadOnly)
         return saveToChosenFile();
+    return writeOpenFile();
+}
+
+bool ProjectCommands::writeOpenFile() {
+    SessionState& shell = sessionState();
+    // Another copy opened anyway, or another program, may have written the file since.
+    if (changedSince(projectStamp_, fileStamp(shell.FileName))) {
+        const platform::Question question{
+            QStringLiteral("FileChangedQuestion"),
+            QStringLiteral("Filen %1 har ändrats av ett annat program sedan den öppnades. "
+                           "Vill du skriva över den?")
+                .arg(QFileInfo(shell.FileName).fileName()),
+            {QStringLiteral("&Skriv över"), QStringLiteral("Spara &som..."),
+             QStringLiteral("&Avbryt")},
+            2,
+            2};
+        switch (platform::ask(&window_, question)) {
+        case 0:
+            break;
+        case 1:
+            return saveToChosenFile();
+        default:
+            return false;
+        }
+    }
     // A failed write throws with the system's reason and leaves the unsaved flag set.
     writeProjectFile(shell.FileName, projectRecord());
+    projectStamp_ = contentStamp(recordBytes(projectRecord()));
     shell.Unsaved = false;
     rememberRecentProject(shell.FileName);
     return true;
@@ -184,10 +228,74 @@ bool ProjectCommands::saveToChosenFile() {
         platform::saveFileName(&window_, projectFileOptions(sessionState().FileName));
     if (path.isEmpty())
         return false;
-    sessionState().FileName = path;
-    saveToFile();
-    window_.setWindowTitle(QStringLiteral("Lumora - ") + sessionState().FileName);
+    return saveAs(path);
+}
+
+bool ProjectCommands::saveAs(const QString& path) {
+    SessionState& shell = sessionState();
+    const bool sameFile =
+        !shell.FileName.isEmpty() && lockFileName(path) == lockFileName(shell.FileName);
+    if (sameFile && !shell.ReadOnly)
+        return writeOpenFile();
+    // Another file, or the one this copy has read-only: its lock first.
+    auto lock = std::make_unique<FileLock>(path);
+    if (lock->lock() == FileLock::HeldByOther) {
+        platform::showMessage(projectInUseText(path, lock->holder()) +
+                              QStringLiteral("\rVälj ett annat namn."));
+        return false;
+    }
+    projectLock_ = std::move(lock);
+    shell.FileName = path;
+    shell.ReadOnly = false;
+    if (sameFile) {
+        // The file this copy had read-only, free now: written as Spara writes it.
+        showFileTitle();
+        return writeOpenFile();
+    }
+    // The user chose to replace the file as it is now. A failed write throws with the new name
+    // kept and the title as it was.
+    projectStamp_ = fileStamp(path);
+    writeProjectFile(path, projectRecord());
+    projectStamp_ = contentStamp(recordBytes(projectRecord()));
+    shell.Unsaved = false;
+    showFileTitle();
     return true;
+}
+
+void ProjectCommands::showFileTitle() {
+    const SessionState& shell = sessionState();
+    window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName +
+                           (shell.ReadOnly ? QStringLiteral(" (skrivskyddat)") : QString()));
+}
+
+bool ProjectCommands::lockForOpening(const QString& path, std::unique_ptr<FileLock>& lock,
+                                     bool& readOnly) {
+    readOnly = false;
+    // The project this copy has open already keeps its lock.
+    if (projectLock_ && projectLock_->isLocked() &&
+        projectLock_->lockPath() == lockFileName(path)) {
+        lock = std::move(projectLock_);
+        return true;
+    }
+    auto candidate = std::make_unique<FileLock>(path);
+    switch (candidate->lock()) {
+    case FileLock::Locked:
+        lock = std::move(candidate);
+        return true;
+    case FileLock::Unavailable:
+        return true; // read-only media: opened without a lock and without a question
+    case FileLock::HeldByOther:
+        break;
+    }
+    const platform::Question question{QStringLiteral("ProjectInUseQuestion"),
+                                      projectInUseText(path, candidate->holder()),
+                                      {QStringLiteral("Öppna &skrivskyddat"),
+                                       QStringLiteral("Öppna &ändå"), QStringLiteral("&Avbryt")},
+                                      2,
+                                      2};
+    const int answer = platform::ask(&window_, question);
+    readOnly = answer == 0;
+    return answer != 2;
 }
 
 bool ProjectCommands::checkSystemInput() {
@@ -300,18 +408,27 @@ void ProjectCommands::openProject(const QString& file) {
         file.isEmpty() ? platform::openFileName(&window_, projectFileOptions(QString())) : file;
     if (path.isEmpty())
         return;
+    std::unique_ptr<FileLock> lock;
+    bool readOnly = false;
+    if (!lockForOpening(path, lock, readOnly))
+        return;
     closeProjectWindows();
     resetToNoProject();
     shell.FileName = path;
+    // Stamped before reading: a change in between shows up as a change at the next Spara.
+    const FileStamp stamp = fileStamp(path);
     if (!readProjectFile(path, projectRecord())) {
         forgetRecentProject(path);
         platform::showMessage(
             QStringLiteral("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
         return;
     }
+    projectLock_ = std::move(lock);
+    projectStamp_ = stamp;
+    shell.ReadOnly = readOnly;
     rememberRecentProject(path);
     shell.Unsaved = false;
-    window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName);
+    showFileTitle();
     if (!calculate()) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
         return;

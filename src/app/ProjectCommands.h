@@ -5,17 +5,20 @@
 //
 // Every modal dialog is shown through platform::execDialog(), which tests answer from a script.
 
+#include "core/FileStamp.h"
 #include "platform/Platform.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QDialog;
 
 namespace lumora {
 
+class FileLock;
 class MainWindow;
 class ProjectDialog;
 class SystemInputDialog;
@@ -43,6 +46,7 @@ class ProjectCommands : public QObject {
 public:
     // Creates the dialogs the commands show. The main window makes its one instance.
     explicit ProjectCommands(MainWindow& window);
+    ~ProjectCommands() override;
 
     // The commands.
     void newProject();
@@ -67,12 +71,16 @@ public:
     // The show/hide command: the menu caption tells which of the two the next choice does.
     void toggleLuminaireInfo();
 
-    // The no-project state: unsaved flag and file name cleared, "Lumora - [Utan Namn]",
-    // commands disabled and hidden, system captions restored. The record is not touched.
+    // The no-project state: unsaved flag, read-only mode and file name cleared, the project's
+    // lock released, "Lumora - [Utan Namn]", commands disabled and hidden, system captions
+    // restored. The record is not touched.
     void resetToNoProject();
     // The save prompt: true lets the calling command go on.
     bool askSaveChanges();
+    // Spara: the open file, after checking that no other program changed it since it was
+    // opened or last saved; without a file or in read-only mode, Spara som.
     bool saveToFile();
+    // Spara som: the file chosen, taking its lock; a file another copy holds is refused.
     bool saveToChosenFile();
     bool checkSystemInput();
     // Shows the input dialog once per system; the number entered, 0 when cancelled.
@@ -101,6 +109,12 @@ private:
     void rememberRecentProject(const QString& path);
     void forgetRecentProject(const QString& path);
     bool calculate();
+    // The lock for opening `path` into `lock` (left empty where none can be written); when
+    // another copy holds it, the user chooses read-only, open anyway or cancel (false).
+    bool lockForOpening(const QString& path, std::unique_ptr<FileLock>& lock, bool& readOnly);
+    bool saveAs(const QString& path);
+    bool writeOpenFile();
+    void showFileTitle();
 
     MainWindow& window_;
     ProjectDialog* projectDialog_ = nullptr;
@@ -108,6 +122,8 @@ private:
     OutdoorDialog* outdoorDialog_ = nullptr;
     SystemInputDialog* systemInputDialog_ = nullptr;
     SaveChangesDialog* saveChangesDialog_ = nullptr;
+    std::unique_ptr<FileLock> projectLock_; // the open project's, while this copy holds it
+    FileStamp projectStamp_;                // the open file as opened or last saved
 };
 
 } // namespace lumora

@@ -166,6 +166,32 @@ void writeFileAtomically(const QString& path, const char* data, qint64 size) {
     }
 }
 
+QString writeProtection(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    // The owner's bits for the owner, the group's for a member, the others' for the rest.
+    mode_t bit = S_IWOTH;
+    if (st.st_uid == ::geteuid()) {
+        bit = S_IWUSR;
+    } else {
+        gid_t groups[256];
+        const int count = ::getgroups(256, groups);
+        bool member = st.st_gid == ::getegid();
+        for (int i = 0; i < count && !member; ++i)
+            member = groups[i] == st.st_gid;
+        if (member)
+            bit = S_IWGRP;
+    }
+    if (st.st_mode & bit)
+        return {};
+    QString bits;
+    for (const mode_t b :
+         {S_IRUSR, S_IWUSR, S_IXUSR, S_IRGRP, S_IWGRP, S_IXGRP, S_IROTH, S_IWOTH, S_IXOTH})
+        bits += (st.st_mode & b) ? QLatin1Char("rwxrwxrwx"[bits.size()]) : QLatin1Char('-');
+    return QStringLiteral("Filen är skrivskyddad (%1).").arg(bits);
+}
+
 FileStart readFileStart(const QString& path, qint64 maxBytes) {
     FileStart result;
     auto refuse = [&result](int errorNumber) {

@@ -16,6 +16,13 @@ namespace lumora {
 // the system's words in parentheses.
 void writeFileAtomically(const QString& path, const char* data, qint64 size);
 
+// Why the mode bits of the file `path` (a link: the file it leads to) forbid this process to
+// write it, as the system would judge for a user without special rights; empty when they
+// allow it or there is no such file. writeFileAtomically replaces a file by renaming, which
+// the bits of the file itself do not stop, and root passes every check: a writer that must
+// respect a write-protected file asks this first.
+QString writeProtection(const QString& path);
+
 // The Swedish reason for a system error number, followed by the system's words in parentheses.
 QString ioFailureText(int errorNumber);
 

@@ -2,6 +2,8 @@
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
+#include "core/FileLock.h"
+#include "core/FileStamp.h"
 
 #include <QFileInfo>
 
@@ -44,11 +46,39 @@ SettingsRecord& settingsRecord() {
 namespace {
 // The file read at start when it was damaged: it is copied aside before it is overwritten.
 QString gDamagedFile;
+
+// The settings file as this copy last read or wrote it, and the record it then held.
+struct Known {
+    QString path; // absolute; empty before the first reading
+    FileStamp stamp;
+    SettingsRecord::Bytes record{};
+};
+Known gKnown;
+
+QString absoluteName() {
+    return QFileInfo(QString::fromLatin1(kSettingsFileName)).absoluteFilePath();
+}
+
+// Remembers the file stamped `stamp` and the record `rec` holds once loadSettings is done,
+// whether it ends normally or with an error.
+struct RememberLoaded {
+    const FileStamp& stamp;
+    const SettingsRecord& rec;
+    ~RememberLoaded() { gKnown = {absoluteName(), stamp, rec.bytes()}; }
+};
 } // namespace
+
+QString settingsChangedText() {
+    return QStringLiteral("Inställningsfilen har ändrats av ett annat program. Dina ändringar "
+                          "av inställningarna sparas inte.");
+}
 
 void loadSettings(SettingsRecord& rec) {
     const QString name = QString::fromLatin1(kSettingsFileName);
     gDamagedFile.clear();
+    // Stamped before reading: a change in between counts as a change at the next save.
+    const FileStamp stamp = fileStamp(name);
+    const RememberLoaded remember{stamp, rec};
     const FileStart file = readFileStart(name, kSettingsRecordSize);
     if (!file.bytes) {
         rec.setBuiltInDefaults();
@@ -72,18 +102,37 @@ void loadSettings(SettingsRecord& rec) {
     }
 }
 
-void saveSettings(const SettingsRecord& rec) {
+bool reloadSettingsIfChanged(SettingsRecord& rec) {
+    const QString name = QString::fromLatin1(kSettingsFileName);
+    if (gKnown.path != absoluteName() || rec.bytes() != gKnown.record ||
+        !changedSince(gKnown.stamp, fileStamp(name)))
+        return false;
+    loadSettings(rec);
+    return true;
+}
+
+SettingsSave saveSettings(const SettingsRecord& rec) {
     // Failures are not reported: the settings are a convenience, and the previous file stays.
     const QString name = QString::fromLatin1(kSettingsFileName);
+    const bool damaged = !gDamagedFile.isEmpty() && gDamagedFile == absoluteName();
+    const bool known = gKnown.path == absoluteName();
+    FileLock lock(name);
+    if (lock.lock(kShortLockWait) == FileLock::HeldByOther)
+        return SettingsSave::Failed;
+    if (known && !damaged && changedSince(gKnown.stamp, fileStamp(name)))
+        return rec.bytes() == gKnown.record ? SettingsSave::Unneeded : SettingsSave::ChangedOnDisk;
+    const QByteArray bytes(reinterpret_cast<const char*>(rec.bytes().data()), kSettingsRecordSize);
     try {
-        if (!gDamagedFile.isEmpty() && gDamagedFile == QFileInfo(name).absoluteFilePath()) {
+        if (damaged) {
             keepDamagedCopy(name);
             gDamagedFile.clear();
         }
-        writeFileAtomically(name, reinterpret_cast<const char*>(rec.bytes().data()),
-                            kSettingsRecordSize);
+        writeFileAtomically(name, bytes.constData(), bytes.size());
     } catch (const IoError&) {
+        return SettingsSave::Failed;
     }
+    gKnown = {absoluteName(), contentStamp(bytes), rec.bytes()};
+    return SettingsSave::Written;
 }
 
 } // namespace lumora

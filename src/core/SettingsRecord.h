@@ -65,8 +65,23 @@ SettingsRecord& settingsRecord();
 // read are copied over `rec` and IoError is thrown; a non-empty short file is damaged, and the
 // message names the copy saveSettings keeps of it.
 void loadSettings(SettingsRecord& rec);
-// Writes `rec` to QXGLOBAL.DAT atomically; errors are ignored. A file loadSettings found damaged
-// is first copied beside itself (keepDamagedCopy); when that fails it is not overwritten.
-void saveSettings(const SettingsRecord& rec);
+enum class SettingsSave {
+    Written,
+    Unneeded,      // another program changed the file since, and this copy changed nothing:
+                   // its newer settings stay
+    ChangedOnDisk, // another program changed the file since this copy read it, and this copy
+                   // changed its settings too: nothing written, nothing merged
+    Failed,        // the lock stayed held or the write failed; the previous file stays
+};
+// Writes `rec` to QXGLOBAL.DAT atomically under the file's lock (waiting a little for it).
+// Failures are not reported (the settings are a convenience) but told by the answer. A file
+// loadSettings found damaged is first copied beside itself (keepDamagedCopy); when that fails
+// it is not overwritten.
+SettingsSave saveSettings(const SettingsRecord& rec);
+// Reads QXGLOBAL.DAT again into `rec` when another program changed it since this copy read or
+// wrote it and this copy has not changed `rec` since; true when read. Errors as loadSettings.
+bool reloadSettingsIfChanged(SettingsRecord& rec);
+// What the user is told when their settings were not written (SettingsSave::ChangedOnDisk).
+QString settingsChangedText();
 
 } // namespace lumora

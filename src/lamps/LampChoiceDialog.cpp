@@ -117,6 +117,9 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
 }
 
 LampChoice LampChoiceDialog::choose() {
+    // A second copy's new light sources show without a restart; a file that cannot be read
+    // any more is reported and the list read before is offered.
+    platform::runCommand([] { lampList().reloadIfChanged(); });
     LampChoice choice;
     choice.accepted = platform::execDialog(*this) == QDialog::Accepted;
     const int index = selectedIndex();

@@ -60,7 +60,8 @@ class LampChoiceDialog : public QDialog {
 public:
     explicit LampChoiceDialog(QWidget* parent = nullptr);
 
-    // Runs the dialog through platform::execDialog.
+    // Runs the dialog through platform::execDialog, after reading the light source file again
+    // when another program has changed it since it was read.
     LampChoice choose();
     // The selected line, which is the lamp list position; -1 when none is selected.
     int selectedIndex() const;

@@ -38,6 +38,11 @@ void placeBelow(QWidget& dialog, const QWidget& above) {
 
 } // namespace
 
+QString lampFileChangedText() {
+    return QStringLiteral("Ljuskälledatabasen har ändrats av ett annat program. Dina ändringar "
+                          "sparas inte; öppna redigeraren igen för att se den nya databasen.");
+}
+
 LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     : QDialog(parent), editor_(lampList()), filePath_(filePath) {
     setObjectName(QStringLiteral("LampEditorDialog"));
@@ -205,8 +210,24 @@ void LampEditorDialog::reject() {
     bool written = !editor_.changed();
     if (!written)
         platform::runCommand([this, &written] {
-            editor_.list().saveToFile(filePath_);
+            LampList& list = editor_.list();
+            if (const QString reason = list.unreadableReason(filePath_); !reason.isEmpty()) {
+                // Trying again would not help: the changes go, the user learns why, and the
+                // list becomes the file's again as far as it can be read now.
+                written = true;
+                platform::showMessage(reason + QStringLiteral("\rDina ändringar sparas inte."));
+                list.clear();
+                list.readFile(filePath_);
+                return;
+            }
+            const bool saved = list.saveToFile(filePath_);
             written = true;
+            if (saved)
+                return;
+            // Another copy wrote the file since it was read: it stays as it is, and the list
+            // becomes what it holds.
+            platform::showMessage(lampFileChangedText());
+            list.readFile(filePath_);
         });
     if (written)
         QDialog::reject();

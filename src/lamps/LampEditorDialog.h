@@ -20,6 +20,10 @@ class DeleteLampDialog;
 
 inline constexpr int kLampEditorHelpContext = 400;
 
+// Closing after a change when another program has changed the light source file since it
+// was read: the file is kept and the editor's changes are dropped, with this message.
+QString lampFileChangedText();
+
 class LampEditorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ public:
 public slots:
     // Closing (Stäng, the close box): writes the list when something was stored or deleted.
     // A failed write is reported and the editor stays open, so closing again tries again.
+    // When the file changed on disk since it was read, or could not be read at all, it is left
+    // as it is, the user is told, the editor closes and the list is read again.
     void reject() override;
 
 protected:

@@ -2,10 +2,12 @@
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
+#include "core/FileLock.h"
 #include "core/ProjectRecord.h"
 #include "platform/Platform.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <cstring>
 
 namespace lumora {
@@ -16,6 +18,10 @@ constexpr int kPower = 32;
 constexpr int kBallast = 40;
 constexpr int kPrice = 48;
 constexpr int kLife = 56;
+
+QString absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
 } // namespace
 
 int projectLampTypeCapacity() {
@@ -78,8 +84,12 @@ void LampList::loadFromFile(const QString& path) {
 bool LampList::readFile(const QString& path, QString* reason) {
     // More light sources than anyone keeps; a larger file is not read further.
     constexpr qint64 kMaxFileSize = qint64(kLampRecordSize) * 65535;
+    // Stamped before reading: a change in between counts as a change at the next save.
+    const FileStamp stamp = fileStamp(path);
     const FileStart file = readFileStart(path, kMaxFileSize);
     if (!file.bytes) {
+        // A missing file is remembered too: one that appears later is another program's.
+        source_ = {absolute(path), stamp, file.missing ? QString() : file.reason};
         if (file.missing) {
             if (reason)
                 *reason = file.reason;
@@ -87,6 +97,7 @@ bool LampList::readFile(const QString& path, QString* reason) {
         }
         throw IoError(QStringLiteral("%1: %2").arg(path, file.reason));
     }
+    source_ = {absolute(path), stamp, QString()};
     items_.clear();
     const QByteArray& bytes = *file.bytes;
     // A trailing part record is ignored.
@@ -102,7 +113,42 @@ bool LampList::readFile(const QString& path, QString* reason) {
     return true;
 }
 
-void LampList::saveToFile(const QString& path) const {
+bool LampList::reloadIfChanged(const QString& path) {
+    if (source_.path != absolute(path) || !changedSince(source_.stamp, fileStamp(path)))
+        return false;
+    return readFile(path);
+}
+
+QString LampList::unreadableReason(const QString& path) const {
+    if (source_.path != absolute(path) || source_.unreadable.isEmpty())
+        return {};
+    return QStringLiteral("%1: Ljuskälledatabasen kunde inte läsas (%2) och skrivs därför inte "
+                          "över.")
+        .arg(path, source_.unreadable);
+}
+
+bool LampList::saveToFile(const QString& path) const {
+    const auto refuse = [&path](const QString& reason) {
+        throw IoError(QStringLiteral("%1: %2").arg(path, reason));
+    };
+    const bool known = source_.path == absolute(path);
+    // An empty list standing in for a file that could not be read would replace all of it.
+    if (const QString reason = unreadableReason(path); !reason.isEmpty())
+        throw IoError(reason);
+    // The rename would replace a file whose bits forbid writing (and root may write anything).
+    if (const QString reason = writeProtection(path); !reason.isEmpty())
+        refuse(reason);
+    FileLock lock(path);
+    if (lock.lock(kShortLockWait) == FileLock::HeldByOther) {
+        const LockHolder holder = lock.holder();
+        refuse(QStringLiteral("Filen är låst av %1 (process %2), %3.")
+                   .arg(holder.application)
+                   .arg(holder.pid)
+                   .arg(lockHolderText(holder)));
+    }
+    if (known && changedSince(source_.stamp, fileStamp(path)))
+        return false;
+
     QByteArray image;
     image.reserve(count() * kLampRecordSize);
     for (const LampItem& item : items_) {
@@ -116,8 +162,10 @@ void LampList::saveToFile(const QString& path) const {
         }
         writeFileAtomically(path, image.constData(), image.size());
     } catch (const IoError& e) {
-        throw IoError(QStringLiteral("%1: %2").arg(path, e.message()));
+        refuse(e.message());
     }
+    source_ = {absolute(path), contentStamp(image), QString()};
+    return true;
 }
 
 LampList& lampList() {

@@ -1,6 +1,7 @@
 // The settings record and its file QXGLOBAL.DAT in the working folder.
 
 #include "FileSizeLimit.h"
+#include "LockHolderProcess.h"
 #include "core/Errors.h"
 #include "core/ProjectRecord.h"
 #include "core/SettingsRecord.h"
@@ -263,3 +264,59 @@ TEST_F(SettingsFile, SoundFileIsNotCopied) {
 }
 
 } // namespace
+
+// Two copies: the one that changed nothing leaves the other's newer settings in place, the one
+// that changed its own too is told so, and nothing is merged; read again, it writes as before.
+TEST_F(SettingsFile, AnotherCopysNewerSettingsAreNeverOverwritten) {
+    SettingsRecord defaults;
+    defaults.setBuiltInDefaults();
+    writeFile(image(defaults));
+    SettingsRecord mine;
+    loadSettings(mine);
+    SettingsRecord theirs = defaults;
+    theirs.setWriteOff(30);
+    writeFile(image(theirs));
+
+    EXPECT_EQ(saveSettings(mine), SettingsSave::Unneeded);
+    EXPECT_EQ(readFile(), image(theirs));
+    mine.setRate(5);
+    EXPECT_EQ(saveSettings(mine), SettingsSave::ChangedOnDisk);
+    EXPECT_EQ(readFile(), image(theirs));
+
+    loadSettings(mine);
+    EXPECT_EQ(image(mine), image(theirs));
+    mine.setRate(5);
+    EXPECT_EQ(saveSettings(mine), SettingsSave::Written);
+    EXPECT_EQ(readFile(), image(mine));
+}
+
+TEST_F(SettingsFile, ChangedFileIsReadAgainUnlessThisCopyChangedItsOwn) {
+    SettingsRecord defaults;
+    defaults.setBuiltInDefaults();
+    writeFile(image(defaults));
+    SettingsRecord mine;
+    loadSettings(mine);
+    EXPECT_FALSE(reloadSettingsIfChanged(mine));
+    SettingsRecord theirs = defaults;
+    theirs.setDesigner(QStringLiteral("Eva"));
+    writeFile(image(theirs));
+    SettingsRecord changed = mine;
+    changed.setRate(3);
+    EXPECT_FALSE(reloadSettingsIfChanged(changed));
+    EXPECT_EQ(changed.Rate(), 3);
+    EXPECT_TRUE(reloadSettingsIfChanged(mine));
+    EXPECT_EQ(image(mine), image(theirs));
+    EXPECT_FALSE(reloadSettingsIfChanged(mine));
+}
+
+TEST_F(SettingsFile, SettingsAreNotWrittenWhileAnotherProgramHoldsTheirLock) {
+    SettingsRecord rec;
+    rec.setBuiltInDefaults();
+    writeFile(image(rec));
+    loadSettings(rec);
+    lumora::testing::LockHolderProcess other(QFileInfo(kSettingsFileName).absoluteFilePath());
+    ASSERT_TRUE(other.locked());
+    rec.setWriteOff(40);
+    EXPECT_EQ(saveSettings(rec), SettingsSave::Failed);
+    EXPECT_NE(readFile(), image(rec));
+}

@@ -7,8 +7,10 @@
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <algorithm>
@@ -60,6 +62,7 @@ private slots:
     void firstArrowKeySelectsTheFirstLine();
     void windowHasAFixedSize();
     void chooseGivesTheSelectedLightSource();
+    void chooseReadsAFileChangedByAnotherCopy();
 };
 
 void LampChoiceDialogTest::linesFollowTheLampList() {
@@ -276,6 +279,44 @@ void LampChoiceDialogTest::chooseGivesTheSelectedLightSource() {
     QVERIFY(!cancelled.accepted);
     QVERIFY(!cancelled.lamp);
     QCOMPARE(services.dialogs.shown, QStringList(3, QStringLiteral("LampChoiceDialog")));
+}
+
+void LampChoiceDialogTest::chooseReadsAFileChangedByAnotherCopy() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    fillLamps();
+    QVERIFY(lampList().saveToFile());
+    LampChoiceDialog d;
+    QStringList lines;
+    const auto look = [&] {
+        services.dialogs.scripts.push_back([&lines](QDialog& shown) {
+            static_cast<LampChoiceDialog&>(shown).refill();
+            lines.clear();
+            for (int i = 0; i < list(shown)->count(); ++i)
+                lines << list(shown)->item(i)->text();
+            return int(QDialog::Rejected);
+        });
+    };
+    look();
+    d.choose();
+    QCOMPARE(lines.size(), 3);
+
+    LampList second;
+    QVERIFY(second.readFile(QString::fromLatin1(kLampFileName)));
+    LampItem added;
+    added.Type = QStringLiteral("Ny från kollegan");
+    added.Power = 7;
+    second.append(added);
+    QVERIFY(second.saveToFile());
+    look();
+    d.choose();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[3].startsWith(QStringLiteral("Ny från kollegan\t")));
+    QVERIFY(services.messages.texts.isEmpty());
+    QVERIFY(QDir::setCurrent(old));
 }
 
 QTEST_MAIN(LampChoiceDialogTest)

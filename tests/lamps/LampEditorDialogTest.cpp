@@ -1,6 +1,7 @@
 // The light source editor and its delete question, headless, driven through real keys.
 #include "WidgetTestSupport.h"
 
+#include "core/Errors.h"
 #include "lamps/DeleteLampDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "lamps/LampList.h"
@@ -75,6 +76,8 @@ private slots:
     void erasingTheOnlyEntryThenClosingWritesAnEmptyFile();
     void browsingOnlyLeavesTheFileUntouched();
     void failedWriteKeepsTheEditorOpenAndClosingAgainRetries();
+    void anotherCopysChangeIsKeptAndTheEditorSaysSo();
+    void unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysWhy();
     void closeBoxWhileAddingAbandonsTheEntry();
     void restoreFromMinimisedKeepsEntryWorkAndChanges();
     void deleteQuestionAnswersByKey();
@@ -98,6 +101,15 @@ private:
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, keyTarget(editor.get()),
                                 Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    // Ny, the five fields typed, Spara.
+    void addMyLamp() {
+        alt(Qt::Key_Y);
+        for (const char* text : {"Min lampa", "10", "20", "3000", "1"}) {
+            type(QString::fromUtf8(text));
+            key(Qt::Key_Tab);
+        }
+        alt(Qt::Key_S);
     }
     QLineEdit* field(const char* name) { return child<QLineEdit>(editor.get(), name); }
     QPushButton* button(const char* name) { return child<QPushButton>(editor.get(), name); }
@@ -531,6 +543,57 @@ void LampEditorDialogTest::failedWriteKeepsTheEditorOpenAndClosingAgainRetries()
     QVERIFY(!editor->isVisible());
     QCOMPARE(readAll(path).size(), kLampRecordSize);
     QCOMPARE(services->messages.texts.size(), 2);
+}
+
+void LampEditorDialogTest::anotherCopysChangeIsKeptAndTheEditorSaysSo() {
+    fill(2);
+    QVERIFY(lampList().saveToFile(filePath));
+    open();
+    addMyLamp();
+    // Meanwhile a second copy adds a light source of its own and closes its editor.
+    LampList second;
+    QVERIFY(second.readFile(filePath));
+    second.append(lamp("Annan lampa", 5, 6, 7000, 1));
+    QVERIFY(second.saveToFile(filePath));
+    const QByteArray theirs = readAll(filePath);
+
+    alt(Qt::Key_S); // Stäng
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(services->messages.texts, QStringList{lampFileChangedText()});
+    QCOMPARE(readAll(filePath), theirs);
+    // The list is the file's now, the other copy's light source with it.
+    QCOMPARE(lampList().count(), 3);
+    QCOMPARE(lampList().item(2).Type, QStringLiteral("Annan lampa"));
+}
+
+void LampEditorDialogTest::unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysWhy() {
+    // A folder stands in for a file without read permission (root reads every file).
+    QVERIFY(QDir(dir->path()).mkdir(kLampFileName));
+    fill(0);
+    QVERIFY_THROWS_EXCEPTION(IoError, lampList().loadFromFile(filePath));
+    // Readable again by the time the user closes the editor: still not written over.
+    QVERIFY(QDir(dir->path()).rmdir(kLampFileName));
+    fill(3);
+    {
+        LampList other;
+        other.append(lampList().item(2));
+        QVERIFY(other.saveToFile(filePath));
+    }
+    fill(0);
+    const QByteArray onDisk = readAll(filePath);
+    open();
+    addMyLamp();
+    alt(Qt::Key_S); // Stäng: refused, and closing again would not help
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(services->messages.texts.size(), 1);
+    const QString& text = services->messages.texts[0];
+    QVERIFY2(text.startsWith(filePath + ": Ljuskälledatabasen kunde inte läsas ("),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(") och skrivs därför inte över.\rDina ändringar sparas inte."),
+             qPrintable(text));
+    QCOMPARE(readAll(filePath), onDisk);
+    QCOMPARE(lampList().count(), 1);
+    QCOMPARE(lampList().item(0).Type, QStringLiteral("T8 58W"));
 }
 
 void LampEditorDialogTest::closeBoxWhileAddingAbandonsTheEntry() {

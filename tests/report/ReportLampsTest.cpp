@@ -2,6 +2,8 @@
 // back, refused rows, unreadable files and wrong arguments.
 #include "report/Report.h"
 
+#include "LockHolderProcess.h"
+
 #include "lamps/LampList.h"
 
 #include <QDir>
@@ -127,6 +129,33 @@ TEST_F(LampsCsv, WrongArgumentsAreUsageErrors) {
     const Outcome help = run({"--help"});
     EXPECT_NE(help.out.find("lamps-export QXLAMPS.DAT"), std::string::npos);
     EXPECT_NE(help.out.find("lamps-import IN.csv QXLAMPS.DAT"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// lamps-import takes the light source database's lock as the program does: while a running
+// program holds it, nothing is written and the holder is named.
+TEST_F(LampsCsv, ImportRefusesWhileAnotherProgramHoldsTheDatabase) {
+    const QString target = write("QXLAMPS.DAT", QByteArray());
+    const QString csv = write("lamps.csv", "Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
+                                           "LED 10W;10;20;30000;1\n");
+    {
+        lumora::testing::LockHolderProcess other(target);
+        ASSERT_TRUE(other.locked());
+        const Outcome held = run({"lamps-import", csv, target});
+        EXPECT_EQ(held.code, 2);
+        EXPECT_NE(held.err.find(QStringLiteral("Filen är låst av lock_holder (process %1)")
+                                    .arg(other.pid())
+                                    .toStdString()),
+                  std::string::npos)
+            << held.err;
+        EXPECT_EQ(read(target), QByteArray());
+    }
+    const Outcome free = run({"lamps-import", csv, target});
+    EXPECT_EQ(free.code, 0) << free.err;
+    EXPECT_EQ(read(target).size(), kLampRecordSize);
 }
 
 } // namespace
