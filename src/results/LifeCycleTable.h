@@ -15,6 +15,10 @@ namespace lumora {
 inline const QString kCo2NotGiven = QStringLiteral("ej angivet");
 inline const QString kNotShown = QStringLiteral("----");
 
+// The yearly energy price increase the window and `lumora-report lcc` take, percent.
+inline constexpr double kMinEscalation = -50;
+inline constexpr double kMaxEscalation = 100;
+
 enum class LifeCycleField { Years, Escalation, Co2Factor };
 
 // The refusal message for the field's text; empty when the text is taken. An empty emission
@@ -30,6 +34,16 @@ LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escal
 QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
                           const LifeCycleUnit& unit);
 
+// The heading of the column that adds up the systems of a normal project, and the label of
+// the row of equivalent yearly costs (the LCC spread over the period by the annuity factor).
+inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
+inline const QString kAnnuityLabel = QStringLiteral("Annuitet (kr/år)");
+
+// The sum of every unit: figures, and CO2 when every unit has it.
+LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result);
+
+// The figures of every unit, in columns, and for a normal project of more than one system a
+// last column "Totalt".
 struct LifeCycleTable {
     struct Row {
         QString label;

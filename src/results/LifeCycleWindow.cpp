@@ -2,20 +2,24 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/FilteredEdit.h"
 #include "core/SettingsRecord.h"
+#include "dialogs/FilteredEdit.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
+#include "results/ChartExport.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
@@ -23,10 +27,25 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 namespace lumora {
 
 namespace {
+
+// The period and increase the user has given in this run; none: the default.
+struct GivenValues {
+    std::optional<QString> years, escalation;
+};
+GivenValues& givenValues() {
+    static GivenValues values;
+    return values;
+}
+
+LifeCycleWindow::PrintHandler& printHandler() {
+    static LifeCycleWindow::PrintHandler handler;
+    return handler;
+}
 
 FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, const QString& label,
                        const QString& hint, CharRule rule) {
@@ -35,6 +54,7 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     edit->setRule(std::move(rule));
     edit->setStatusTip(hint);
     edit->setMaximumWidth(90);
+    edit->setMinimumWidth(60);
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(edit);
     row->addWidget(caption);
@@ -43,12 +63,15 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     return edit;
 }
 
-// The value of C(t) at a time between two whole years, as the pay-off interpolates it.
-double cumulativeAt(const std::vector<double>& c, double t) {
+// The height of the drawn line of C(t) at a time between two whole years: the running costs
+// of a year build up over it, a new installation is a step at its instant.
+double drawnCumulativeAt(const LifeCycleFigures& f, double t) {
+    const auto& c = f.cumulative;
     const auto year = std::size_t(std::floor(t));
     if (year + 1 >= c.size())
         return c.back();
-    return c[year] + (c[year + 1] - c[year]) * (t - double(year));
+    const double end = c[year + 1] - f.steps[year + 1];
+    return c[year] + (end - c[year]) * (t - double(year));
 }
 
 } // namespace
@@ -58,23 +81,55 @@ std::unique_ptr<QSettings> LifeCycleWindow::optionsFile() {
                                        QStringLiteral("Lumora"), QStringLiteral("Lumora"));
 }
 
+void LifeCycleWindow::forgetGivenValues() {
+    givenValues() = {};
+}
+
+void LifeCycleWindow::setPrintHandler(PrintHandler handler) {
+    printHandler() = std::move(handler);
+}
+
 LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LifeCycleWindow"));
     setWindowTitle(QStringLiteral("Livscykelkostnad"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* fields = new QHBoxLayout;
-    yearsEdit = addField(fields, this, "yearsEdit", QStringLiteral("Analys&period (år):"),
+    // The field row scrolls sideways in a narrow window instead of squeezing its labels.
+    auto* fieldRow = new QWidget;
+    fieldRow->setObjectName(QStringLiteral("fieldRow"));
+    auto* fields = new QHBoxLayout(fieldRow);
+    fields->setContentsMargins(0, 0, 0, 0);
+    yearsEdit = addField(fields, fieldRow, "yearsEdit", QStringLiteral("Analys&period (år):"),
                          QStringLiteral("Antal år som livscykelkostnaden räknas över (1 - 100)."),
                          digitRule(u'0', u'9'));
-    escalationEdit =
-        addField(fields, this, "escalationEdit", QStringLiteral("&Energiprisökning (%/år):"),
-                 QStringLiteral("Årlig ökning av energipriset i procent."), decimalRule());
-    co2Edit = addField(fields, this, "co2Edit", QStringLiteral("E&missionsfaktor (kg CO₂/kWh):"),
-                       QStringLiteral("Koldioxidutsläpp per kWh el. Tomt fält: ej angivet."),
-                       decimalRule());
+    escalationEdit = addField(
+        fields, fieldRow, "escalationEdit", QStringLiteral("&Energiprisökning (%/år):"),
+        QStringLiteral("Årlig ökning av energipriset i procent (-50 - 100); negativ: sjunkande."),
+        signedDecimalRule());
+    co2Edit = addField(
+        fields, fieldRow, "co2Edit", QStringLiteral("E&missionsfaktor (kg CO₂/kWh):"),
+        QStringLiteral("Koldioxidutsläpp per kWh el. Tomt fält: ej angivet."), decimalRule());
+    printButton = new QPushButton(QStringLiteral("Skriv &ut..."), fieldRow);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setStatusTip(
+        QStringLiteral("Skriver ut tabellen och diagrammet på den valda skrivaren."));
+    saveChartButton = new QPushButton(QStringLiteral("Spara &diagram..."), fieldRow);
+    saveChartButton->setObjectName(QStringLiteral("saveChartButton"));
+    saveChartButton->setStatusTip(QStringLiteral("Sparar diagrammet som PNG- eller SVG-bild."));
+    fields->addWidget(printButton);
+    fields->addWidget(saveChartButton);
     fields->addStretch(1);
     yearsEdit->setTypingLimit(3);
+
+    fieldScroll = new QScrollArea(this);
+    fieldScroll->setObjectName(QStringLiteral("fieldScroll"));
+    fieldScroll->setWidget(fieldRow);
+    fieldScroll->setWidgetResizable(true);
+    fieldScroll->setFrameShape(QFrame::NoFrame);
+    fieldScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fieldScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fieldScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    fieldScroll->installEventFilter(this);
 
     resultTable = new QTableWidget(this);
     resultTable->setObjectName(QStringLiteral("resultTable"));
@@ -95,18 +150,23 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     splitter->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addWidget(fieldScroll);
     layout->addWidget(splitter, 1);
     setTabOrder(yearsEdit, escalationEdit);
     setTabOrder(escalationEdit, co2Edit);
-    setTabOrder(co2Edit, resultTable);
+    setTabOrder(co2Edit, printButton);
+    setTabOrder(printButton, saveChartButton);
+    setTabOrder(saveChartButton, resultTable);
     setFocusProxy(yearsEdit);
+    platform::installHelpKey(this, kHelpContext);
 
-    // First values: the longest write-off period, the settings' price increase and the factor
-    // used last (dropped when the options file holds one that is not taken).
-    yearsEdit->setText(QString::number(longestWriteOff(projectRecord())));
+    // First values by the rule of the fields (a factor in the options file that the window
+    // would refuse is dropped).
+    const GivenValues& given = givenValues();
+    yearsEdit->setText(given.years.value_or(QString::number(longestWriteOff(projectRecord()))));
     const double rise = settingsRecord().EnergyPriceRise();
-    escalationEdit->setText(formatFixed(rise >= 0 && rise <= 100 ? rise : 0, 0, 2));
+    escalationEdit->setText(given.escalation.value_or(
+        formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)));
     const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
     co2Edit->setText(lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2
                                                                                      : QString());
@@ -114,8 +174,12 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit}) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this,
-                [this] { platform::runCommand([this] { fieldChanged(); }); });
+                [this, edit] { platform::runCommand([this, edit] { fieldChanged(edit); }); });
     }
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { print(); }); });
+    connect(saveChartButton, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { saveChart(); }); });
     refresh();
     resize(760, 560);
 }
@@ -130,14 +194,20 @@ LifeCycleField LifeCycleWindow::fieldOf(QObject* edit) const {
     return LifeCycleField::Co2Factor;
 }
 
-void LifeCycleWindow::fieldChanged() {
-    const QString co2 = co2Edit->text().trimmed();
-    if (lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty()) {
-        auto options = optionsFile();
-        if (co2.isEmpty())
-            options->remove(QLatin1String(kCo2FactorKey));
-        else
-            options->setValue(QLatin1String(kCo2FactorKey), co2);
+void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
+    const QString text = edit->text().trimmed();
+    if (lifeCycleFieldMessage(fieldOf(edit), text).isEmpty()) {
+        if (edit == yearsEdit) {
+            givenValues().years = text;
+        } else if (edit == escalationEdit) {
+            givenValues().escalation = text;
+        } else {
+            auto options = optionsFile();
+            if (text.isEmpty())
+                options->remove(QLatin1String(kCo2FactorKey));
+            else
+                options->setValue(QLatin1String(kCo2FactorKey), text);
+        }
     }
     refresh();
 }
@@ -198,14 +268,22 @@ void LifeCycleWindow::fillChart() {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     };
+    const auto point = [&](QXYSeries* series, double t, double y) {
+        series->append(t, y);
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    };
     for (const LifeCycleUnit& unit : result_.units) {
         auto* series = new QLineSeries;
         series->setName(lifeCycleUnitName(rec, result_, unit));
-        const auto& c = unit.figures.cumulative;
-        for (std::size_t t = 0; t < c.size(); ++t) {
-            series->append(double(t), c[t]);
-            lo = std::min(lo, c[t]);
-            hi = std::max(hi, c[t]);
+        const LifeCycleFigures& f = unit.figures;
+        point(series, 0, f.cumulative[0]);
+        // A year's running costs as a slope over the year, then a new installation (or the
+        // remaining value at the end) as a step at its year.
+        for (std::size_t t = 1; t < f.cumulative.size(); ++t) {
+            point(series, double(t), f.cumulative[t] - f.steps[t]);
+            if (f.steps[t] != 0)
+                point(series, double(t), f.cumulative[t]);
         }
         attach(series);
     }
@@ -214,9 +292,8 @@ void LifeCycleWindow::fillChart() {
     crossings->setMarkerSize(11);
     for (const LifeCycleComparison& cmp : result_.comparisons)
         if (cmp.discountedPayback)
-            crossings->append(
-                *cmp.discountedPayback,
-                cumulativeAt(result_.units[0].figures.cumulative, *cmp.discountedPayback));
+            crossings->append(*cmp.discountedPayback,
+                              drawnCumulativeAt(result_.units[0].figures, *cmp.discountedPayback));
     if (crossings->count() > 0)
         attach(crossings);
     else
@@ -225,7 +302,41 @@ void LifeCycleWindow::fillChart() {
     yAxis->applyNiceNumbers();
 }
 
+QStringList LifeCycleWindow::printedLines() const {
+    const ProjectRecord& rec = projectRecord();
+    QStringList lines = lifeCycleTableText(result_, buildLifeCycleTable(rec, result_));
+    const QString project = rec.header().Project().trimmed();
+    if (!project.isEmpty())
+        lines.insert(1, QStringLiteral("Projekt: ") + project);
+    return lines;
+}
+
+void LifeCycleWindow::print() {
+    if (!printHandler())
+        return;
+    const QStringList lines = printedLines();
+    printHandler()(QStringLiteral("Lumora - Livscykelkostnad"),
+                   [&](QPagedPaintDevice& device) { paintChartPage(device, lines, *chart_); });
+}
+
+void LifeCycleWindow::saveChart() {
+    saveChartImage(this, *chart_, QStringLiteral("Livscykelkostnad"));
+}
+
+void LifeCycleWindow::fitFieldScroll() {
+    const QWidget* row = fieldScroll->widget();
+    int height = row->sizeHint().height();
+    if (fieldScroll->width() < row->minimumSizeHint().width())
+        height += fieldScroll->horizontalScrollBar()->sizeHint().height();
+    fieldScroll->setFixedHeight(height);
+}
+
 bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fieldScroll) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fitFieldScroll();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusOut && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move to another control of this window leaves the field; a message box or
