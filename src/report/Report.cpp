@@ -36,6 +36,9 @@ constexpr Subcommand kSubcommands[] = {
      "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
      "when the whole file is written",
      &reportPdf},
+    {"sensitivity", "FILE.LM1 [--span PCT] [--years T] [--escalation PCT] [--json]",
+     "prints how the life-cycle cost moves when each input is scaled by -/+ PCT % (text or JSON)",
+     &reportSensitivity},
 };
 
 void write(std::ostream& s, const QString& text) {
@@ -72,6 +75,15 @@ void printUsage(std::ostream& s) {
          "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
          "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
          "given or not shown.\n"
+         "\nsensitivity scales one kind of input of every system at a time by 1 - PCT/100 and\n"
+         "1 + PCT/100 (PCT 1..90, default 20): EnergyPrice, Rate, BurningTime, InstallCost\n"
+         "(LumPrice, LumMont, Common), LampPrice, LampLife, LumCleaning; each case is calculated\n"
+         "on a copy and formed as lcc forms it. Its JSON object holds \"span\", \"years\",\n"
+         "\"escalation\", \"factors\" ({name, label, low, high}, each case {units: [{LCC}],\n"
+         "comparisons: [{alternative, DeltaLCC, DiscountedPayback}]} or null when the copy did\n"
+         "not calculate, its message then on standard error and the exit status 1) and\n"
+         "\"breakEven\" ({alternative, energyPriceFactor}: the factor on every energy price at\n"
+         "which the alternative costs as much as alternative 1, or null).\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
          "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
          "could not be written; 2 a file could not be read, or the imported database not\n"

@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 namespace lumora {
 
@@ -98,6 +99,12 @@ void paintChartPage(QPagedPaintDevice& device, const QStringList& lines, QChart&
     const QRectF page(0, 0, device.width(), device.height());
     QFont font(QStringLiteral("Courier New"));
     font.setPointSizeF(8.5);
+    // A table wider than the page is printed smaller rather than cut.
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, QFontMetricsF(font, &device).horizontalAdvance(line));
+    if (widest > page.width())
+        font.setPointSizeF(std::max(4.0, 8.5 * page.width() / widest));
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     double y = metrics.ascent();

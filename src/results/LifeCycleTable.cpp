@@ -1,6 +1,7 @@
 #include "results/LifeCycleTable.h"
 
 #include "core/NumberFormat.h"
+#include "core/Sensitivity.h"
 
 #include <algorithm>
 
@@ -37,6 +38,14 @@ QString lifeCycleFieldMessage(LifeCycleField field, const QString& text) {
         return r.value >= kMinEscalation && r.value <= kMaxEscalation
                    ? QString()
                    : QStringLiteral("Energiprisökningen skall vara mellan -50 och 100 %!");
+    }
+    case LifeCycleField::Span: {
+        const RealReading r = readReal(text);
+        if (!r.ok())
+            return bad;
+        return r.value >= kMinSensitivitySpan && r.value <= kMaxSensitivitySpan
+                   ? QString()
+                   : QStringLiteral("Variationen skall vara mellan 1 och 90 %!");
     }
     case LifeCycleField::Co2Factor: {
         if (text.trimmed().isEmpty())
@@ -158,8 +167,13 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
                  (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
                               : kCo2NotGiven);
     lines << QString();
+    lines << fixedPitchTable(QString(), table);
+    return lines;
+}
 
-    qsizetype labelWidth = 0;
+QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table) {
+    QStringList lines;
+    qsizetype labelWidth = corner.size();
     for (const auto& r : table.rows)
         labelWidth = std::max(labelWidth, r.label.size());
     QVector<qsizetype> widths;
@@ -175,7 +189,7 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
             text += QStringLiteral("  ") + cells.value(c).rightJustified(widths[c]);
         return text;
     };
-    lines << line(QString(), table.columns);
+    lines << line(corner, table.columns);
     for (const auto& r : table.rows)
         lines << line(r.label, r.cells);
     return lines;

@@ -1,6 +1,6 @@
 #pragma once
 // What the life-cycle cost window and `lumora-report lcc` show, without widgets: the checks of
-// the three fields and the table of figures per unit.
+// the fields (the sensitivity span among them) and the table of figures per unit.
 
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
@@ -19,7 +19,7 @@ inline const QString kNotShown = QStringLiteral("----");
 inline constexpr double kMinEscalation = -50;
 inline constexpr double kMaxEscalation = 100;
 
-enum class LifeCycleField { Years, Escalation, Co2Factor };
+enum class LifeCycleField { Years, Escalation, Co2Factor, Span };
 
 // The refusal message for the field's text; empty when the text is taken. An empty emission
 // factor is taken: no factor given.
@@ -57,5 +57,9 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
 // The table as fixed-pitch text lines: the options, then a label column and one right-aligned
 // column per unit.
 QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTable& table);
+
+// A table as fixed-pitch text lines: a heading line with `corner` over the label column and
+// the column names, then one line per row, the cells right-aligned under their names.
+QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table);
 
 } // namespace lumora

@@ -7,6 +7,7 @@
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "results/ChartExport.h"
+#include "results/SensitivityPage.h"
 
 #include <QApplication>
 #include <QChart>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,9 +35,9 @@ namespace lumora {
 
 namespace {
 
-// The period and increase the user has given in this run; none: the default.
+// The period, increase and span the user has given in this run; none: the default.
 struct GivenValues {
-    std::optional<QString> years, escalation;
+    std::optional<QString> years, escalation, span;
 };
 GivenValues& givenValues() {
     static GivenValues values;
@@ -145,13 +147,20 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     chartView->setMinimumHeight(200);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("lifeCyclePage"));
     splitter->addWidget(resultTable);
     splitter->addWidget(chartView);
     splitter->setStretchFactor(1, 1);
 
+    sensitivityPage = new SensitivityPage(this);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(splitter, QStringLiteral("&Livscykelkostnad"));
+    pages->addTab(sensitivityPage, QStringLiteral("&Känslighet"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fieldScroll);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(pages, 1);
     setTabOrder(yearsEdit, escalationEdit);
     setTabOrder(escalationEdit, co2Edit);
     setTabOrder(co2Edit, printButton);
@@ -170,8 +179,11 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
     co2Edit->setText(lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2
                                                                                      : QString());
+    sensitivityPage->spanEdit->setText(
+        given.span.value_or(QString::number(kDefaultSensitivitySpan)));
+    sensitivityPage->setSpan(readReal(sensitivityPage->spanEdit->text()).value);
 
-    for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit}) {
+    for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit, sensitivityPage->spanEdit}) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this,
                 [this, edit] { platform::runCommand([this, edit] { fieldChanged(edit); }); });
@@ -191,12 +203,23 @@ LifeCycleField LifeCycleWindow::fieldOf(QObject* edit) const {
         return LifeCycleField::Years;
     if (edit == escalationEdit)
         return LifeCycleField::Escalation;
+    if (edit == sensitivityPage->spanEdit)
+        return LifeCycleField::Span;
     return LifeCycleField::Co2Factor;
 }
 
 void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
     const QString text = edit->text().trimmed();
-    if (lifeCycleFieldMessage(fieldOf(edit), text).isEmpty()) {
+    const bool taken = lifeCycleFieldMessage(fieldOf(edit), text).isEmpty();
+    if (edit == sensitivityPage->spanEdit) {
+        // Only the sensitivity page depends on the span; a value not taken changes nothing.
+        if (taken) {
+            givenValues().span = text;
+            sensitivityPage->setSpan(readReal(text).value);
+        }
+        return;
+    }
+    if (taken) {
         if (edit == yearsEdit) {
             givenValues().years = text;
         } else if (edit == escalationEdit) {
@@ -217,10 +240,12 @@ void LifeCycleWindow::refresh() {
         if (!lifeCycleFieldMessage(fieldOf(edit), edit->text()).isEmpty())
             return;
     const ProjectRecord& rec = projectRecord();
-    result_ = calculateLifeCycle(
-        rec, lifeCycleOptionsFrom(yearsEdit->text(), escalationEdit->text(), co2Edit->text()));
+    const LifeCycleOptions options =
+        lifeCycleOptionsFrom(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
+    result_ = calculateLifeCycle(rec, options);
     fillTable(buildLifeCycleTable(rec, result_));
     fillChart();
+    sensitivityPage->setOptions(options);
 }
 
 void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
@@ -314,13 +339,23 @@ QStringList LifeCycleWindow::printedLines() const {
 void LifeCycleWindow::print() {
     if (!printHandler())
         return;
-    const QStringList lines = printedLines();
-    printHandler()(QStringLiteral("Lumora - Livscykelkostnad"),
-                   [&](QPagedPaintDevice& device) { paintChartPage(device, lines, *chart_); });
+    const bool sensitivity = pages->currentWidget() == sensitivityPage;
+    if (sensitivity)
+        sensitivityPage->ensureCalculated();
+    const QStringList lines = sensitivity ? sensitivityPage->printedLines() : printedLines();
+    QChart& chart = sensitivity ? sensitivityPage->chart() : *chart_;
+    printHandler()(sensitivity ? QStringLiteral("Lumora - Känslighet")
+                               : QStringLiteral("Lumora - Livscykelkostnad"),
+                   [&](QPagedPaintDevice& device) { paintChartPage(device, lines, chart); });
 }
 
 void LifeCycleWindow::saveChart() {
-    saveChartImage(this, *chart_, QStringLiteral("Livscykelkostnad"));
+    if (pages->currentWidget() == sensitivityPage) {
+        sensitivityPage->ensureCalculated();
+        saveChartImage(this, sensitivityPage->chart(), QStringLiteral("Känslighet"));
+    } else {
+        saveChartImage(this, *chart_, QStringLiteral("Livscykelkostnad"));
+    }
 }
 
 void LifeCycleWindow::fitFieldScroll() {
@@ -345,7 +380,9 @@ bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
                             reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                             reason == Qt::OtherFocusReason;
         auto* edit = qobject_cast<FilteredEdit*>(watched);
-        if (leaves && edit && (edit == yearsEdit || edit == escalationEdit || edit == co2Edit))
+        if (leaves && edit &&
+            (edit == yearsEdit || edit == escalationEdit || edit == co2Edit ||
+             edit == sensitivityPage->spanEdit))
             // Checked once the focus change is complete, so that moving the focus back and
             // showing the message do not happen inside it.
             QTimer::singleShot(0, this, [this, edit] {

@@ -1,14 +1,16 @@
 #pragma once
 // The life-cycle cost window: analysis period, energy price increase and emission factor at
 // the top, the figures of every unit in a table and the discounted cumulative cost of every
-// unit over the years in a chart, with the discounted pay-off of each alternative marked.
-// The chart can be saved as an image and the table with the chart printed.
+// unit over the years in a chart, with the discounted pay-off of each alternative marked; a
+// second page "Känslighet" (SensitivityPage) shows what-if figures over the same period and
+// increase. The chart of the page shown can be saved as an image and printed with its table.
 //
 // A plain widget shown as a child of the main window's document area. It reads the project
 // record whenever it recalculates and never writes it. Changing a field recalculates at once;
 // a field left with a value it does not take gets the message and the focus back.
 //
-// The fields follow one rule: a value the user has given is kept for the rest of the run,
+// The fields (the sensitivity span too) follow one rule: a value the user has given is kept
+// for the rest of the run,
 // through edits, recalculations and other projects; a field never given a value shows its
 // default for the open project: the longest write-off period, the energy price increase of
 // the default values, and the emission factor last given (kept in the program's options file,
@@ -29,11 +31,13 @@ class QPagedPaintDevice;
 class QPushButton;
 class QScrollArea;
 class QSettings;
+class QTabWidget;
 class QTableWidget;
 
 namespace lumora {
 
 class FilteredEdit;
+class SensitivityPage;
 
 class LifeCycleWindow : public QWidget {
     Q_OBJECT
@@ -44,8 +48,8 @@ public:
     static constexpr int kHelpContext = 904;
     // The program's own options file (an ini file in the user's configuration folder).
     static std::unique_ptr<QSettings> optionsFile();
-    // Forgets the period and increase given in this run (the emission factor stays in the
-    // options file): the next window starts from the defaults.
+    // Forgets the period, increase and span given in this run (the emission factor stays in
+    // the options file): the next window starts from the defaults.
     static void forgetGivenValues();
 
     // Runs `paint` on the printer the program prints to, as one job named `title`; installed
@@ -64,11 +68,12 @@ public:
 
     const LifeCycleResult& result() const { return result_; }
 
-    // The printed page: options, table and chart (through the print handler).
+    // The printed page of the page shown: options, table and chart (through the print
+    // handler).
     void print();
-    // The chart as a PNG or SVG file chosen through the file dialog.
+    // The chart of the page shown as a PNG or SVG file chosen through the file dialog.
     void saveChart();
-    // What print() puts above the chart.
+    // What print() puts above the chart of the life-cycle page.
     QStringList printedLines() const;
 
     FilteredEdit* yearsEdit;
@@ -77,8 +82,10 @@ public:
     QPushButton* printButton;
     QPushButton* saveChartButton;
     QScrollArea* fieldScroll;
+    QTabWidget* pages;
     QTableWidget* resultTable;
     QChartView* chartView;
+    SensitivityPage* sensitivityPage;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

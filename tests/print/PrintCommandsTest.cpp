@@ -11,6 +11,7 @@
 #include "print/QtPrintDevice.h"
 #include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
+#include "results/SensitivityPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -388,8 +390,9 @@ private slots:
             // The accelerator clicks the button a moment later.
             auto* print = child<QPushButton>(&d, QStringLiteral("printButton"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-            QTest::qWaitFor([&] { return print->isDown(); }, 1000);
-            QTest::qWaitFor([&] { return !print->isDown(); }, 5000);
+            if (!QTest::qWaitFor([&] { return print->isDown(); }, 1000) ||
+                !QTest::qWaitFor([&] { return !print->isDown(); }, 5000))
+                return -1;
             stayedOpen = d.isVisible();
             if (stayedOpen)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -444,6 +447,35 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Projekt: Kontorshus Norr")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Diskonterad ackumulerad kostnad")),
                  qPrintable(text));
+    }
+
+    // The sensitivity page prints its own table (whole, however wide) and its tornado.
+    void sensitivityPagePrintsItsTableWhole() {
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        projectRecord() = testfix::comparativeProject();
+        LifeCycleWindow::forgetGivenValues();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("k.pdf"));
+        services.files.saveAnswers.push_back(path);
+        PrintCommands::instance().setChoice({QString(), QPageSize::A4});
+        PrintCommands::installTextPrinting();
+        LifeCycleWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(w.pages->currentWidget(), w.sensitivityPage);
+        QComboBox* measures = w.sensitivityPage->measureCombo;
+        measures->setCurrentIndex(measures->count() - 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(path));
+        LifeCycleWindow::setPrintHandler({});
+        QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Lumora - Känslighet"));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Återbetalning högt, år")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Avvikelse från basvärdet, kr")), qPrintable(text));
     }
 
     void previewShowsThePagesAfterTheScopeDialog() {
