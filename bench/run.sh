@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (preset `bench`, optimised) and prints each measured time, its
-# baseline's and their ratio. Goal: each within 1.5 times its baseline.
+# baseline's and their ratio. Goal: each within 1.5 times its baseline (the sensitivity
+# analysis: within 20 times one life-cycle evaluation).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/deps.sh"
 cd "$here"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target calc_bench pdf_bench
+cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench
 csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
 # Median CPU time of each benchmark, in ns.
@@ -30,4 +31,16 @@ awk -v c="$pdf" -v b="$floor" 'BEGIN {
     printf "QPdfWriter floor (one page, same fonts):             %8.2f ms\n", b
     r = c / b
     printf "ratio: %.2f (goal: at most 1.50) %s\n", r, (r <= 1.5 ? "OK" : "OVER")
+}'
+
+# The sensitivity analysis (one run) against one life-cycle evaluation of the same project.
+csv="$(build/bench/bench/sensitivity_bench --benchmark_format=csv --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null)"
+sens="$(median BM_Sensitivity)"
+one="$(median BM_LifeCycleEvaluation)"
+awk -v c="$sens" -v b="$one" 'BEGIN {
+    printf "Sensitivity (six alternatives, T = 100, 7 factors x 2): %8.1f us\n", c
+    printf "One life-cycle evaluation (same project):              %8.1f us\n", b
+    r = c / b
+    printf "ratio: %.2f (goal: at most 20) %s\n", r, (r <= 20 ? "OK" : "OVER")
 }'

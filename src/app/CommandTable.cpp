@@ -155,7 +155,7 @@ const Entry kEntries[] = {
          "Visar resultatsidan som text / tabell.", run<&W::showResultTable>),
     item(&W::barChartAction, "barChartAction", "Resultat som &Grafik", kNone, 34,
          "Visar resultatet med stapeldiagram.", run<&W::showBarChart>),
-    item(&W::lifeCycleAction, "lifeCycleAction", "Resultat som &Livscykelkostnad", kNone, 0,
+    item(&W::lifeCycleAction, "lifeCycleAction", "Resultat som &Livscykelkostnad", kNone, 35,
          "Visar livscykelkostnad, återbetalning och CO₂.", run<&W::showLifeCycleCost>),
     separator(),
     item(&W::luminaireInfoAction, "luminaireInfoAction", "Visa &Armaturinfo", Qt::Key_F2, 36,

@@ -46,6 +46,7 @@ LifeCycleFigures& LifeCycleFigures::operator+=(const LifeCycleFigures& o) {
     };
     addInto(amounts, o.amounts);
     addInto(cumulative, o.cumulative);
+    addInto(steps, o.steps);
     return *this;
 }
 
@@ -55,23 +56,29 @@ LifeCycleFigures systemLifeCycle(const SystemCosts& s, int years, double escalat
     LifeCycleFigures f;
     f.energyUse = s.energyUse;
     f.amounts.assign(T + 1, 0.0);
+    f.steps.assign(T + 1, 0.0);
 
     // A new installation at year 0 and after every write-off period that ends before T.
     int lastInvestment = 0;
     for (int t = 0; t < T; t += N) {
         f.amounts[t] += s.install;
+        f.steps[t] = s.install;
         lastInvestment = t;
     }
     for (int t = 1; t <= T; ++t)
         f.amounts[t] += s.energy * std::pow(1 + escalation, t - 1) + s.lamp + s.maint;
     // What the last installation is still worth at T, written off linearly.
-    f.amounts[T] -= s.install * double(lastInvestment + N - T) / N;
+    const double residual = s.install * double(lastInvestment + N - T) / N;
+    f.amounts[T] -= residual;
+    f.steps[T] -= residual;
 
     f.cumulative.assign(T + 1, 0.0);
     double sum = 0;
     for (int t = 0; t <= T; ++t) {
-        sum += f.amounts[t] * std::pow(1 + s.rate, -t);
+        const double discount = std::pow(1 + s.rate, -t);
+        sum += f.amounts[t] * discount;
         f.cumulative[t] = sum;
+        f.steps[t] *= discount;
     }
     f.lcc = sum;
     f.eac = s.rate == 0 ? f.lcc / T : f.lcc * s.rate / (1 - std::pow(1 + s.rate, -T));
@@ -146,7 +153,8 @@ LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOpti
             std::vector<double> saved(base.amounts.size());
             for (std::size_t t = 0; t < saved.size(); ++t)
                 saved[t] = base.amounts[t] - other.amounts[t];
-            cmp.irr = internalRateOfReturn(saved);
+            if (options.rateOfReturn)
+                cmp.irr = internalRateOfReturn(saved);
             result.comparisons.push_back(cmp);
         }
     }

@@ -21,6 +21,7 @@ struct LifeCycleOptions {
     int years = 20;                  // analysis period T
     double escalation = 0;           // yearly energy price increase, percent
     std::optional<double> co2Factor; // grid emission factor, kg CO2 per kWh; none: not given
+    bool rateOfReturn = true;        // the IRR of each alternative (by far the costliest part)
 };
 
 // What one system brings into the life-cycle calculation (from its annuity results).
@@ -42,6 +43,10 @@ struct LifeCycleFigures {
     double energyUse = 0;           // kWh per year
     std::vector<double> amounts;    // undiscounted amounts of years 0..T, residual value < 0
     std::vector<double> cumulative; // discounted cost up to year t, residual only at T
+    // The discounted part of cumulative[t] - cumulative[t - 1] that falls at the instant t
+    // (new installations less, at T, the remaining value), where the running costs of year t
+    // build up over the year: a chart draws it as a step.
+    std::vector<double> steps;
     LifeCycleFigures& operator+=(const LifeCycleFigures& o);
 };
 

@@ -36,6 +36,14 @@ CharRule decimalRule() {
     };
 }
 
+CharRule signedDecimalRule() {
+    return [decimal = decimalRule()](QChar c) -> std::optional<QChar> {
+        if (c == u'-' || c == QChar(0x2212))
+            return QChar(u'-');
+        return decimal(c);
+    };
+}
+
 std::optional<QString> applyRule(const CharRule& rule, const QString& text) {
     if (!rule)
         return text;

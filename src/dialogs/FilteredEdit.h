@@ -33,6 +33,9 @@ using CharRule = std::function<std::optional<QChar>(QChar)>;
 CharRule digitRule(QChar lo, QChar hi);
 // Digits, "." and ","; a "," becomes ".".
 CharRule decimalRule();
+// decimalRule and a minus sign, typed as "-" or as the typographic minus (U+2212, which a
+// keyboard layout or a pasted text may bring); both become "-".
+CharRule signedDecimalRule();
 // The rule over a whole text: the mapped text, or nothing when any character is refused.
 // An empty rule takes every text unchanged.
 std::optional<QString> applyRule(const CharRule& rule, const QString& text);

@@ -3,13 +3,14 @@
 #include "core/AtomicFile.h"
 #include "core/SettingsRecord.h"
 #include "platform/Platform.h"
+#include "print/PrintPreviewDialog.h"
 #include "print/PrintScopeDialog.h"
 #include "print/QtPrintDevice.h"
+#include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -28,6 +29,10 @@ void PrintCommands::installTextPrinting() {
     ResultTableWindow::setPrintTextHandler([](QTextDocument& document, const QString& title) {
         instance().printDocument(document, title);
     });
+    LifeCycleWindow::setPrintHandler(
+        [](const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
+            instance().toChosenPrinter(title, paint);
+        });
 }
 
 PrinterChoice PrintCommands::choice() {
@@ -87,6 +92,10 @@ void PrintCommands::preview(QWidget* parent) {
         return;
     const PrintSource source = currentSource();
     const PrinterChoice chosen = choice();
+    const auto paintJob = [&](QPagedPaintDevice& device) {
+        QtPrintDevice printer(device);
+        runPrintJob(printer, *scope, source);
+    };
     QPrinter printer(QPrinter::HighResolution);
     if (!chosen.printer.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(chosen.printer);
@@ -96,15 +105,12 @@ void PrintCommands::preview(QWidget* parent) {
     printer.setResolution(kPrintDpi);
     printer.setDocName(jobTitle(source));
     printer.setPageSize(QPageSize(chosen.pageSize));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    dialog.setWindowTitle(QStringLiteral("Förhandsgranska"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        platform::runCommand([&] {
-            QtPrintDevice device(*target);
-            runPrintJob(device, *scope, source);
-        });
-    });
+    // The print button runs the same job as the print command, on the chosen printer.
+    PrintPreviewDialog* shown = nullptr;
+    PrintPreviewDialog dialog(
+        printer, [&](QPrinter& target) { paintJob(target); },
+        [&] { return toChosenPrinter(jobTitle(source), paintJob, shown); }, parent);
+    shown = &dialog;
     platform::execDialog(dialog);
 }
 
@@ -120,7 +126,8 @@ void PrintCommands::printDocument(QTextDocument& document, const QString& title)
 }
 
 bool PrintCommands::toChosenPrinter(const QString& title,
-                                    const std::function<void(QPagedPaintDevice&)>& paint) {
+                                    const std::function<void(QPagedPaintDevice&)>& paint,
+                                    QWidget* parent) {
     const PrinterChoice chosen = choice();
     if (chosen.printer.isEmpty()) {
         platform::FileDialogOptions options;
@@ -128,7 +135,7 @@ bool PrintCommands::toChosenPrinter(const QString& title,
         options.filter = QStringLiteral("PDF-fil (*.pdf)");
         options.defaultSuffix = QStringLiteral("pdf");
         options.fileName = title + QStringLiteral(".pdf");
-        const QString path = platform::saveFileName(nullptr, options);
+        const QString path = platform::saveFileName(parent, options);
         if (path.isEmpty())
             return false;
         QBuffer buffer;

@@ -27,13 +27,15 @@ public:
 
     // The one instance of the running program.
     static PrintCommands& instance();
-    // Routes F5 of the result table to printDocument() of the instance.
+    // Routes F5 of the result table to printDocument() of the instance, and the life-cycle
+    // window's print button to its chosen printer.
     static void installTextPrinting();
 
     // Scope dialog; on OK the job. The check boxes go back into the settings' scope flags on
     // OK and Cancel, but not when the job failed.
     void print(QWidget* parent);
-    // Scope dialog; on OK the same pages in a print preview.
+    // Scope dialog; on OK the same pages in a print preview, whose print button runs the same
+    // job as print() on the chosen printer.
     void preview(QWidget* parent);
     // The printer set-up dialog; on OK its choice holds for the rest of the run.
     void choosePrinter(QWidget* parent);
@@ -51,9 +53,10 @@ private:
     std::optional<PrintScope> askScope(QWidget* parent);
     void keepScope();
     // Runs `paint` on the chosen printer as one job named `title`; for "PDF-fil" after asking
-    // for the file, which is then written atomically. False when the user cancelled.
-    bool toChosenPrinter(const QString& title,
-                         const std::function<void(QPagedPaintDevice&)>& paint);
+    // for the file (a dialog over `parent`), which is then written atomically. False when the
+    // user cancelled. A printer job that fails while it is painted is aborted, not sent.
+    bool toChosenPrinter(const QString& title, const std::function<void(QPagedPaintDevice&)>& paint,
+                         QWidget* parent = nullptr);
 
     // The scope dialog belongs to its parent window; one made without a parent belongs here.
     QPointer<PrintScopeDialog> scopeDialog_;

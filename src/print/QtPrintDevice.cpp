@@ -7,15 +7,32 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <cmath>
+#include <exception>
 
 namespace lumora::print {
 
-QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device) : device_(device) {}
+QtPrintDevice::QtPrintDevice(QPagedPaintDevice& device)
+    : device_(device), exceptionsAtStart_(std::uncaught_exceptions()) {}
 
 QtPrintDevice::~QtPrintDevice() {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return;
+    // Left by a failure while painting: the job is aborted before the painter lets it go.
+    if (std::uncaught_exceptions() > exceptionsAtStart_)
+        abortJob();
+    painter_.end();
+}
+
+void QtPrintDevice::abortJob() {
+    // A printer's job is aborted, so that no half document reaches its queue; a file or a
+    // preview has no queue.
+    if (aborted_)
+        return;
+    aborted_ = true;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_))
+        printer->abort();
 }
 
 void QtPrintDevice::begin() {
@@ -48,8 +65,10 @@ platform::IDrawSurface& QtPrintDevice::surface() {
 }
 
 void QtPrintDevice::newPage() {
-    if (!device_.newPage())
+    if (!device_.newPage()) {
+        abortJob();
         throw PrintError(QStringLiteral("Utskriften avbröts: en ny sida kunde inte påbörjas."));
+    }
     ++page_;
     setPageUnits();
 }

@@ -27,11 +27,15 @@ public:
 
 private:
     void setPageUnits();
+    // Aborts a printer's job once (QPrinter::abort); the painter is ended afterwards.
+    void abortJob();
 
     QPagedPaintDevice& device_;
     QPainter painter_;
     std::unique_ptr<platform::QtDrawSurface> surface_;
     int page_ = 1;
+    int exceptionsAtStart_; // exceptions in flight when made: more at the end is a failure
+    bool aborted_ = false;
 };
 
 // The resolution the program prints at: fine enough for print, and with the font rule's

@@ -40,6 +40,9 @@ constexpr Subcommand kSubcommands[] = {
      "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
      "replacing OUT.xlsx only when the whole file is written",
      &reportWorkbook},
+    {"sensitivity", "FILE.LM1 [--span PCT] [--years T] [--escalation PCT] [--json]",
+     "prints how the life-cycle cost moves when each input is scaled by -/+ PCT % (text or JSON)",
+     &reportSensitivity},
 };
 
 constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
@@ -71,8 +74,9 @@ void printUsage(std::ostream& s) {
          "blank lines and a decimal comma. A refused row is reported with its line number and\n"
          "the reason; then nothing is written. A good import replaces the file atomically.\n"
          "\nlcc discounts every cost of T years (default: the longest write-off period) to today,\n"
-         "with the energy price rising by PCT percent a year (default 0) and CO2 from the\n"
-         "emission factor (default: not given). Its JSON object holds \"years\", "
+         "with the energy price rising by PCT percent a year (-50..100, default 0; below 0 it\n"
+         "falls) and CO2 from the emission factor (default: not given). Its JSON object\nholds "
+         "\"years\", "
          "\"escalation\",\n\"co2Factor\", \"units\" (LCC, EAC, CO2PerYear and CO2Total in "
          "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
          "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
@@ -81,6 +85,15 @@ void printUsage(std::ostream& s) {
          "energy price increase of lcc), Resultat and Livscykel, whose formulas redo the\n"
          "calculation; defined names such as LumNo_1, TotalCost_1, Alt_TotalCost_2, PayOff_2,\n"
          "LCC_1, EAC_1, DeltaLCC_2 and IRR_2 find the cells.\n"
+         "\nsensitivity scales one kind of input of every system at a time by 1 - PCT/100 and\n"
+         "1 + PCT/100 (PCT 1..90, default 20): EnergyPrice, Rate, BurningTime, InstallCost\n"
+         "(LumPrice, LumMont, Common), LampPrice, LampLife, LumCleaning; each case is calculated\n"
+         "on a copy and formed as lcc forms it. Its JSON object holds \"span\", \"years\",\n"
+         "\"escalation\", \"factors\" ({name, label, low, high}, each case {units: [{LCC}],\n"
+         "comparisons: [{alternative, DeltaLCC, DiscountedPayback}]} or null when the copy did\n"
+         "not calculate, its message then on standard error and the exit status 1) and\n"
+         "\"breakEven\" ({alternative, energyPriceFactor}: the factor on every energy price at\n"
+         "which the alternative costs as much as alternative 1, or null).\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
          "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
          "or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"

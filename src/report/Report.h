@@ -5,13 +5,17 @@
 
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
+#include "core/Sensitivity.h"
 #include "platform/MessageBox.h"
+#include "results/LifeCycleTable.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace lumora::report {
 
@@ -68,16 +72,38 @@ int writeOutputFile(CommandContext& ctx, const QString& out, const std::function
 // Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
 
+// The arguments of lcc and sensitivity: one project file, options that take one value each
+// (checked as the life-cycle window checks the field of the same kind) and --json.
+struct FieldOption {
+    QString name; // "--years"
+    LifeCycleField field;
+};
+struct FieldArguments {
+    QString path;
+    std::map<QString, QString> values; // by option name
+    bool json = false;
+    std::optional<QString> value(const char* name) const {
+        const auto it = values.find(QLatin1String(name));
+        return it == values.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+};
+// The arguments, or nothing with `exitCode` set after a usage error (`usage` names the
+// command first: "lcc takes ...").
+std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
+                                             const std::vector<FieldOption>& options,
+                                             int& exitCode);
+
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
 // its one line to kSubcommands in Report.cpp.
-int reportJson(CommandContext& ctx);      // ReportJson.cpp
-int reportText(CommandContext& ctx);      // ReportText.cpp
-int reportInfo(CommandContext& ctx);      // ReportText.cpp
-int lampsExport(CommandContext& ctx);     // ReportLamps.cpp
-int lampsImport(CommandContext& ctx);     // ReportLamps.cpp
-int reportLifeCycle(CommandContext& ctx); // ReportLifeCycle.cpp
-int reportPdf(CommandContext& ctx);       // ReportPdf.cpp
+int reportJson(CommandContext& ctx);        // ReportJson.cpp
+int reportText(CommandContext& ctx);        // ReportText.cpp
+int reportInfo(CommandContext& ctx);        // ReportText.cpp
+int lampsExport(CommandContext& ctx);       // ReportLamps.cpp
+int lampsImport(CommandContext& ctx);       // ReportLamps.cpp
+int reportLifeCycle(CommandContext& ctx);   // ReportLifeCycle.cpp
+int reportPdf(CommandContext& ctx);         // ReportPdf.cpp
+int reportSensitivity(CommandContext& ctx); // ReportSensitivity.cpp
 
 // The life-cycle arguments of `lcc` and `xlsx` (ReportLifeCycle.cpp): the refusal of the first
 // text the life-cycle window's fields would not take (empty when all are taken), and the
@@ -97,5 +123,8 @@ QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
 
 // The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
 QByteArray lifeCycleJson(const LifeCycleResult& result);
+
+// The JSON object of `sensitivity --json`: span, years, escalation, factors and break-even.
+QByteArray sensitivityJson(const SensitivityResult& result);
 
 } // namespace lumora::report

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace lumora::report {
 
@@ -82,41 +83,71 @@ QByteArray lifeCycleJson(const LifeCycleResult& result) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-int reportLifeCycle(CommandContext& ctx) {
-    QString path;
-    std::optional<QString> years, escalation, co2;
-    bool json = false;
+std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
+                                             const std::vector<FieldOption>& options,
+                                             int& exitCode) {
+    FieldArguments parsed;
     const QStringList& args = ctx.args;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        const auto value = [&](std::optional<QString>& into) {
-            if (i + 1 >= args.size() || into)
-                return false;
-            into = args[++i];
-            return true;
-        };
         bool ok = true;
-        if (arg == QLatin1String("--json"))
-            json = true;
-        else if (arg == QLatin1String("--years"))
-            ok = value(years);
-        else if (arg == QLatin1String("--escalation"))
-            ok = value(escalation);
-        else if (arg == QLatin1String("--co2"))
-            ok = value(co2);
-        else if (arg.startsWith(u'-') || !path.isEmpty())
+        if (arg == QLatin1String("--json")) {
+            parsed.json = true;
+        } else if (const auto o = std::find_if(options.begin(), options.end(),
+                                               [&](const FieldOption& f) { return arg == f.name; });
+                   o != options.end()) {
+            // One value each, whatever it looks like ("-1" is a value, not an option).
+            ok = i + 1 < args.size() && !parsed.values.count(o->name);
+            if (ok)
+                parsed.values[o->name] = args[++i];
+        } else if (arg.startsWith(u'-') || !parsed.path.isEmpty()) {
             ok = false;
-        else
-            path = arg;
-        if (!ok)
-            return usageError(ctx, QStringLiteral("lcc takes one project file, --years T, "
-                                                  "--escalation PCT, --co2 KG_PER_KWH and --json"));
+        } else {
+            parsed.path = arg;
+        }
+        if (!ok) {
+            exitCode = usageError(ctx, usage);
+            return std::nullopt;
+        }
     }
-    if (path.isEmpty())
-        return usageError(ctx, QStringLiteral("lcc takes one project file"));
-    const QString refused = lifeCycleArgumentsRefusal({years, escalation, co2});
-    if (!refused.isEmpty())
-        return usageError(ctx, refused);
+    if (parsed.path.isEmpty()) {
+        exitCode = usageError(
+            ctx, QStringLiteral("%1 takes one project file").arg(usage.section(u' ', 0, 0)));
+        return std::nullopt;
+    }
+    // The same checks as the window's fields; a value given may not be empty.
+    for (const FieldOption& o : options) {
+        const auto it = parsed.values.find(o.name);
+        if (it == parsed.values.end())
+            continue;
+        QString why = lifeCycleFieldMessage(o.field, it->second);
+        if (why.isEmpty() && it->second.trimmed().isEmpty())
+            why = QStringLiteral("Felaktig eller ingen inmatning!");
+        if (!why.isEmpty()) {
+            exitCode = usageError(ctx, QStringLiteral("'%1': %2").arg(it->second, why));
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+int reportLifeCycle(CommandContext& ctx) {
+    int exitCode = kExitOk;
+    const auto args = fieldArguments(
+        ctx,
+        QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
+                       "KG_PER_KWH and --json"),
+        {{"--years", LifeCycleField::Years},
+         {"--escalation", LifeCycleField::Escalation},
+         {"--co2", LifeCycleField::Co2Factor}},
+        exitCode);
+    if (!args)
+        return exitCode;
+    const QString path = args->path;
+    const bool json = args->json;
+    const std::optional<QString> years = args->value("--years"),
+                                 escalation = args->value("--escalation"),
+                                 co2 = args->value("--co2");
 
     ProjectRecord rec;
     if (!loadProject(path, rec, ctx.err))

@@ -1,6 +1,7 @@
 #include "results/LifeCycleTable.h"
 
 #include "core/NumberFormat.h"
+#include "core/Sensitivity.h"
 
 #include <algorithm>
 
@@ -33,9 +34,18 @@ QString lifeCycleFieldMessage(LifeCycleField field, const QString& text) {
         const RealReading r = readReal(text);
         if (!r.ok())
             return bad;
-        return r.value >= 0 && r.value <= 100
+        // A falling energy price is a real scenario, down to half the price every year.
+        return r.value >= kMinEscalation && r.value <= kMaxEscalation
                    ? QString()
-                   : QStringLiteral("Energiprisökningen skall vara mellan 0 och 100 %!");
+                   : QStringLiteral("Energiprisökningen skall vara mellan -50 och 100 %!");
+    }
+    case LifeCycleField::Span: {
+        const RealReading r = readReal(text);
+        if (!r.ok())
+            return bad;
+        return r.value >= kMinSensitivitySpan && r.value <= kMaxSensitivitySpan
+                   ? QString()
+                   : QStringLiteral("Variationen skall vara mellan 1 och 90 %!");
     }
     case LifeCycleField::Co2Factor: {
         if (text.trimmed().isEmpty())
@@ -72,22 +82,50 @@ QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& resul
     return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
 }
 
+LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result) {
+    LifeCycleUnit total;
+    total.number = 0;
+    bool co2 = !result.units.empty();
+    double perYear = 0, overPeriod = 0;
+    for (const LifeCycleUnit& unit : result.units) {
+        total.figures += unit.figures;
+        co2 = co2 && unit.co2PerYear && unit.co2Total;
+        if (co2) {
+            perYear += *unit.co2PerYear;
+            overPeriod += *unit.co2Total;
+        }
+    }
+    if (co2) {
+        total.co2PerYear = perYear;
+        total.co2Total = overPeriod;
+    }
+    return total;
+}
+
 LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResult& result) {
     LifeCycleTable table;
+    std::vector<const LifeCycleUnit*> columns;
+    for (const LifeCycleUnit& unit : result.units) {
+        columns.push_back(&unit);
+        table.columns << lifeCycleUnitName(rec, result, unit);
+    }
+    // The systems of a normal project add up; alternatives are compared instead.
+    const LifeCycleUnit total = lifeCycleTotal(result);
+    if (!result.comparative && result.units.size() > 1) {
+        columns.push_back(&total);
+        table.columns << kLifeCycleTotal;
+    }
     const auto row = [&](const QString& label, auto cellOf) {
         LifeCycleTable::Row r{label, {}};
-        for (const LifeCycleUnit& unit : result.units)
-            r.cells << cellOf(unit);
+        for (const LifeCycleUnit* unit : columns)
+            r.cells << cellOf(*unit);
         table.rows << r;
     };
-    for (const LifeCycleUnit& unit : result.units)
-        table.columns << lifeCycleUnitName(rec, result, unit);
 
     const int years = result.options.years;
     row(QStringLiteral("Livscykelkostnad (LCC), kr"),
         [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
-    row(QStringLiteral("Årlig kostnad (EAC), kr/år"),
-        [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
+    row(kAnnuityLabel, [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
     row(QStringLiteral("CO₂ per år, ton"),
         [](const LifeCycleUnit& u) { return fixedOr(u.co2PerYear, 2, kCo2NotGiven); });
     row(QStringLiteral("CO₂ under %1 år, ton").arg(years),
@@ -129,8 +167,13 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
                  (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
                               : kCo2NotGiven);
     lines << QString();
+    lines << fixedPitchTable(QString(), table);
+    return lines;
+}
 
-    qsizetype labelWidth = 0;
+QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table) {
+    QStringList lines;
+    qsizetype labelWidth = corner.size();
     for (const auto& r : table.rows)
         labelWidth = std::max(labelWidth, r.label.size());
     QVector<qsizetype> widths;
@@ -146,7 +189,7 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
             text += QStringLiteral("  ") + cells.value(c).rightJustified(widths[c]);
         return text;
     };
-    lines << line(QString(), table.columns);
+    lines << line(corner, table.columns);
     for (const auto& r : table.rows)
         lines << line(r.label, r.cells);
     return lines;

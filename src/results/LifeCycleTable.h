@@ -1,6 +1,6 @@
 #pragma once
 // What the life-cycle cost window and `lumora-report lcc` show, without widgets: the checks of
-// the three fields and the table of figures per unit.
+// the fields (the sensitivity span among them) and the table of figures per unit.
 
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
@@ -15,7 +15,11 @@ namespace lumora {
 inline const QString kCo2NotGiven = QStringLiteral("ej angivet");
 inline const QString kNotShown = QStringLiteral("----");
 
-enum class LifeCycleField { Years, Escalation, Co2Factor };
+// The yearly energy price increase the window and `lumora-report lcc` take, percent.
+inline constexpr double kMinEscalation = -50;
+inline constexpr double kMaxEscalation = 100;
+
+enum class LifeCycleField { Years, Escalation, Co2Factor, Span };
 
 // The refusal message for the field's text; empty when the text is taken. An empty emission
 // factor is taken: no factor given.
@@ -30,6 +34,16 @@ LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escal
 QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
                           const LifeCycleUnit& unit);
 
+// The heading of the column that adds up the systems of a normal project, and the label of
+// the row of equivalent yearly costs (the LCC spread over the period by the annuity factor).
+inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
+inline const QString kAnnuityLabel = QStringLiteral("Annuitet (kr/år)");
+
+// The sum of every unit: figures, and CO2 when every unit has it.
+LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result);
+
+// The figures of every unit, in columns, and for a normal project of more than one system a
+// last column "Totalt".
 struct LifeCycleTable {
     struct Row {
         QString label;
@@ -43,5 +57,9 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
 // The table as fixed-pitch text lines: the options, then a label column and one right-aligned
 // column per unit.
 QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTable& table);
+
+// A table as fixed-pitch text lines: a heading line with `corner` over the label column and
+// the column names, then one line per row, the cells right-aligned under their names.
+QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table);
 
 } // namespace lumora

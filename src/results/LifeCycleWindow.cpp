@@ -2,31 +2,52 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/FilteredEdit.h"
 #include "core/SettingsRecord.h"
+#include "dialogs/FilteredEdit.h"
+#include "platform/HelpKey.h"
 #include "platform/Platform.h"
+#include "results/ChartExport.h"
+#include "results/SensitivityPage.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 namespace lumora {
 
 namespace {
+
+// The period, increase and span the user has given in this run; none: the default.
+struct GivenValues {
+    std::optional<QString> years, escalation, span;
+};
+GivenValues& givenValues() {
+    static GivenValues values;
+    return values;
+}
+
+LifeCycleWindow::PrintHandler& printHandler() {
+    static LifeCycleWindow::PrintHandler handler;
+    return handler;
+}
 
 FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, const QString& label,
                        const QString& hint, CharRule rule) {
@@ -35,6 +56,7 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     edit->setRule(std::move(rule));
     edit->setStatusTip(hint);
     edit->setMaximumWidth(90);
+    edit->setMinimumWidth(60);
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(edit);
     row->addWidget(caption);
@@ -43,12 +65,15 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     return edit;
 }
 
-// The value of C(t) at a time between two whole years, as the pay-off interpolates it.
-double cumulativeAt(const std::vector<double>& c, double t) {
+// The height of the drawn line of C(t) at a time between two whole years: the running costs
+// of a year build up over it, a new installation is a step at its instant.
+double drawnCumulativeAt(const LifeCycleFigures& f, double t) {
+    const auto& c = f.cumulative;
     const auto year = std::size_t(std::floor(t));
     if (year + 1 >= c.size())
         return c.back();
-    return c[year] + (c[year + 1] - c[year]) * (t - double(year));
+    const double end = c[year + 1] - f.steps[year + 1];
+    return c[year] + (end - c[year]) * (t - double(year));
 }
 
 } // namespace
@@ -58,23 +83,55 @@ std::unique_ptr<QSettings> LifeCycleWindow::optionsFile() {
                                        QStringLiteral("Lumora"), QStringLiteral("Lumora"));
 }
 
+void LifeCycleWindow::forgetGivenValues() {
+    givenValues() = {};
+}
+
+void LifeCycleWindow::setPrintHandler(PrintHandler handler) {
+    printHandler() = std::move(handler);
+}
+
 LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LifeCycleWindow"));
     setWindowTitle(QStringLiteral("Livscykelkostnad"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* fields = new QHBoxLayout;
-    yearsEdit = addField(fields, this, "yearsEdit", QStringLiteral("Analys&period (år):"),
+    // The field row scrolls sideways in a narrow window instead of squeezing its labels.
+    auto* fieldRow = new QWidget;
+    fieldRow->setObjectName(QStringLiteral("fieldRow"));
+    auto* fields = new QHBoxLayout(fieldRow);
+    fields->setContentsMargins(0, 0, 0, 0);
+    yearsEdit = addField(fields, fieldRow, "yearsEdit", QStringLiteral("Analys&period (år):"),
                          QStringLiteral("Antal år som livscykelkostnaden räknas över (1 - 100)."),
                          digitRule(u'0', u'9'));
-    escalationEdit =
-        addField(fields, this, "escalationEdit", QStringLiteral("&Energiprisökning (%/år):"),
-                 QStringLiteral("Årlig ökning av energipriset i procent."), decimalRule());
-    co2Edit = addField(fields, this, "co2Edit", QStringLiteral("E&missionsfaktor (kg CO₂/kWh):"),
-                       QStringLiteral("Koldioxidutsläpp per kWh el. Tomt fält: ej angivet."),
-                       decimalRule());
+    escalationEdit = addField(
+        fields, fieldRow, "escalationEdit", QStringLiteral("&Energiprisökning (%/år):"),
+        QStringLiteral("Årlig ökning av energipriset i procent (-50 - 100); negativ: sjunkande."),
+        signedDecimalRule());
+    co2Edit = addField(
+        fields, fieldRow, "co2Edit", QStringLiteral("E&missionsfaktor (kg CO₂/kWh):"),
+        QStringLiteral("Koldioxidutsläpp per kWh el. Tomt fält: ej angivet."), decimalRule());
+    printButton = new QPushButton(QStringLiteral("Skriv &ut..."), fieldRow);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setStatusTip(
+        QStringLiteral("Skriver ut tabellen och diagrammet på den valda skrivaren."));
+    saveChartButton = new QPushButton(QStringLiteral("Spara &diagram..."), fieldRow);
+    saveChartButton->setObjectName(QStringLiteral("saveChartButton"));
+    saveChartButton->setStatusTip(QStringLiteral("Sparar diagrammet som PNG- eller SVG-bild."));
+    fields->addWidget(printButton);
+    fields->addWidget(saveChartButton);
     fields->addStretch(1);
     yearsEdit->setTypingLimit(3);
+
+    fieldScroll = new QScrollArea(this);
+    fieldScroll->setObjectName(QStringLiteral("fieldScroll"));
+    fieldScroll->setWidget(fieldRow);
+    fieldScroll->setWidgetResizable(true);
+    fieldScroll->setFrameShape(QFrame::NoFrame);
+    fieldScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fieldScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fieldScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    fieldScroll->installEventFilter(this);
 
     resultTable = new QTableWidget(this);
     resultTable->setObjectName(QStringLiteral("resultTable"));
@@ -90,32 +147,51 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     chartView->setMinimumHeight(200);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("lifeCyclePage"));
     splitter->addWidget(resultTable);
     splitter->addWidget(chartView);
     splitter->setStretchFactor(1, 1);
 
+    sensitivityPage = new SensitivityPage(this);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(splitter, QStringLiteral("&Livscykelkostnad"));
+    pages->addTab(sensitivityPage, QStringLiteral("&Känslighet"));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(fieldScroll);
+    layout->addWidget(pages, 1);
     setTabOrder(yearsEdit, escalationEdit);
     setTabOrder(escalationEdit, co2Edit);
-    setTabOrder(co2Edit, resultTable);
+    setTabOrder(co2Edit, printButton);
+    setTabOrder(printButton, saveChartButton);
+    setTabOrder(saveChartButton, resultTable);
     setFocusProxy(yearsEdit);
+    platform::installHelpKey(this, kHelpContext);
 
-    // First values: the longest write-off period, the settings' price increase and the factor
-    // used last (dropped when the options file holds one that is not taken).
-    yearsEdit->setText(QString::number(longestWriteOff(projectRecord())));
+    // First values by the rule of the fields (a factor in the options file that the window
+    // would refuse is dropped).
+    const GivenValues& given = givenValues();
+    yearsEdit->setText(given.years.value_or(QString::number(longestWriteOff(projectRecord()))));
     const double rise = settingsRecord().EnergyPriceRise();
-    escalationEdit->setText(formatFixed(rise >= 0 && rise <= 100 ? rise : 0, 0, 2));
+    escalationEdit->setText(given.escalation.value_or(
+        formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)));
     const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
     co2Edit->setText(lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2
                                                                                      : QString());
+    sensitivityPage->spanEdit->setText(
+        given.span.value_or(QString::number(kDefaultSensitivitySpan)));
+    sensitivityPage->setSpan(readReal(sensitivityPage->spanEdit->text()).value);
 
-    for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit}) {
+    for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit, sensitivityPage->spanEdit}) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this,
-                [this] { platform::runCommand([this] { fieldChanged(); }); });
+                [this, edit] { platform::runCommand([this, edit] { fieldChanged(edit); }); });
     }
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { print(); }); });
+    connect(saveChartButton, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { saveChart(); }); });
     refresh();
     resize(760, 560);
 }
@@ -127,17 +203,34 @@ LifeCycleField LifeCycleWindow::fieldOf(QObject* edit) const {
         return LifeCycleField::Years;
     if (edit == escalationEdit)
         return LifeCycleField::Escalation;
+    if (edit == sensitivityPage->spanEdit)
+        return LifeCycleField::Span;
     return LifeCycleField::Co2Factor;
 }
 
-void LifeCycleWindow::fieldChanged() {
-    const QString co2 = co2Edit->text().trimmed();
-    if (lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty()) {
-        auto options = optionsFile();
-        if (co2.isEmpty())
-            options->remove(QLatin1String(kCo2FactorKey));
-        else
-            options->setValue(QLatin1String(kCo2FactorKey), co2);
+void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
+    const QString text = edit->text().trimmed();
+    const bool taken = lifeCycleFieldMessage(fieldOf(edit), text).isEmpty();
+    if (edit == sensitivityPage->spanEdit) {
+        // Only the sensitivity page depends on the span; a value not taken changes nothing.
+        if (taken) {
+            givenValues().span = text;
+            sensitivityPage->setSpan(readReal(text).value);
+        }
+        return;
+    }
+    if (taken) {
+        if (edit == yearsEdit) {
+            givenValues().years = text;
+        } else if (edit == escalationEdit) {
+            givenValues().escalation = text;
+        } else {
+            auto options = optionsFile();
+            if (text.isEmpty())
+                options->remove(QLatin1String(kCo2FactorKey));
+            else
+                options->setValue(QLatin1String(kCo2FactorKey), text);
+        }
     }
     refresh();
 }
@@ -147,10 +240,12 @@ void LifeCycleWindow::refresh() {
         if (!lifeCycleFieldMessage(fieldOf(edit), edit->text()).isEmpty())
             return;
     const ProjectRecord& rec = projectRecord();
-    result_ = calculateLifeCycle(
-        rec, lifeCycleOptionsFrom(yearsEdit->text(), escalationEdit->text(), co2Edit->text()));
+    const LifeCycleOptions options =
+        lifeCycleOptionsFrom(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
+    result_ = calculateLifeCycle(rec, options);
     fillTable(buildLifeCycleTable(rec, result_));
     fillChart();
+    sensitivityPage->setOptions(options);
 }
 
 void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
@@ -198,14 +293,22 @@ void LifeCycleWindow::fillChart() {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     };
+    const auto point = [&](QXYSeries* series, double t, double y) {
+        series->append(t, y);
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    };
     for (const LifeCycleUnit& unit : result_.units) {
         auto* series = new QLineSeries;
         series->setName(lifeCycleUnitName(rec, result_, unit));
-        const auto& c = unit.figures.cumulative;
-        for (std::size_t t = 0; t < c.size(); ++t) {
-            series->append(double(t), c[t]);
-            lo = std::min(lo, c[t]);
-            hi = std::max(hi, c[t]);
+        const LifeCycleFigures& f = unit.figures;
+        point(series, 0, f.cumulative[0]);
+        // A year's running costs as a slope over the year, then a new installation (or the
+        // remaining value at the end) as a step at its year.
+        for (std::size_t t = 1; t < f.cumulative.size(); ++t) {
+            point(series, double(t), f.cumulative[t] - f.steps[t]);
+            if (f.steps[t] != 0)
+                point(series, double(t), f.cumulative[t]);
         }
         attach(series);
     }
@@ -214,9 +317,8 @@ void LifeCycleWindow::fillChart() {
     crossings->setMarkerSize(11);
     for (const LifeCycleComparison& cmp : result_.comparisons)
         if (cmp.discountedPayback)
-            crossings->append(
-                *cmp.discountedPayback,
-                cumulativeAt(result_.units[0].figures.cumulative, *cmp.discountedPayback));
+            crossings->append(*cmp.discountedPayback,
+                              drawnCumulativeAt(result_.units[0].figures, *cmp.discountedPayback));
     if (crossings->count() > 0)
         attach(crossings);
     else
@@ -225,7 +327,51 @@ void LifeCycleWindow::fillChart() {
     yAxis->applyNiceNumbers();
 }
 
+QStringList LifeCycleWindow::printedLines() const {
+    const ProjectRecord& rec = projectRecord();
+    QStringList lines = lifeCycleTableText(result_, buildLifeCycleTable(rec, result_));
+    const QString project = rec.header().Project().trimmed();
+    if (!project.isEmpty())
+        lines.insert(1, QStringLiteral("Projekt: ") + project);
+    return lines;
+}
+
+void LifeCycleWindow::print() {
+    if (!printHandler())
+        return;
+    const bool sensitivity = pages->currentWidget() == sensitivityPage;
+    if (sensitivity)
+        sensitivityPage->ensureCalculated();
+    const QStringList lines = sensitivity ? sensitivityPage->printedLines() : printedLines();
+    QChart& chart = sensitivity ? sensitivityPage->chart() : *chart_;
+    printHandler()(sensitivity ? QStringLiteral("Lumora - Känslighet")
+                               : QStringLiteral("Lumora - Livscykelkostnad"),
+                   [&](QPagedPaintDevice& device) { paintChartPage(device, lines, chart); });
+}
+
+void LifeCycleWindow::saveChart() {
+    if (pages->currentWidget() == sensitivityPage) {
+        sensitivityPage->ensureCalculated();
+        saveChartImage(this, sensitivityPage->chart(), QStringLiteral("Känslighet"));
+    } else {
+        saveChartImage(this, *chart_, QStringLiteral("Livscykelkostnad"));
+    }
+}
+
+void LifeCycleWindow::fitFieldScroll() {
+    const QWidget* row = fieldScroll->widget();
+    int height = row->sizeHint().height();
+    if (fieldScroll->width() < row->minimumSizeHint().width())
+        height += fieldScroll->horizontalScrollBar()->sizeHint().height();
+    fieldScroll->setFixedHeight(height);
+}
+
 bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fieldScroll) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fitFieldScroll();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusOut && !refocusing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move to another control of this window leaves the field; a message box or
@@ -234,7 +380,9 @@ bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
                             reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                             reason == Qt::OtherFocusReason;
         auto* edit = qobject_cast<FilteredEdit*>(watched);
-        if (leaves && edit && (edit == yearsEdit || edit == escalationEdit || edit == co2Edit))
+        if (leaves && edit &&
+            (edit == yearsEdit || edit == escalationEdit || edit == co2Edit ||
+             edit == sensitivityPage->spanEdit))
             // Checked once the focus change is complete, so that moving the focus back and
             // showing the message do not happen inside it.
             QTimer::singleShot(0, this, [this, edit] {

@@ -1,40 +1,64 @@
 #pragma once
 // The life-cycle cost window: analysis period, energy price increase and emission factor at
 // the top, the figures of every unit in a table and the discounted cumulative cost of every
-// unit over the years in a chart, with the discounted pay-off of each alternative marked.
+// unit over the years in a chart, with the discounted pay-off of each alternative marked; a
+// second page "Känslighet" (SensitivityPage) shows what-if figures over the same period and
+// increase. The chart of the page shown can be saved as an image and printed with its table.
 //
 // A plain widget shown as a child of the main window's document area. It reads the project
-// record whenever it recalculates and never writes it; only the emission factor is kept, in
-// the program's options file. Changing a field recalculates at once; a field left with a
-// value it does not take gets the message and the focus back.
+// record whenever it recalculates and never writes it. Changing a field recalculates at once;
+// a field left with a value it does not take gets the message and the focus back.
+//
+// The fields (the sensitivity span too) follow one rule: a value the user has given is kept
+// for the rest of the run,
+// through edits, recalculations and other projects; a field never given a value shows its
+// default for the open project: the longest write-off period, the energy price increase of
+// the default values, and the emission factor last given (kept in the program's options file,
+// so also from an earlier run; none at first).
 
 #include "core/LifeCycleCost.h"
 #include "results/LifeCycleTable.h"
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QChart;
 class QChartView;
 class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QScrollArea;
 class QSettings;
+class QTabWidget;
 class QTableWidget;
 
 namespace lumora {
 
 class FilteredEdit;
+class SensitivityPage;
 
 class LifeCycleWindow : public QWidget {
     Q_OBJECT
 public:
     // The key of the emission factor in the options file.
     static constexpr const char* kCo2FactorKey = "LifeCycle/Co2Factor";
+    // The help context of the window (F1).
+    static constexpr int kHelpContext = 904;
     // The program's own options file (an ini file in the user's configuration folder).
     static std::unique_ptr<QSettings> optionsFile();
+    // Forgets the period, increase and span given in this run (the emission factor stays in
+    // the options file): the next window starts from the defaults.
+    static void forgetGivenValues();
 
-    // Fields filled from the project record (longest write-off period), the settings (energy
-    // price increase) and the options file (emission factor); figures calculated.
+    // Runs `paint` on the printer the program prints to, as one job named `title`; installed
+    // by the printing commands. Until one is installed the print button does nothing.
+    using PrintHandler = std::function<void(const QString& title,
+                                            const std::function<void(QPagedPaintDevice&)>& paint)>;
+    static void setPrintHandler(PrintHandler handler);
+
+    // Fields filled by the rule above; figures calculated.
     explicit LifeCycleWindow(QWidget* parent = nullptr);
     ~LifeCycleWindow() override;
 
@@ -44,11 +68,24 @@ public:
 
     const LifeCycleResult& result() const { return result_; }
 
+    // The printed page of the page shown: options, table and chart (through the print
+    // handler).
+    void print();
+    // The chart of the page shown as a PNG or SVG file chosen through the file dialog.
+    void saveChart();
+    // What print() puts above the chart of the life-cycle page.
+    QStringList printedLines() const;
+
     FilteredEdit* yearsEdit;
     FilteredEdit* escalationEdit;
     FilteredEdit* co2Edit;
+    QPushButton* printButton;
+    QPushButton* saveChartButton;
+    QScrollArea* fieldScroll;
+    QTabWidget* pages;
     QTableWidget* resultTable;
     QChartView* chartView;
+    SensitivityPage* sensitivityPage;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,9 +94,11 @@ private:
     LifeCycleField fieldOf(QObject* edit) const;
     // The check made when the focus leaves a field for another control of this window.
     void checkFieldOnExit(FilteredEdit* edit);
-    void fieldChanged();
+    void fieldChanged(FilteredEdit* edit);
     void fillTable(const LifeCycleTable& table);
     void fillChart();
+    // The field row's height: its controls, and the scroll bar when the window is too narrow.
+    void fitFieldScroll();
 
     QChart* chart_;
     LifeCycleResult result_;

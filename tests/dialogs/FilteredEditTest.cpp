@@ -39,6 +39,9 @@ void FilteredEditTest::typedCharacters_data() {
                                                  << ""
                                                  << "3,5x"
                                                  << "3.5" << 1;
+    QTest::newRow("signed decimal takes both minus signs")
+        << "sdec"
+        << "" << QString::fromUtf8("-1,5+\u22122") << "-1.5-2" << 1;
     QTest::newRow("backspace always passes") << "16"
                                              << "45"
                                              << "\b"
@@ -53,14 +56,20 @@ void FilteredEditTest::typedCharacters() {
     QFETCH(int, beeps);
     ScopedTestServices services;
     FilteredEdit e;
-    e.setRule(rule == "dec" ? decimalRule() : digitRule(rule[0], rule[1]));
+    e.setRule(rule == "dec"    ? decimalRule()
+              : rule == "sdec" ? signedDecimalRule()
+                               : digitRule(rule[0], rule[1]));
     e.setText(start);
     e.show();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     if (typed == "\b")
         QTest::keyClick(&e, Qt::Key_Backspace);
     else
-        QTest::keyClicks(&e, typed);
+        for (QChar c : typed) // keys beyond ASCII (the typographic minus) as their text
+            if (c.unicode() < 128)
+                QTest::keyClick(&e, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(e.text(), result);
     QCOMPARE(services.beeper.count, beeps);
 }

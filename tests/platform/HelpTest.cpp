@@ -17,9 +17,9 @@ using namespace lumora::platform;
 
 namespace {
 // Every help context that a window, dialog or menu item of the program names.
-const int kContexts[] = {1,  2,  5,  6,   11,  12,  14,  15,  16,  17,  18,  19,  24,  25,
-                         26, 31, 32, 33,  34,  36,  37,  41,  42,  43,  45,  46,  51,  52,
-                         53, 54, 55, 100, 200, 250, 300, 400, 500, 600, 700, 901, 902, 903};
+const int kContexts[] = {1,  2,   5,   6,   11,  12,  14,  15,  16,  17,  18,  19,  24, 25,  26,
+                         31, 32,  33,  34,  36,  37,  41,  42,  43,  45,  46,  51,  52, 53,  54,
+                         55, 100, 200, 250, 300, 400, 500, 600, 700, 901, 902, 903, 35, 904, 905};
 
 HelpWindow* openHelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -68,6 +68,12 @@ private slots:
                                      << "stapel";
         QTest::newRow("luminaire info") << 903 << "armaturinfo.html"
                                         << "F2";
+        QTest::newRow("life-cycle window") << 904 << "livscykel.html"
+                                           << "Annuitet (kr/år)";
+        QTest::newRow("life-cycle menu item") << 35 << "livscykel.html"
+                                              << "Totalt";
+        QTest::newRow("print preview") << 905 << "forhandsgranska.html"
+                                       << "Skriv ut";
         QTest::newRow("contents item") << 51 << "innehall.html"
                                        << "Användarhandledning";
         QTest::newRow("unknown") << 4711 << "innehall.html"
@@ -113,6 +119,9 @@ private slots:
         for (const QString& file : both)
             QVERIFY(searchHelp("F6").contains(file) && searchHelp("stolpe").contains(file));
         QVERIFY(both.size() < searchHelp("F6").size());
+        // The life-cycle window and the preview are found by their names.
+        QVERIFY(searchHelp("livscykel").contains("livscykel.html"));
+        QVERIFY(searchHelp("förhandsgranska").contains("forhandsgranska.html"));
         QCOMPARE(searchHelp("xyzzy"), QStringList{});
         QCOMPARE(searchHelp("   "), QStringList{});
         // Markup is not text: a tag name is no hit.

@@ -8,16 +8,25 @@
 #include "platform/testing/Doubles.h"
 #include "print/PrintScopeDialog.h"
 #include "print/PrinterSetupDialog.h"
+#include "print/QtPrintDevice.h"
+#include "results/LifeCycleWindow.h"
 #include "results/ResultTableWindow.h"
+#include "results/SensitivityPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <climits>
 
 namespace lumora::print {
 
@@ -28,6 +37,110 @@ using print::testing::pdfInfo;
 using print::testing::pdfText;
 
 namespace {
+
+// A printer whose engines only record what the job asks of them; newPage fails after
+// `pages` pages, as a printer that stops taking the job midway.
+class RecordingPrinter : public QPrinter {
+public:
+    explicit RecordingPrinter(int pages) : print_(log, pages), paint_(log) {
+        setEngines(&print_, &paint_);
+    }
+    QStringList log;
+
+private:
+    class PrintEngine : public QPrintEngine {
+    public:
+        PrintEngine(QStringList& log, int pages) : log_(log), pagesLeft_(pages) {}
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+            if (key == PPK_QPageLayout)
+                layout_ = value.value<QPageLayout>();
+        }
+        QVariant property(PrintEnginePropertyKey key) const override {
+            switch (key) {
+            case PPK_QPageLayout:
+                return QVariant::fromValue(layout_);
+            case PPK_Resolution:
+                return 600;
+            default:
+                return {};
+            }
+        }
+        bool newPage() override {
+            log_ << QStringLiteral("newPage");
+            return --pagesLeft_ > 0;
+        }
+        bool abort() override {
+            log_ << QStringLiteral("abort");
+            state_ = QPrinter::Aborted;
+            return true;
+        }
+        int metric(QPaintDevice::PaintDeviceMetric m) const override {
+            switch (m) {
+            case QPaintDevice::PdmWidth:
+                return 4724; // 200 mm at 600 dpi
+            case QPaintDevice::PdmHeight:
+                return 6780; // 287 mm
+            case QPaintDevice::PdmWidthMM:
+                return 200;
+            case QPaintDevice::PdmHeightMM:
+                return 287;
+            case QPaintDevice::PdmDepth:
+                return 32;
+            case QPaintDevice::PdmNumColors:
+                return INT_MAX;
+            case QPaintDevice::PdmDevicePixelRatio:
+                return 1;
+            case QPaintDevice::PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 600; // resolutions
+            }
+        }
+        QPrinter::PrinterState printerState() const override { return state_; }
+        void setState(QPrinter::PrinterState s) { state_ = s; }
+
+    private:
+        QStringList& log_;
+        int pagesLeft_;
+        QPageLayout layout_{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
+        QPrinter::PrinterState state_ = QPrinter::Idle;
+    };
+    class PaintEngine : public QPaintEngine {
+    public:
+        explicit PaintEngine(QStringList& log) : QPaintEngine(AllFeatures), log_(log) {}
+        bool begin(QPaintDevice* device) override {
+            log_ << QStringLiteral("begin");
+            auto* printer = static_cast<RecordingPrinter*>(device);
+            printer->print_.setState(QPrinter::Active);
+            printer_ = printer;
+            return true;
+        }
+        bool end() override {
+            log_ << QStringLiteral("end");
+            if (printer_->print_.printerState() == QPrinter::Active)
+                printer_->print_.setState(QPrinter::Idle);
+            return true;
+        }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {}
+        Type type() const override { return User; }
+
+    private:
+        QStringList& log_;
+        RecordingPrinter* printer_ = nullptr;
+    };
+    PrintEngine print_;
+    PaintEngine paint_;
+};
+
 void setScopeFlags(bool on) {
     settingsRecord().setPrintSummary(on);
     settingsRecord().setPrintTables(on);
@@ -215,6 +328,154 @@ private slots:
         QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Utskrift från Lumora"));
         QVERIFY2(pdfText(path).contains(QStringLiteral("Kostnad ljuskällor")),
                  qPrintable(pdfText(path)));
+    }
+
+    // A job the printer stops taking midway is aborted before the painter lets it go, so no
+    // half document reaches the queue; a whole job is ended without an abort.
+    void aJobThatFailsMidwayIsAbortedNotEnded() {
+        GlobalsGuard globals;
+        {
+            RecordingPrinter printer(2);
+            QtPrintDevice device(printer);
+            QVERIFY_THROWS_EXCEPTION(PrintError,
+                                     runPrintJob(device, PrintScope{}, currentSource()));
+            QCOMPARE(printer.printerState(), QPrinter::Aborted);
+            // The device lets the painter go when the failure has passed it.
+            QCOMPARE(printer.log.filter(QStringLiteral("abort")).size(), 1);
+        }
+        RecordingPrinter failing(2);
+        try {
+            QtPrintDevice device(failing);
+            runPrintJob(device, PrintScope{}, currentSource());
+        } catch (const PrintError&) {
+        }
+        QCOMPARE(failing.log, (QStringList{"begin", "newPage", "newPage", "abort", "end"}));
+        RecordingPrinter whole(10);
+        {
+            QtPrintDevice device(whole);
+            runPrintJob(device, PrintScope{}, currentSource());
+        }
+        QVERIFY(!whole.log.contains(QStringLiteral("abort")));
+        QCOMPARE(whole.log.last(), QStringLiteral("end"));
+    }
+
+    // The preview's print button runs the program's own job on the chosen printer: our file
+    // dialog for "PDF-fil", an atomic write, a failure in our error report.
+    void previewPrintsThroughTheProgramsJob_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("written") << true;
+        QTest::newRow("failed") << false;
+    }
+    void previewPrintsThroughTheProgramsJob() {
+        QFETCH(bool, writable);
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        setScopeFlags(true);
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("ut.pdf")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("gammal") == 6);
+        old.close();
+        const QString path =
+            dir.filePath(writable ? QStringLiteral("ut.pdf") : QStringLiteral("ut.pdf/x.pdf"));
+        services.files.saveAnswers.push_back(path);
+        services.dialogs.answer(QDialog::Accepted);
+        int result = -1;
+        bool stayedOpen = false;
+        services.dialogs.scripts.push_back([&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return -1;
+            QObject::connect(&d, &QDialog::finished, &d, [&](int r) { result = r; });
+            // The accelerator clicks the button a moment later.
+            auto* print = child<QPushButton>(&d, QStringLiteral("printButton"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+            if (!QTest::qWaitFor([&] { return print->isDown(); }, 1000) ||
+                !QTest::qWaitFor([&] { return !print->isDown(); }, 5000))
+                return -1;
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            d.hide();
+            return result;
+        });
+        PrintCommands commands;
+        commands.setChoice({QString(), QPageSize::A4});
+        QWidget parent;
+        platform::runCommand([&] { commands.preview(&parent); });
+        QCOMPARE(services.files.lastSave.filter, QStringLiteral("PDF-fil (*.pdf)"));
+        QCOMPARE(stayedOpen, !writable);
+        if (writable) {
+            QCOMPARE(result, int(QDialog::Accepted));
+            QVERIFY(services.messages.texts.isEmpty());
+            QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("4"));
+            QCOMPARE(pdfInfo(path, QStringLiteral("Title")),
+                     QStringLiteral("Lumora - Kontorshus Norr"));
+        } else {
+            QCOMPARE(result, int(QDialog::Rejected));
+            QCOMPARE(services.messages.texts.size(), 1);
+            QFile kept(dir.filePath(QStringLiteral("ut.pdf")));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("gammal"));
+        }
+    }
+
+    // The life-cycle window prints its table and chart on the chosen printer.
+    void lifeCycleWindowPrintsOnTheChosenPrinter() {
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        LifeCycleWindow::forgetGivenValues();
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lcc.pdf"));
+        services.files.saveAnswers.push_back(path);
+        PrintCommands::instance().setChoice({QString(), QPageSize::A4});
+        PrintCommands::installTextPrinting();
+        LifeCycleWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(path)); // the accelerator clicks a moment later
+        LifeCycleWindow::setPrintHandler({});
+        QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Title")),
+                 QStringLiteral("Lumora - Livscykelkostnad"));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Annuitet (kr/år)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Projekt: Kontorshus Norr")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Diskonterad ackumulerad kostnad")),
+                 qPrintable(text));
+    }
+
+    // The sensitivity page prints its own table (whole, however wide) and its tornado.
+    void sensitivityPagePrintsItsTableWhole() {
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        projectRecord() = testfix::comparativeProject();
+        LifeCycleWindow::forgetGivenValues();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("k.pdf"));
+        services.files.saveAnswers.push_back(path);
+        PrintCommands::instance().setChoice({QString(), QPageSize::A4});
+        PrintCommands::installTextPrinting();
+        LifeCycleWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(w.pages->currentWidget(), w.sensitivityPage);
+        QComboBox* measures = w.sensitivityPage->measureCombo;
+        measures->setCurrentIndex(measures->count() - 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(path));
+        LifeCycleWindow::setPrintHandler({});
+        QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Lumora - Känslighet"));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Återbetalning högt, år")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Avvikelse från basvärdet, kr")), qPrintable(text));
     }
 
     void previewShowsThePagesAfterTheScopeDialog() {

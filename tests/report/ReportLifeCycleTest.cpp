@@ -134,7 +134,9 @@ TEST_F(ReportLifeCycle, WrongOptionsAreUsageErrors) {
         {"lcc", p, "--years", "0"},
         {"lcc", p, "--years", "101"},
         {"lcc", p, "--years", "2.5"},
-        {"lcc", p, "--escalation", "-1"},
+        {"lcc", p, "--escalation", "-51"},
+        {"lcc", p, "--escalation", "-50.01"},
+        {"lcc", p, "--escalation", "100.5"},
         {"lcc", p, "--escalation", "x"},
         {"lcc", p, "--co2", ""},
         {"lcc", p, "--co2", "11"},
@@ -149,6 +151,19 @@ TEST_F(ReportLifeCycle, WrongOptionsAreUsageErrors) {
     }
     EXPECT_EQ(run({"lcc", p, "--years", "100", "--escalation", "100", "--co2", "10"}).code,
               kExitOk);
+}
+
+TEST_F(ReportLifeCycle, AFallingEnergyPriceKeepsItsSign) {
+    const ProjectRecord rec = testutil::exampleProject();
+    for (const double e : {-1.0, -50.0}) {
+        const Outcome o = run({"lcc", file(rec), "--json", "--escalation", QString::number(e)});
+        ASSERT_EQ(o.code, kExitOk) << o.err;
+        const QJsonObject j = o.json();
+        EXPECT_EQ(j["escalation"].toDouble(), e);
+        const double lcc = j["units"].toArray()[0].toObject()["LCC"].toDouble();
+        EXPECT_EQ(lcc, expected(rec, {20, e, std::nullopt}).units[0].figures.lcc);
+        EXPECT_LT(lcc, expected(rec, {20, 0, std::nullopt}).units[0].figures.lcc);
+    }
 }
 
 TEST_F(ReportLifeCycle, UnreadableAndUncalculatedProjects) {

@@ -4,15 +4,20 @@
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"
 #include "core/NumberFormat.h"
-#include "dialogs/FilteredEdit.h"
 #include "core/SettingsRecord.h"
+#include "dialogs/FilteredEdit.h"
 #include "platform/testing/Doubles.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -39,7 +44,11 @@ void typeInto(QLineEdit* edit, const QString& text) {
     QVERIFY(edit->hasFocus());
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    for (QChar c : text) // keys beyond ASCII (the typographic minus) as their text
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The cell of the row with `label` in the column of unit `column`.
@@ -72,11 +81,13 @@ private slots:
         settingsRecord().setBuiltInDefaults();
         settingsRecord().setEnergyPriceRise(2);
         clearOptions();
+        LifeCycleWindow::forgetGivenValues();
     }
     void cleanup() {
         projectRecord() = savedRecord_;
         settingsRecord() = savedSettings_;
         clearOptions();
+        LifeCycleWindow::forgetGivenValues();
     }
 
     void firstValuesAndFigures() {
@@ -108,6 +119,17 @@ private slots:
         QCOMPARE(services.beeper.count, 1); // the letter dropped with a beep
         QCOMPARE(w.result().options.years, 30);
 
+        // A falling price keeps its sign, typed with either minus.
+        typeInto(w.escalationEdit, QStringLiteral("-1"));
+        QCOMPARE(w.escalationEdit->text(), QStringLiteral("-1"));
+        QCOMPARE(w.result().options.escalation, -1.0);
+        typeInto(w.escalationEdit, QString(QChar(0x2212)) + QStringLiteral("50"));
+        QCOMPARE(w.escalationEdit->text(), QStringLiteral("-50"));
+        QCOMPARE(w.result().options.escalation, -50.0);
+        QVERIFY(w.result().units[0].figures.lcc <
+                calculateLifeCycle(projectRecord(), {20, 0, std::nullopt}).units[0].figures.lcc);
+        QCOMPARE(services.beeper.count, 1);
+
         typeInto(w.escalationEdit, QStringLiteral("3,5"));
         QCOMPARE(w.escalationEdit->text(), QStringLiteral("3.5"));
         QCOMPARE(w.result().options.escalation, 3.5);
@@ -118,6 +140,8 @@ private slots:
         const LifeCycleResult r = calculateLifeCycle(projectRecord(), {30, 3.5, 0.05});
         QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 0),
                  formatFixed(r.units[0].figures.lcc, 0, 0));
+        QCOMPARE(cell(w.resultTable, QStringLiteral("Annuitet (kr/år)"), 1),
+                 formatFixed(r.units[1].figures.eac, 0, 0));
         QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 0), QStringLiteral("0.09"));
         QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ under 30 år, ton"), 0),
                  QStringLiteral("2.70"));
@@ -149,8 +173,16 @@ private slots:
                                     << "1.2";
         QTest::newRow("over 100 %") << "escalationEdit"
                                     << "150"
-                                    << "Energiprisökningen skall vara mellan 0 och 100 %!"
+                                    << "Energiprisökningen skall vara mellan -50 och 100 %!"
                                     << "15";
+        QTest::newRow("below -50 %") << "escalationEdit"
+                                     << "-51"
+                                     << "Energiprisökningen skall vara mellan -50 och 100 %!"
+                                     << "-5";
+        QTest::newRow("minus alone") << "escalationEdit"
+                                     << "-"
+                                     << "Felaktig eller ingen inmatning!"
+                                     << "2.00";
         QTest::newRow("factor 12") << "co2Edit"
                                    << "12"
                                    << "Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!"
@@ -220,13 +252,169 @@ private slots:
         QVERIFY(services.messages.texts.isEmpty());
     }
 
+    // One rule for the three fields: what the user gave is kept for the run, through edits
+    // and other projects; what was never given follows the open project.
+    void givenValuesOutliveTheWindowAndTheProject() {
+        ScopedTestServices services;
+        {
+            LifeCycleWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            typeInto(w.escalationEdit, QStringLiteral("-2"));
+            typeInto(w.co2Edit, QStringLiteral("0.1"));
+            w.close();
+        }
+        // Another project with a longer write-off: the period follows it, the rest is kept.
+        projectRecord() = testutil::exampleProject();
+        projectRecord().syst(1).setWriteOff(30);
+        settingsRecord().setEnergyPriceRise(4);
+        {
+            LifeCycleWindow w;
+            QCOMPARE(w.yearsEdit->text(), QStringLiteral("30"));
+            QCOMPARE(w.escalationEdit->text(), QStringLiteral("-2"));
+            QCOMPARE(w.co2Edit->text(), QStringLiteral("0.1"));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            typeInto(w.yearsEdit, QStringLiteral("12"));
+            w.close();
+        }
+        projectRecord().syst(1).setWriteOff(40);
+        LifeCycleWindow w;
+        QCOMPARE(w.yearsEdit->text(), QStringLiteral("12"));
+        QCOMPARE(w.result().options.years, 12);
+        QCOMPARE(w.result().options.escalation, -2.0);
+        LifeCycleWindow::forgetGivenValues();
+        LifeCycleWindow fresh;
+        QCOMPARE(fresh.yearsEdit->text(), QStringLiteral("40"));
+        QCOMPARE(fresh.escalationEdit->text(), QStringLiteral("4.00"));
+        QVERIFY(services.messages.texts.isEmpty());
+    }
+
+    void normalProjectHasATotalColumn() {
+        ProjectRecord rec = testutil::comparativeExample();
+        rec.header().setAltNo(1);
+        rec.syst(2).setAlternative(1);
+        rec.syst(2).setDescr(QStringLiteral("Korridor"));
+        platform::testing::RecordingMessageBox msgs;
+        QVERIFY(calculateCosts(rec, msgs));
+        projectRecord() = rec;
+        LifeCycleWindow w;
+        QCOMPARE(w.resultTable->columnCount(), 3);
+        QCOMPARE(w.resultTable->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("System 2: Korridor"));
+        QCOMPARE(w.resultTable->horizontalHeaderItem(2)->text(), QStringLiteral("Totalt"));
+        const auto& u = w.result().units;
+        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 2),
+                 formatFixed(u[0].figures.lcc + u[1].figures.lcc, 0, 0));
+        QCOMPARE(cell(w.resultTable, QStringLiteral("Annuitet (kr/år)"), 2),
+                 formatFixed(u[0].figures.eac + u[1].figures.eac, 0, 0));
+        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 2), kCo2NotGiven);
+        // One system alone needs no total.
+        projectRecord() = calculatedComparative();
+        projectRecord().header().setAltNo(1);
+        projectRecord().header().setSystNo(1);
+        w.refresh();
+        QCOMPARE(w.resultTable->columnCount(), 1);
+    }
+
+    // A new installation is a step at its year, not a slope from the year before.
+    void replacementIsAStepAtItsYear() {
+        projectRecord() = testutil::exampleProject();
+        projectRecord().syst(1).setWriteOff(10);
+        platform::testing::RecordingMessageBox msgs;
+        QVERIFY(calculateCosts(projectRecord(), msgs));
+        ScopedTestServices services;
+        LifeCycleWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typeInto(w.yearsEdit, QStringLiteral("15"));
+        auto* line = qobject_cast<QLineSeries*>(w.chartView->chart()->series().value(0));
+        QVERIFY(line);
+        const auto s = projectRecord().syst(1);
+        const double install = s.InstallCost() * std::pow(1 + s.Rate() / 100, -10);
+        const double residual = s.InstallCost() / 2 * std::pow(1 + s.Rate() / 100, -15);
+        const std::vector<double>& c = w.result().units[0].figures.cumulative;
+        QList<QPointF> at10, at15;
+        for (const QPointF& p : line->points()) {
+            if (p.x() == 10)
+                at10 << p;
+            if (p.x() == 15)
+                at15 << p;
+        }
+        QCOMPARE(at10.size(), 2);
+        QVERIFY(std::abs(at10[1].y() - c[10]) < 1e-9);
+        QVERIFY(std::abs(at10[1].y() - at10[0].y() - install) < 1e-6);
+        // From year 9 to the point before the step only the year's running costs are added.
+        QVERIFY(std::abs(at10[0].y() - c[9] - (c[11] - c[10])) < 0.2 * (c[11] - c[10]));
+        QCOMPARE(at15.size(), 2); // the remaining half credited at the end
+        QVERIFY(std::abs(at15[0].y() - at15[1].y() - residual) < 1e-6);
+        QCOMPARE(line->count(), 16 + 2);
+        w.close();
+    }
+
+    // In a narrow window the field row scrolls sideways; no label is squeezed under a field.
+    void narrowWindowKeepsTheFieldRowReadable() {
+        LifeCycleWindow w;
+        w.resize(260, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+        auto* row = w.fieldScroll->widget();
+        QVERIFY(w.fieldScroll->horizontalScrollBar()->isVisible());
+        QVERIFY(row->width() >= row->minimumSizeHint().width());
+        for (QLabel* label : row->findChildren<QLabel*>()) {
+            QVERIFY(label->width() >= label->sizeHint().width());
+            for (QWidget* other : row->findChildren<QWidget*>())
+                if (other != label && other->parentWidget() == row)
+                    QVERIFY2(!label->geometry().intersects(other->geometry()),
+                             qPrintable(label->text() + " / " + other->objectName()));
+        }
+        // Wide again: no scroll bar, the row as high as its controls.
+        w.resize(1100, 500);
+        QTest::qWait(20);
+        QVERIFY(!w.fieldScroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(w.fieldScroll->height(), row->sizeHint().height());
+    }
+
+    void chartIsSavedAsPngOrSvg() {
+        ScopedTestServices services;
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("fil"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        services.files.saveAnswers = {dir.filePath("a.png"), dir.filePath("b.svg"),
+                                      dir.filePath("fil/c.png")};
+        LifeCycleWindow w;
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (int i = 0; i < 3; ++i) {
+            w.saveChartButton->setFocus();
+            QTest::keyClick(w.saveChartButton, Qt::Key_Space);
+        }
+        QCOMPARE(services.files.lastSave.filter,
+                 QStringLiteral("PNG-bild (*.png);;SVG-bild (*.svg)"));
+        QImage png(dir.filePath("a.png"));
+        QVERIFY(!png.isNull());
+        QVERIFY(png.width() >= 2 * 600);
+        QFile svg(dir.filePath("b.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY(text.contains("<svg"));
+        QVERIFY(text.contains("Diskonterad ackumulerad kostnad"));
+        // A file that cannot be made reaches the error report and leaves nothing.
+        QCOMPARE(services.messages.texts.size(), 1);
+        QVERIFY(!QFile::exists(dir.filePath("fil/c.png")));
+        w.close();
+    }
+
     void chartShowsEveryUnitAndThePayOff() {
         LifeCycleWindow w;
         const QList<QAbstractSeries*> series = w.chartView->chart()->series();
         QCOMPARE(series.size(), 3);
         auto* first = qobject_cast<QLineSeries*>(series[0]);
         QVERIFY(first);
-        QCOMPARE(first->count(), 21); // years 0..20
+        QCOMPARE(first->count(), 21); // years 0..20, no step between (T = write-off period)
         QCOMPARE(first->at(20).y(), w.result().units[0].figures.lcc);
         auto* crossing = qobject_cast<QScatterSeries*>(series[2]);
         QVERIFY(crossing);

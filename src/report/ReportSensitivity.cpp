@@ -1,0 +1,116 @@
+// lumora-report sensitivity: the figures of the life-cycle window's "Känslighet" page, as text
+// or as one JSON object.
+#include "report/Report.h"
+
+#include "core/NumberFormat.h"
+#include "core/Sensitivity.h"
+#include "results/LifeCycleTable.h"
+#include "results/SensitivityTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace lumora::report {
+
+namespace {
+
+QJsonValue optionalNumber(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+// A case as `lcc --json` shows its figures: units with their LCC, comparisons with the
+// difference and the pay-off; null for a case that did not calculate.
+QJsonValue caseJson(const SensitivityCase& c) {
+    if (!c.result)
+        return QJsonValue();
+    QJsonArray units;
+    for (const LifeCycleUnit& u : c.result->units)
+        units.append(QJsonObject{{"LCC", u.figures.lcc}});
+    QJsonArray comparisons;
+    for (const LifeCycleComparison& cmp : c.result->comparisons)
+        comparisons.append(
+            QJsonObject{{"alternative", cmp.alternative},
+                        {"DeltaLCC", cmp.deltaLcc},
+                        {"DiscountedPayback", optionalNumber(cmp.discountedPayback)}});
+    return QJsonObject{{"units", units}, {"comparisons", comparisons}};
+}
+
+} // namespace
+
+QByteArray sensitivityJson(const SensitivityResult& result) {
+    QJsonObject root;
+    root.insert("span", result.span);
+    root.insert("years", result.options.years);
+    root.insert("escalation", result.options.escalation);
+    QJsonArray factors;
+    for (const SensitivityRow& row : result.rows) {
+        const SensitivityFactorInfo& info = sensitivityFactorInfo(row.factor);
+        factors.append(QJsonObject{{"name", QString::fromLatin1(info.name)},
+                                   {"label", info.label},
+                                   {"low", caseJson(row.low)},
+                                   {"high", caseJson(row.high)}});
+    }
+    root.insert("factors", factors);
+    QJsonArray breakEven;
+    for (const BreakEven& b : result.breakEven)
+        breakEven.append(QJsonObject{{"alternative", b.alternative},
+                                     {"energyPriceFactor", optionalNumber(b.energyPriceFactor)}});
+    root.insert("breakEven", breakEven);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+int reportSensitivity(CommandContext& ctx) {
+    int exitCode = kExitOk;
+    const auto args =
+        fieldArguments(ctx,
+                       QStringLiteral("sensitivity takes one project file, --span PCT, --years T, "
+                                      "--escalation PCT and --json"),
+                       {{"--span", LifeCycleField::Span},
+                        {"--years", LifeCycleField::Years},
+                        {"--escalation", LifeCycleField::Escalation}},
+                       exitCode);
+    if (!args)
+        return exitCode;
+    const QString path = args->path;
+    const bool json = args->json;
+    const std::optional<QString> span = args->value("--span"), years = args->value("--years"),
+                                 escalation = args->value("--escalation");
+
+    ProjectRecord rec;
+    if (!loadProject(path, rec, ctx.err))
+        return kExitUnreadable;
+    // The base figures come from the project's own calculation, as for lcc.
+    ProjectRecord calculated = rec;
+    const CalcOutcome outcome = calculateProject(calculated, ctx.err);
+    if (!outcome.calculated)
+        return exitCodeFor(outcome);
+    const LifeCycleOptions options =
+        lifeCycleOptionsFrom(years.value_or(QString::number(longestWriteOff(rec))),
+                             escalation.value_or(QStringLiteral("0")), QString());
+    const double pct = span ? readReal(*span).value : kDefaultSensitivitySpan;
+    const SensitivityResult result = calculateSensitivity(rec, options, pct);
+
+    // A case that did not calculate is null (or "----") with its message here.
+    int code = kExitOk;
+    for (const SensitivityRow& row : result.rows) {
+        for (const auto* c : {&row.low, &row.high}) {
+            if (c->result)
+                continue;
+            ctx.err << sensitivityFactorInfo(row.factor).name << ' '
+                    << (c == &row.low ? "low" : "high") << ": " << c->message.toStdString() << '\n';
+            code = kExitFailed;
+        }
+    }
+    if (json) {
+        const QByteArray text = sensitivityJson(result);
+        ctx.out.write(text.constData(), text.size());
+    } else {
+        for (const QString& line : sensitivityText(calculated, result))
+            ctx.out << line.toStdString() << '\n';
+    }
+    ctx.out.flush();
+    return code;
+}
+
+} // namespace lumora::report

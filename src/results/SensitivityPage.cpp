@@ -1,0 +1,238 @@
+#include "results/SensitivityPage.h"
+
+#include "core/NumberFormat.h"
+#include "core/ProjectRecord.h"
+#include "dialogs/FilteredEdit.h"
+#include "results/SensitivityTable.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalStackedBarSeries>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace lumora {
+
+SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sensitivityPage"));
+
+    auto* row = new QHBoxLayout;
+    spanEdit = new FilteredEdit(this);
+    spanEdit->setObjectName(QStringLiteral("spanEdit"));
+    spanEdit->setRule(decimalRule());
+    spanEdit->setTypingLimit(5);
+    spanEdit->setMaximumWidth(70);
+    spanEdit->setStatusTip(
+        QStringLiteral("Hur mycket varje faktor ändras nedåt och uppåt, i procent (1 - 90)."));
+    auto* spanLabel = new QLabel(QStringLiteral("&Variation (±%):"), this);
+    spanLabel->setBuddy(spanEdit);
+    measureCombo = new QComboBox(this);
+    measureCombo->setObjectName(QStringLiteral("measureCombo"));
+    measureCombo->setStatusTip(QStringLiteral("Vad diagrammet och tabellen visar."));
+    measureCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* measureLabel = new QLabel(QStringLiteral("Vi&sa:"), this);
+    measureLabel->setBuddy(measureCombo);
+    row->addWidget(spanLabel);
+    row->addWidget(spanEdit);
+    row->addSpacing(16);
+    row->addWidget(measureLabel);
+    row->addWidget(measureCombo, 1);
+
+    chart_ = new QChart;
+    tornadoView = new QChartView(chart_, this);
+    tornadoView->setObjectName(QStringLiteral("tornadoView"));
+    tornadoView->setRenderHint(QPainter::Antialiasing);
+    tornadoView->setMinimumHeight(200);
+
+    sensitivityTable = new QTableWidget(this);
+    sensitivityTable->setObjectName(QStringLiteral("sensitivityTable"));
+    sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sensitivityTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    breakEvenLabel = new QLabel(this);
+    breakEvenLabel->setObjectName(QStringLiteral("breakEvenLabel"));
+    breakEvenLabel->setWordWrap(true);
+    breakEvenLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(tornadoView);
+    splitter->addWidget(sensitivityTable);
+    splitter->setStretchFactor(0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(breakEvenLabel);
+
+    connect(measureCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (!stale_)
+            showMeasure();
+    });
+}
+
+void SensitivityPage::setOptions(const LifeCycleOptions& options) {
+    options_ = options;
+    stale_ = true;
+    if (isVisible())
+        calculate();
+}
+
+void SensitivityPage::setSpan(double span) {
+    span_ = span;
+    stale_ = true;
+    if (isVisible())
+        calculate();
+}
+
+void SensitivityPage::ensureCalculated() {
+    if (stale_)
+        calculate();
+}
+
+void SensitivityPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ensureCalculated();
+}
+
+SensitivityMeasure SensitivityPage::measure() const {
+    const QVariant data = measureCombo->currentData();
+    if (!data.isValid())
+        return {};
+    const int code = data.toInt();
+    return {code >= 100, code % 100};
+}
+
+void SensitivityPage::calculate() {
+    const SensitivityMeasure shown = measure();
+    result_ = calculateSensitivity(projectRecord(), options_, span_);
+    stale_ = false;
+    // The choices of this project; the one shown stays when it is still there.
+    const QSignalBlocker block(measureCombo);
+    measureCombo->clear();
+    if (result_.base.result)
+        for (const SensitivityChoice& c : sensitivityChoices(projectRecord(), *result_.base.result))
+            measureCombo->addItem(c.label, c.measure.index + (c.measure.delta ? 100 : 0));
+    const int again = measureCombo->findData(shown.index + (shown.delta ? 100 : 0));
+    measureCombo->setCurrentIndex(again >= 0 ? again : 0);
+    showMeasure();
+}
+
+void SensitivityPage::showMeasure() {
+    fillTornado();
+    fillTable();
+    breakEvenLabel->setText(breakEvenLines(result_).join(u'\n'));
+    breakEvenLabel->setVisible(!result_.breakEven.empty());
+}
+
+void SensitivityPage::fillTornado() {
+    chart_->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->axes()) {
+        chart_->removeAxis(axis);
+        delete axis;
+    }
+    const SensitivityMeasure m = measure();
+    const std::optional<double> base = measureOf(result_.base, m);
+    if (!base) {
+        chart_->setTitle(result_.base.message);
+        return;
+    }
+    chart_->setTitle(
+        QStringLiteral("%1: %2 kr").arg(measureCombo->currentText(), formatFixed(*base, 0, 0)));
+
+    // Each bar runs from the low to the high case, as deviations from the base value: a
+    // transparent offset carries a bar that lies wholly on one side of the base.
+    const QString span = QString::number(result_.span);
+    auto* offset = new QBarSet(QString());
+    offset->setColor(Qt::transparent);
+    offset->setBorderColor(Qt::transparent);
+    auto* low = new QBarSet(QStringLiteral("Lågt fall (-%1 %)").arg(span));
+    auto* high = new QBarSet(QStringLiteral("Högt fall (+%1 %)").arg(span));
+    QStringList categories;
+    double lo = 0, hi = 0;
+    const std::vector<TornadoBar> bars = tornadoBars(result_, m);
+    // A horizontal bar chart lists its categories from the bottom: the largest swing last.
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
+        categories << sensitivityFactorInfo(it->factor).label;
+        const double a = it->low ? *it->low - *base : 0;
+        const double b = it->high ? *it->high - *base : 0;
+        lo = std::min({lo, a, b});
+        hi = std::max({hi, a, b});
+        if ((a <= 0) != (b <= 0) || a == 0 || b == 0) {
+            *offset << 0;
+            *low << a;
+            *high << b;
+        } else {
+            // Both on one side: from the nearer case to the farther one.
+            const bool lowFarther = std::abs(a) > std::abs(b);
+            const double nearer = lowFarther ? b : a;
+            const double farther = lowFarther ? a : b;
+            *offset << nearer;
+            *low << (lowFarther ? farther - nearer : 0);
+            *high << (lowFarther ? 0 : farther - nearer);
+        }
+    }
+    auto* series = new QHorizontalStackedBarSeries;
+    series->append(offset);
+    series->append(low);
+    series->append(high);
+    series->setBarWidth(0.6);
+    chart_->addSeries(series);
+    if (!chart_->legend()->markers(series).isEmpty())
+        chart_->legend()->markers(series).first()->setVisible(false);
+
+    auto* factors = new QBarCategoryAxis;
+    factors->append(categories);
+    auto* values = new QValueAxis;
+    values->setTitleText(QStringLiteral("Avvikelse från basvärdet, kr"));
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    const double margin = (hi - lo) * 0.05 + (hi == lo ? 1 : 0);
+    values->setRange(lo - margin, hi + margin);
+    values->setTickCount(5); // labels that stay readable in a narrow window
+    values->applyNiceNumbers();
+    chart_->addAxis(factors, Qt::AlignLeft);
+    chart_->addAxis(values, Qt::AlignBottom);
+    series->attachAxis(factors);
+    series->attachAxis(values);
+}
+
+void SensitivityPage::fillTable() {
+    const LifeCycleTable table = buildSensitivityTable(result_, measure());
+    sensitivityTable->clear();
+    sensitivityTable->setColumnCount(int(table.columns.size()));
+    sensitivityTable->setRowCount(int(table.rows.size()));
+    sensitivityTable->setHorizontalHeaderLabels(table.columns);
+    for (int r = 0; r < table.rows.size(); ++r) {
+        sensitivityTable->setVerticalHeaderItem(r, new QTableWidgetItem(table.rows[r].label));
+        for (int c = 0; c < table.rows[r].cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(table.rows[r].cells[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            sensitivityTable->setItem(r, c, item);
+        }
+    }
+}
+
+QStringList SensitivityPage::printedLines() const {
+    QStringList lines = sensitivityText(projectRecord(), result_).mid(0, 4);
+    const QString project = projectRecord().header().Project().trimmed();
+    if (!project.isEmpty())
+        lines.insert(1, QStringLiteral("Projekt: ") + project);
+    lines << QString()
+          << fixedPitchTable(measureCombo->currentText() + QStringLiteral(", kr"),
+                             buildSensitivityTable(result_, measure()));
+    const QStringList breakEven = breakEvenLines(result_);
+    if (!breakEven.isEmpty())
+        lines << QString() << breakEven;
+    return lines;
+}
+
+} // namespace lumora

@@ -1,0 +1,66 @@
+#pragma once
+// The "Känslighet" page of the life-cycle window: a span, a choice of what to show (a unit's
+// LCC or an alternative's ΔLCC against alternative 1), a tornado chart of the seven factors
+// (the bar from the low to the high case around the base value, the largest swing on top), a
+// table of the figures and the break-even lines.
+//
+// The page follows the window's period and increase and the project; it calculates only while
+// it is shown, once per change (every case on a copy of the record, never the record itself).
+
+#include "core/Sensitivity.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace lumora {
+
+class FilteredEdit;
+
+class SensitivityPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SensitivityPage(QWidget* parent = nullptr);
+
+    // New period and increase, or a changed project: the figures are formed again, at once
+    // when the page is shown, otherwise when it is next shown.
+    void setOptions(const LifeCycleOptions& options);
+    // A span the page takes (the window checks the field): the figures are formed again, at
+    // once when the page is shown.
+    void setSpan(double span);
+    // Forms the figures now if they are out of date.
+    void ensureCalculated();
+
+    const SensitivityResult& result() const { return result_; }
+    SensitivityMeasure measure() const;
+    QChart& chart() { return *chart_; }
+    // What a print of the page puts above the chart.
+    QStringList printedLines() const;
+
+    FilteredEdit* spanEdit;
+    QComboBox* measureCombo;
+    QChartView* tornadoView;
+    QTableWidget* sensitivityTable;
+    QLabel* breakEvenLabel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void calculate();
+    void showMeasure();
+    void fillTornado();
+    void fillTable();
+
+    QChart* chart_;
+    LifeCycleOptions options_;
+    double span_ = kDefaultSensitivitySpan; // the last span taken
+    SensitivityResult result_;
+    bool stale_ = true;
+};
+
+} // namespace lumora
