@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project both benchmarks use: six systems shared out over 3 or 6 alternatives, with the
 // texts a printed report shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt program with what every document program
 // has (menu bar, toolbar, status bar, MDI area), shown maximized, and nothing else.
 #include <QApplication>

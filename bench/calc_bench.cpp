@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost calculation of a six-system comparative project against a loop that makes only
 // the calculation's own logarithm and exponential calls: the rest of the calculation (field
 // access, checks, totals) should cost little next to them.

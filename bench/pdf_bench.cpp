@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report pdf of a six-alternative project with all four sections, against a floor: a
 // one-page PDF written with QPdfWriter in the same two fonts. Fonts (subset and embedded) and
 // the PDF writer itself are most of the cost; our page composition should add little.

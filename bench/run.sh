@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (preset `bench`, optimised) and prints each measured time, its
 # baseline's and their ratio. Goal: each within 1.5 times its baseline (the sensitivity
 # analysis: within 20 times one life-cycle evaluation).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sensitivity analysis of a six-alternative project over 100 years (seven factors, a low
 // and a high case each, the base and the break-even case) against one life-cycle evaluation
 // of the same project as the life-cycle window makes it (calculateLifeCycle on the calculated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the splash picture: our libjpeg wrapper against QImage (Qt's JPEG plugin), each in a
 // fresh process, as at start-up. Prints microseconds of the first decode (plugin loading
 // included) and the median of later ones.

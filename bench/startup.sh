@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: starts Lumora and a bare Qt program (main window with menu bar,
 # toolbar, status bar and MDI area, maximized) in turn on one Xvfb display with openbox,
 # RUNS times each (default 11, after one warm-up run each), and prints the medians of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints how long it took, in milliseconds, until its main window was
 // mapped and until the program first drew into it (the first paint the user sees):
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests keep the user settings (recent projects) in the build tree, never in the user's own.
 set(lumora_test_config ${PROJECT_BINARY_DIR}/test-config)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Feeding fuzz input to readers that take a file: the bytes go to a file in a private folder
 // on a memory file system where there is one, and the reader gets its path.

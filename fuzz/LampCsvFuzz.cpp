@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a light source spreadsheet (lamps-import). What the reader accepts must
 // survive being written out and read again unchanged: the round trip a user relies on when
 // editing the database in a spreadsheet.

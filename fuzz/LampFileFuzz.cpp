@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the light source file, loaded and written back.
 #include "FuzzSupport.h"
 #include "core/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading and number texts on arbitrary text and arbitrary doubles. Number texts are
 // also checked against the rule worked out from the exact decimal expansion.
 #include "ExactRounding.h"

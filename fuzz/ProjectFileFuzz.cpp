@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes read as a project file, then everything that shows, prints or reports a
 // project: the calculation, the result table, the luminaire information, the bar chart layout,
 // every printed page and the JSON report. A byte after the record picks the display variant.

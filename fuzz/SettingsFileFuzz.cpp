@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file in the working folder, loaded as at start.
 #include "FuzzSupport.h"
 #include "core/Errors.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (preset `fuzz`, clang) and runs each for SECONDS seconds, or until
 # RUNS executions when given. Prints executions, coverage and findings per target; exits 1 when
 # any target found something (the inputs are kept in build/fuzz/findings/<target>/).

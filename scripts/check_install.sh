@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI: one release build, installed into a scratch prefix and checked there, then packaged as
 # a Debian package that is installed with apt-get and checked again.
 set -euo pipefail

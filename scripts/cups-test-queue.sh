@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the printing system (cupsd) when it is not running and adds the cups-pdf queue that
 # the end-to-end print test prints through. Safe to run again: it changes only what is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages the build needs, only when one is missing: also the
 # checks of the installed files (desktop-file-utils, appstream, shared-mime-info) and the
 # start-up benchmark's display (xvfb, openbox, libxdamage-dev), Debian's package checker, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the example project that comes with the program (a two-system office) with the
 // program's own project file writer, so the file always has the layout the program reads.
 //

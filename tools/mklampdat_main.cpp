@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the starter light source list (data/lamps.csv) into a QXLAMPS.DAT with the program's
 // own record writer, so the file always has the layout the program reads.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the screenshot that the software centre shows: the main window with the example
 // project open, drawn off screen by the program's own windows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up work that the user need not wait for: it runs once the main window has been drawn
 // on the screen for the first time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menus and toolbar as one table: every menu, item, separator, button and
 // gap in the order the window shows them, with the control it makes and the command it runs.

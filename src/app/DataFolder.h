@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder the program works in: its settings file and light source database live there,
 // and a first start there gets the starter light source database that comes with the program.

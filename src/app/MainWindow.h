@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a multiple-document frame with toolbar, menus and a status bar of four
 // panels. It owns the result windows and runs the commands that do not change the project;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project and editing commands of the main window: new, open, close, save, save as,
 // print, the edit commands and the luminaire information window. Each runs inside
 // platform::runCommand (wired in MainWindow.cpp).

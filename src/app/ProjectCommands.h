@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project commands of the main window: New, Open, Close, Save and Save as, the save
 // prompt, the window title and the command states that follow the project. The commands

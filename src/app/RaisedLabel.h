@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label whose text stands out from its background: a shadow a few pixels down and right
 // and a thin highlight up and left, the text itself on top in the label's text colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The projects opened or saved last, listed in the Arkiv menu ("&1 Kontor plan 3.LM1") and kept
 // between runs through QSettings.

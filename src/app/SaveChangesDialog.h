@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save prompt: "Kalkylen är inte sparad !" with Ja, Nej and Avbryt. It has no close box;
 // Esc and every other way of closing it count as Avbryt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: shown for a few seconds at start and, without its timer, as the
 // About window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Project files given on the command line (`lumora FILE.LM1`, also how the desktop's "open
 // with" and a double click in a file manager start the program).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the toolbar buttons, drawn by the program itself so that every button has a
 // clear, full-contrast normal image and its own greyed image for the disabled state (the

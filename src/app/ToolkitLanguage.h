@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own windows (file and printer dialogs, standard buttons, edit menus) in Swedish.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arkiv > Exportera till kalkylblad: the calculated project as a workbook whose formulas
 // recalculate it (report/Workbook.h). The export calculates a copy of the project, so that
 // nothing the user has open changes, not even after a failed calculation.

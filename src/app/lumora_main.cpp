@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the platform services, the main window, the dialogs (each made once, in a
 // fixed order), then the message loop. The program runs in its data folder (DataFolder.h),
 // where the settings file and the light source database live.

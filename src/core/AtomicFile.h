@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file without ever leaving a half-written one in its place, and reading files that
 // may be anything at all (a pipe, a device, a folder, a huge file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annuity cost calculation.
 //
 // Floating-point faults are detected before the operation that would produce them and thrown

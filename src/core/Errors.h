@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error kinds that end a command and reach the general error report.
 // Each carries the text the user sees (UTF-8).

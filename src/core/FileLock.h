@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock a copy of the program keeps beside a file it works on (an open project, the light
 // source database or the settings file while they are written), so that a second copy, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a file held when this copy of the program read or wrote it, so that a later write can
 // tell whether another program changed the file in between (two copies of Lumora on one file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Life-cycle cost of a calculated project: every cost of an analysis period discounted to
 // today, with an energy price that rises every year, a new installation after every write-off

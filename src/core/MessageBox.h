@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the widget-free core sends a message for the user: a text and one OK button. A carriage
 // return in the text separates its two lines. The platform layer shows it in a message box; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading and number text, shared by every dialog, window and printed page.
 #include "core/NumberFormat.h"
 

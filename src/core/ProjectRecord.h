@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project record: one 2560-byte image holding the header, six luminaire systems and six
 // alternative totals. A project file is exactly this image. Views read and write the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed access to little-endian fields inside a fixed byte image, and the one macro that turns
 // a record's field list into both its accessors and its field table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What-if figures over the life-cycle cost: how the LCC of every unit (and the difference of
 // every alternative to alternative 1) moves when one kind of input of every system is scaled

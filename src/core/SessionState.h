@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell state of the running program: kept by the project commands, read by the dialogs
 // and windows that change their wording for an outdoor installation.

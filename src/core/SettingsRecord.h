@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings record: the 120-byte content of QXGLOBAL.DAT in the working folder, with the
 // default values offered for new systems and projects, the recalculation setting and the

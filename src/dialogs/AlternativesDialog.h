@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alternatives dialog of a comparative calculation: one row per alternative with its
 // name, its number of systems and its common equipment cost. Unlike the other dialogs it is

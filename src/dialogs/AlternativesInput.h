@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the alternatives dialog shows and returns: one row per shown alternative with its name,
 // its number of systems and its common equipment cost, as typed. The functions below read the

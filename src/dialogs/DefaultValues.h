@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the default values dialog shows and returns: the eight defaults of the settings record
 // as texts, in the record's formats. The functions below fill them from the record and read

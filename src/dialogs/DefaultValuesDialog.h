@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default values dialog: edits the defaults of the settings record that new systems and
 // projects are offered. The main window fills it before every opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line edit field whose typed characters pass a character rule first, as the numeric
 // fields of every input dialog need:

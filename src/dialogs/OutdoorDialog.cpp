@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outdoor installation dialog and its cost arithmetic.
 #include "dialogs/OutdoorDialog.h"
 

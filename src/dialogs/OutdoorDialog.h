@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outdoor installation dialog: pole geometry, pole, foundation and cable prices and their
 // labour, turned into a material and a labour cost per pole that the system input dialog takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project description dialog: project texts, date, designer, lit floor area, the kind of
 // calculation (normal or comparative), the number of systems or alternatives and, for a

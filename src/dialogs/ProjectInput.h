@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the project dialog shows and returns: the field texts and the kind of calculation. The
 // texts are kept as typed; the functions below read them into the project record the way New

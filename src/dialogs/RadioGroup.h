@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A titled group of radio buttons, one of which is selected: `selectedIndex` is its position
 // (-1 when none). `selectedIndexChanged` fires whenever the selection changes, by the user or by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system input dialog's field table and the conversions between its texts and the records.
 #include "dialogs/SystemInput.h"
 

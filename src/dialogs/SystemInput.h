@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the system input dialog shows and hands back, without widgets: the field texts as the
 // user sees them, and the captions that depend on the project. One table lists every field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system input dialog: everything about one luminaire system. It shows a SystemInput and
 // hands back what the user made of it; the conversions from and to the records are in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the system input dialog that need no widgets: the field checks run when a
 // field is left, the derived maintenance interval of outdoor installations, and the numbering

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An up-down control (two small arrow buttons) attached to an edit field: each arrow, or the
 // Up/Down key in the field, steps the whole number in the field by one between `Min` and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks before the light source editor deletes the entry on show. Accepted means "&Ja";
 // "&Nej", Esc and the close box decline.

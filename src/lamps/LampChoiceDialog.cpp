@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source choice dialog.
 #include "lamps/LampChoiceDialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source choice dialog: shows the lamp list and reports which position the user
 // picked. It changes nothing itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source database as a spreadsheet file (CSV) and back, for lumora-report's
 // lamps-export and lamps-import. No widgets, no files: bytes in, bytes out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source database editor without its window: which entry is on show, whether one
 // is being added or changed, what may be pressed and where the focus goes. Every change acts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source database editor: browses the lamp list one entry at a time, adds, changes
 // and deletes entries. Changes act on the lamp list at once; closing after a stored change or

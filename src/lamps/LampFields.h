@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's five fields as texts: how an entry is shown in them, how they are checked
 // before storing, and how they are read back into an entry. No widgets here.

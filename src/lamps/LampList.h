@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source database: QXLAMPS.DAT in the working folder, a sequence of 64-byte
 // records, and the lamp list that holds it in memory, addressed by position from 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface the charts and printed pages draw on: a canvas with a current brush,
 // pen, font and text alignment, like the toolkit canvas the layouts were designed for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: Swedish HTML topics compiled into the program (help/help.qrc), the
 // mapping from numbered help contexts to topics, and a plain text search over them.

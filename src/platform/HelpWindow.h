@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: a contents list of every topic, a plain text search over them and a
 // browser showing the chosen topic. Our stand-in for the desktop help viewer.

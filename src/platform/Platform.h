@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our stand-ins for the desktop toolkit pieces the program relies on: message box, beep,
 // key toggles, help and file dialogs. Code calls them through `services()`; the program

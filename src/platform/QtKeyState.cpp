@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caps Lock from the X server. Kept apart: the X11 headers define macros (Bool, Status, None,
 // KeyPress) that clash with Qt names.
 #include "platform/QtPlatform.h"

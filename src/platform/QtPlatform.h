@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt implementations of the platform services, and the two application-wide event
 // filters that stand in for what the desktop toolkit did by itself: the Insert toggle and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A question with buttons of its own ("Öppna &skrivskyddat", "Öppna &ändå", "&Avbryt"): the
 // program's modal questions beyond OK and the save prompt. Shown through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file dialog's list as a Swedish user reads it: sizes as "120,6 kB" and dates as
 // "2026-12-15 11:17", whatever the machine's own locale. The toolkit formats these two columns

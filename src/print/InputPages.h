@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed input sections: every input and intermediate result of every system, and the
 // outdoor inputs. One 8-character cell a system, in record order, also when comparative.

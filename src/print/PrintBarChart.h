@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar chart on paper: the screen chart's units, scale and bar slots in the page's own
 // geometry, colours and text placement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printing commands of the main window: print (scope dialog, then the job on the chosen
 // printer), print preview, printer set-up, and printing a text document (F5 in the result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print job: which page composer runs for which section, where pages break, and the page
 // head and foot every page carries. Pure over a print device, so tests run it on a recording

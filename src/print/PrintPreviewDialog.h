@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Förhandsgranska": the pages of a print job on screen, with page and zoom buttons, and a
 // print button that runs the program's own job (the same as Arkiv > Utskrift, on the chosen

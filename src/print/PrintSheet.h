@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every printed section draws with: the drawing surface in page units (0.1 mm, y upwards,
 // every position below the top edge negative) and the font size rule of the print job.

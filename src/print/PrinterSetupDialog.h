@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Välj skrivare": the printer every print job of the run goes to, among the printing system's
 // printers and "PDF-fil" (a file name is asked for when printing), with the paper size and

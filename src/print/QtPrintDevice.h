@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print job's device over a Qt paged device (a QPrinter, a preview's printer or a
 // QPdfWriter): page units of 0.1 mm with y upwards from the top left corner of the printable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed result sections. Each draws from the running line y (by reference) and leaves y
 // at the line of the last row it printed. Values of a row stand in one text of 8-character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row tables the printed sections are made of, and the cell formats they share with the
 // result table.

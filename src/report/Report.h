@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // lumora-report: the command-line report for scripts and for checking results without the
 // program's windows. runReport() is the whole tool; the entry point only passes it the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report json: the project after its calculation as one JSON object.
 #include "report/Report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lamps-export and lamps-import: the light source database to and from a spreadsheet file.
 #include "report/Report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report lcc: the life-cycle cost figures of the window, as text or as one JSON object.
 #include "report/Report.h"
 

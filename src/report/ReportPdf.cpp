@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report pdf: the printed pages of a project as a PDF file, the same pages the print
 // command prints, written atomically so that a failed run leaves an old file intact.
 #include "report/Report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report sensitivity: the figures of the life-cycle window's "Känslighet" page, as text
 // or as one JSON object.
 #include "report/Report.h"

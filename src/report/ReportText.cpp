@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report text and info: the result table and the luminaire information as plain text,
 // exactly the lines the windows show, one line per paragraph, UTF-8.
 #include "report/Report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report xlsx: the calculated project as a workbook whose formulas recalculate it,
 // written atomically so that a failed run leaves an old file intact.
 #include "report/Report.h"

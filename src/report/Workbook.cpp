@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook is written with libxlsxwriter. Formulas reference the cells by their defined
 // names wherever they can, so that a client reads "=LumNo_1*(LumPrice_1+LumMont_1)" rather than
 // cell addresses. Each formula does its step in the order the calculation does it, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculated project as a spreadsheet workbook (.xlsx) whose formulas redo the cost
 // calculation and the life-cycle cost, so that a client can change an input and see the result:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report: see Report.h. No windows, but the PDF pages need fonts, so a GUI application
 // on the offscreen platform unless the caller chose another.
 #include "report/Report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar diagram's layout as a pure function of the project record and the client size, and
 // the scale rule it shares with the printed chart.

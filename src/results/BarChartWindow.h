@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bar diagram window: the yearly cost of each system or alternative as stacked bars.
 // It keeps no data: every paint lays the chart out again from the current project record and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's chart as a file or on paper: PNG and SVG images written atomically, and a page
 // with text lines above the chart. Used by the life-cycle window for both of its charts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the life-cycle cost window and `lumora-report lcc` show, without widgets: the checks of
 // the fields (the sensitivity span among them) and the table of figures per unit.

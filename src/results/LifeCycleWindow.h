@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The life-cycle cost window: analysis period, energy price increase and emission factor at
 // the top, the figures of every unit in a table and the discounted cumulative cost of every

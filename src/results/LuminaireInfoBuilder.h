@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The luminaire information as text: one line per system with its description, luminaire type
 // and fitting, grouped under the alternatives' names in a comparative project. Pure.

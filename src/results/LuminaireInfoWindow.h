@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The luminaire information window: the project's systems with their description, luminaire
 // type and fitting, in a separate window the user keeps beside the result windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result table as text: a calculated project turned into fixed-pitch report lines.
 // Pure: reads only its arguments, so the window, printing and lumora-report share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Känslighet" page of the life-cycle window: a span, a choice of what to show (a unit's
 // LCC or an alternative's ΔLCC against alternative 1), a tornado chart of the seven factors

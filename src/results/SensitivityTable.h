@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sensitivity page of the life-cycle window and `lumora-report sensitivity` show,
 // without widgets: the measures to choose from, the table of one measure, the break-even

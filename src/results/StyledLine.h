@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paragraph of report text with its look. The result table and the luminaire information are
 // built as lists of these by pure builders, so the windows, the printed pages and the

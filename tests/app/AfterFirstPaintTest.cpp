@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up work deferred until the main window was first drawn.
 
 #include "app/AfterFirstPaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with its project commands in a scratch working folder, the platform doubles
 // installed, and the dialogs answered from a script. Restores every global it changes.

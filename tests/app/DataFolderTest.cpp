@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder the program works in, the starter light source database a first start gets,
 // and the project files named on the command line.
 

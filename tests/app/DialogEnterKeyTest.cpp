@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a focused button presses that button, in every dialog of the program.
 #include "WidgetTestSupport.h"
 

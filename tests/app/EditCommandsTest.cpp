@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit commands of an open project (system, project, alternatives), the refresh after an
 // edit, and the luminaire information window's show/hide command.
 #include "CommandFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole normal project typed through the real dialogs with key presses, saved, closed,
 // opened again; the result table must read the same.
 #include "CommandFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture decoding, hint splitting and the column layout of "Dela".
 
 #include "app/JpegDecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
 #include "app/CommandTable.h"

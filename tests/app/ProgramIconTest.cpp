@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window shows the program's own icon, not the toolkit's logo.
 
 #include "app/ProgramIcon.h"

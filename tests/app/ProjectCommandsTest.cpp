@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New: the order of the dialogs, what lands in the record, the no-project and project-open
 // states, and the checks before a system is accepted.
 #include "CommandFixture.h"

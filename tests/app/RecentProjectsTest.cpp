@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file menu's recent projects: the list rule, the captions, and the menu items in use.
 #include "CommandFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: the start-up timer, About without a timer, and a damaged picture.
 
 #include "app/SplashWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar pictures: every button has a full-contrast normal image and its own clearly
 // greyed disabled image, and a button shows the one that matches its state.
 

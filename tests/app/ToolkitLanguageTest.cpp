@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own dialogs in Swedish once our catalogue is installed: the file dialog, the
 // print dialog, standard buttons and the edit menu of a text field.
 

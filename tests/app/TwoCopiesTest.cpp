@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program on one project file: the lock of the open project, the question
 // when another copy holds it, read-only mode, and the check before Spara that the file on disk
 // is still the one opened. The other copy is a child process holding the lock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arkiv > Exportera till kalkylblad: enabled with a project open, the file dialog's filter and
 // proposal, a workbook written without changing the project, and a failure reported with the
 // system's reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving over a file when things go wrong: every failure keeps the previous file byte for byte
 // and says why in Swedish and in the system's words; a crash mid-save leaves old or new; links,
 // permissions and the folder's own entry are handled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any 2560 bytes may come from a file: the calculation must end normally or with one of its
 // errors, never crash or read outside the record.
 #include "CoreTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The annuity cost calculation: results, work values after a failed check, platform faults.
 #include "core/CostCalculation.h"
 #include "CoreTestUtil.h"

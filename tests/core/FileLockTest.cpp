@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies on one file: the lock beside it, the stamp that tells a changed file, and the
 // mode bits that forbid writing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Life-cycle cost: the annuity identity, a worked example, pay-off, rate of return and CO2.
 #include "core/LifeCycleCost.h"
 #include "CoreTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading, whole-number conversion, fixed-width number text, coordinate rounding.
 #include "core/NumberFormat.h"
 #include "CoreTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Project files: byte-exact image, short and long files, failed reads and failed writes.
 #include "CoreTestUtil.h"
 #include "FileSizeLimit.h"

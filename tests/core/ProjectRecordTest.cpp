@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project record: field layout, texts in code page 1252, index checks.
 #include "CoreTestUtil.h"
 #include "core/Cp1252.h"

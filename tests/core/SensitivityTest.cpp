@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What-if figures: a hand-worked energy price case, the scaling of whole-number fields, the
 // break-even energy price, the order of the tornado and failed cases.
 #include "core/Sensitivity.h"

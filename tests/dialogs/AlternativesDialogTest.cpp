@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alternatives dialog: rows and shrinking per AltNo, the key filters, the count check when
 // a count field is left, the refusal of more than six systems on OK, and the edit use.
 #include "dialogs/AlternativesDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alternatives dialog's values: filled for Edit, stored by New and Edit alternatives.
 #include "dialogs/AlternativesInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure rules of the alternatives dialog: rows shown, shrink size and the system counts.
 #include "dialogs/AlternativesDialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default values dialog DefaultValuesDialog over the settings record.
 
 #include "dialogs/DefaultValuesDialog.h"

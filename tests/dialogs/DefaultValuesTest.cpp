@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default values dialog's values over the settings record.
 #include "dialogs/DefaultValues.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the input dialogs come up: the system input, outdoor and alternatives dialogs are
 // centred on the screen, not over the window that opens them.
 #include "WidgetTestSupport.h"

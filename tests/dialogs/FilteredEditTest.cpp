@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filtered edit field: typed characters pass the rule or are dropped with a beep, pasted
 // text obeys the same rule, and the typing limit does not cut what the program sets.
 #include "dialogs/FilteredEdit.h"

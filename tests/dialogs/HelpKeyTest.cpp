@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 pressed in a dialog's focused control opens the dialog's own help context; F1 with a
 // modifier does not.
 #include "dialogs/AlternativesDialog.h"

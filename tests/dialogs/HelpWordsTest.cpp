@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each dialog's help topic speaks of the dialog's fields, groups and buttons in the words the
 // dialog shows, so that a user can find in the topic what the window says.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs per pole and the outdoor record from the outdoor dialog's fields.
 #include "dialogs/OutdoorDialog.h"
 

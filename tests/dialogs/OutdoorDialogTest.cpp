@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outdoor installation dialog, headless: reset request, close computing the result,
 // digit filter, focus on opening.
 #include "WidgetTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project description dialog: defaults and storing a new project, the type switch, the key
 // filters, the show-time reset for New and the edit layout that it must leave alone.
 #include "dialogs/ProjectDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project dialog's values: filled for New and Edit, stored by New and Edit project.
 #include "dialogs/ProjectInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system input dialog, headless: filling, reading back, field checks on leaving a field,
 // key filters, F4 and F6.
 #include "WidgetTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field checks, derived maintenance interval and system numbering of the system input dialog.
 #include "dialogs/SystemInputRules.h"
 

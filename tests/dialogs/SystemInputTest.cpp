@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system input dialog's values without widgets: a new system from the settings, a stored
 // system from the record, and the values written back.
 #include "dialogs/SystemInput.h"

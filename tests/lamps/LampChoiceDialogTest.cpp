@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source choice dialog, headless: list lines, no selection at each opening, double
 // click and keys.
 #include "WidgetTestSupport.h"

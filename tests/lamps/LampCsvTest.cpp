@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source database as CSV: the text written, the rows refused, and the round trip.
 #include "lamps/LampCsv.h"
 #include "lamps/LampList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source editor and its delete question, headless, driven through real keys.
 #include "WidgetTestSupport.h"
 

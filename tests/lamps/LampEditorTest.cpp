@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source editor without its window: field texts, the checks before storing, the
 // numeric filter and the states.
 #include "lamps/LampEditor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program on one light source file: the lock, the check for another
 // program's change, and the files that must not be written over.
 

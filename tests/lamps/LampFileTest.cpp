@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light source file QXLAMPS.DAT and the lamp list that holds it.
 
 #include "FileSizeLimit.h"

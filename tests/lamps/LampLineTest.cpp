@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice dialog's list line.
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/LampList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starter light source database built from data/lamps.csv.
 
 #include "core/ProjectRecord.h"

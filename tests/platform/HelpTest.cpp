@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help topics, their contexts, the search and the help window.
 
 #include "platform/HelpTopics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Insert toggle, the hint router, the message text and the command wrapper.
 
 #include "core/Errors.h"

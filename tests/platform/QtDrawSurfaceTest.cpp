@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPainter surface places text by its alignment, and keeps it upright on a page whose
 // y axis points upwards.
 #include "platform/QtDrawSurface.h"

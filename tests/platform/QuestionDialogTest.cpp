@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question with buttons of its own, shown for real and answered with keys: Enter gives the
 // default button, Esc the escape button, Alt and a letter that button.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's list in Swedish: sizes and dates whatever the machine's locale.
 
 #include "platform/SwedishFileListModel.h"

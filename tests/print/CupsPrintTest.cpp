@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command through the real printing system: a comparative project printed to the
 // cups-pdf queue that ./test sets up, checked in the PDF that cups-pdf writes.
 #include "PdfCheck.h"

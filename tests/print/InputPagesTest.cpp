@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed input page and outdoor page on the recording surface.
 #include "print/InputPages.h"
 #include "PrintTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print commands with their dialogs, driven by keys: the scope flags after OK, Cancel and
 // a failed job, the printer set-up dialog, and F5 of the result table, printing to PDF files.
 #include "print/PrintCommands.h"

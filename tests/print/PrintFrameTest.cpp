@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page frame, the font size rule, the printed bar chart and the page breaks of the job,
 // on the recording surface (each character half a point wide, one point high).
 #include "PrintTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed result sections on the recording surface (each character half a point wide).
 #include "print/ResultPages.h"
 #include "PrintTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report lamps-export and lamps-import: the starter database through a spreadsheet and
 // back, refused rows, unreadable files and wrong arguments.
 #include "report/Report.h"

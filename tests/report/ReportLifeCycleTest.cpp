@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report lcc: options, defaults, text and JSON against the life-cycle calculation.
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report sensitivity: JSON and text against the sensitivity calculation, failed cases,
 // wrong arguments.
 #include "CoreTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report: arguments, exit status, the JSON object and arbitrary input files.
 #include "report/Report.h"
 #include "CoreTestUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report text and info, run in-process on project files written for the test.
 #include "ReportFixtures.h"
 #include "core/CostCalculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the workbook tests: the projects, Lumora's figures under the workbook's defined
 // names, the comparison to 1e-9 relative, and the openpyxl probe (workbook_probe.py).

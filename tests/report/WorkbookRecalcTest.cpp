@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real spreadsheet is the judge: LibreOffice Calc (headless) recalculates the workbooks of
 // the worked examples and of a few random projects from their formulas alone, as written and
 // after input cells are changed, and every named figure must equal Lumora's to 1e-9 relative.

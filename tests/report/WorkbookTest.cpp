@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook's structure read back with openpyxl (no spreadsheet program): sheets, defined
 // names, cached values, protection, shading and number formats; and `lumora-report xlsx`, run
 // in-process: its exit codes and a failed run that leaves the old file intact.

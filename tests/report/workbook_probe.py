@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads and edits the workbooks of the workbook tests with openpyxl; answers in JSON.
 
   structure IN.xlsx   sheets, their protection and page header, and for every defined name its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life-cycle cost window: first field values, typing into the fields with real keys,
 // refusals on leaving a field, the kept emission factor, the chart, and the project file.
 #include "results/LifeCycleWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luminaire information lines: columns under their headings, fittings, alternative groups.
 #include "results/LuminaireInfoBuilder.h"
 #include "ReportFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The luminaire information window: its text, window level and the owner's close callback.
 #include "results/LuminaireInfoWindow.h"
 #include "ReportFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result table's lines: two golden reports and the edge cases of its rows.
 #include "results/ResultTableBuilder.h"
 #include "ReportFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result table window: shows the report of the record as it is, help, print hook, closing.
 #include "results/ResultTableWindow.h"
 #include "ReportFixtures.h"

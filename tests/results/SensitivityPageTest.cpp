@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Känslighet" page of the life-cycle window: the span field through real keys, the
 // tornado's order, the table and break-even lines of each choice, following the window's
 // period, and the open project left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number text rule spelled out the slow way, to check formatFixed against: the whole
 // exact decimal expansion of the value, cut after decimals + 1 digits, the last one deciding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Limits the size of the files this process may write, for the lifetime of the object. Tests run
 // as root, whom file permissions do not stop, so this is how they make a write fail part-way.

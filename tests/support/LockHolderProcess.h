@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Another program holding a file's lock: the lock_holder child process, started and waited
 // for until it holds the lock. Ends it when destroyed; kill() ends it as a crash would,

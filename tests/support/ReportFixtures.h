@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small calculated projects for the result table and luminaire information tests. The result
 // fields are set directly: the builders only format what the calculation left in the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the widget tests: finding controls by objectName, and a guard that puts
 // back every global a test changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second copy of the program, as far as a lock goes: takes the lock of the file named on the
 // command line as the program does, says "locked" (or why not) on its output, and holds the
 // lock until its input ends. Killed, it leaves the lock file of a dead process behind.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders lumora.svg into the PNG sizes the window icon offers (needs rsvg-convert from
 # librsvg2-bin). Run it after changing the drawing and commit the PNGs with it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the splash window's picture: a pendant luminaire lighting a floor.
 # Run from this folder; writes splash.jpg (committed, so the build needs no ImageMagick).
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface that records what is drawn on it, for tests. Text is measured by a fixed
 // rule (each character `charWidth` of a point, the height one point per point), so layouts
