@@ -139,6 +139,9 @@ int SplashWindow::showAbout() {
     closeTimer->stop();
     licenseLabel->show();
     centerOnOwner();
+    // The licence line counts in the window's size only once the window is shown: centre
+    // again then, before the first picture.
+    QTimer::singleShot(0, this, [this] { centerOnOwner(); });
     return platform::execDialog(*this);
 }
 

@@ -57,11 +57,16 @@ void SplashTest::okClosesTheStartupWindowAtOnce() {
 }
 
 void SplashTest::aboutRunsWithoutTimerUntilOk() {
-    SplashWindow splash;
+    // Centred on its owner with the licence line it shows only as About.
+    QWidget owner;
+    owner.setGeometry(100, 100, 1000, 800);
+    owner.show();
+    SplashWindow splash(&owner);
     bool sawItOpen = false;
     bool timerWasOff = false;
     bool licenceShown = false;
     bool openAfterStartupTime = false;
+    bool centred = false;
     QTimer::singleShot(0, &splash, [&] {
         sawItOpen = splash.isVisible() && splash.isModal();
         timerWasOff = !closeTimer(splash)->isActive();
@@ -70,6 +75,8 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
         // Still there well after the start-up time would have run out; then OK.
         QTimer::singleShot(3500, &splash, [&] {
             openAfterStartupTime = splash.isVisible();
+            centred =
+                (splash.geometry().center() - owner.geometry().center()).manhattanLength() <= 2;
             QTest::mouseClick(okButton(splash), Qt::LeftButton);
         });
     });
@@ -81,6 +88,7 @@ void SplashTest::aboutRunsWithoutTimerUntilOk() {
     QVERIFY(sawItOpen);
     QVERIFY(timerWasOff);
     QVERIFY(licenceShown);
+    QVERIFY(centred);
     QVERIFY(openAfterStartupTime);
     QCOMPARE(result, int(QDialog::Accepted));
 }
