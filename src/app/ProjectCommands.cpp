@@ -260,6 +260,7 @@ bool ProjectCommands::saveAs(const QString& path) {
     projectStamp_ = contentStamp(recordBytes(projectRecord()));
     shell.Unsaved = false;
     showFileTitle();
+    rememberRecentProject(path);
     return true;
 }
 

@@ -558,7 +558,7 @@ void LampEditorDialogTest::anotherCopysChangeIsKeptAndTheEditorSaysSo() {
     QVERIFY(second.saveToFile(filePath));
     const QByteArray theirs = readAll(filePath);
 
-    alt(Qt::Key_S); // Stäng
+    alt(Qt::Key_Adiaeresis); // Stäng
     QVERIFY(!editor->isVisible());
     QCOMPARE(services->messages.texts, QStringList{lampFileChangedText()});
     QCOMPARE(readAll(filePath), theirs);
@@ -584,7 +584,7 @@ void LampEditorDialogTest::unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysW
     const QByteArray onDisk = readAll(filePath);
     open();
     addMyLamp();
-    alt(Qt::Key_S); // Stäng: refused, and closing again would not help
+    alt(Qt::Key_Adiaeresis); // Stäng: refused, and closing again would not help
     QVERIFY(!editor->isVisible());
     QCOMPARE(services->messages.texts.size(), 1);
     const QString& text = services->messages.texts[0];
