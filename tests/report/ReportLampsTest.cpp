@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report lamps-export and lamps-import: the starter database through a spreadsheet and
 // back, refused rows, unreadable files and wrong arguments.
+#include "ReportRun.h"
 #include "report/Report.h"
 
 #include "LockHolderProcess.h"
@@ -15,19 +16,9 @@
 
 using namespace lumora;
 using namespace lumora::report;
+using namespace lumora::reporttest;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(const QStringList& args) {
-    std::ostringstream out, err;
-    const int code = runReport(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class LampsCsv : public ::testing::Test {
 protected:

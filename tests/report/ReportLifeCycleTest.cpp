@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report lcc: options, defaults, text and JSON against the life-cycle calculation.
 #include "CoreTestUtil.h"
+#include "ReportRun.h"
 #include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "platform/testing/Doubles.h"
@@ -15,25 +16,9 @@
 
 using namespace lumora;
 using namespace lumora::report;
+using namespace lumora::reporttest;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-    QJsonObject json() const {
-        QJsonParseError e;
-        const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(out), &e);
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << out;
-        return doc.object();
-    }
-};
-
-Outcome run(const QStringList& args) {
-    std::ostringstream out, err;
-    const int code = runReport(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class ReportLifeCycle : public testing::Test {
 protected:

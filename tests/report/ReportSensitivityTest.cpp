@@ -2,6 +2,7 @@
 // lumora-report sensitivity: JSON and text against the sensitivity calculation, failed cases,
 // wrong arguments.
 #include "CoreTestUtil.h"
+#include "ReportRun.h"
 #include "core/Sensitivity.h"
 #include "report/Report.h"
 
@@ -14,25 +15,9 @@
 
 using namespace lumora;
 using namespace lumora::report;
+using namespace lumora::reporttest;
 
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-    QJsonObject json() const {
-        QJsonParseError e;
-        const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(out), &e);
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << out;
-        return doc.object();
-    }
-};
-
-Outcome run(const QStringList& args) {
-    std::ostringstream out, err;
-    const int code = runReport(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class ReportSensitivity : public testing::Test {
 protected:

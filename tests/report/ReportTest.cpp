@@ -2,6 +2,7 @@
 // lumora-report: arguments, exit status, the JSON object and arbitrary input files.
 #include "report/Report.h"
 #include "CoreTestUtil.h"
+#include "ReportRun.h"
 #include "core/CostCalculation.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@
 
 using namespace lumora;
 using namespace lumora::report;
+using namespace lumora::reporttest;
 
 namespace {
 
@@ -25,24 +27,6 @@ class NullBox : public platform::IMessageBox {
 public:
     void showMessage(const QString&) override {}
 };
-
-struct Outcome {
-    int code;
-    std::string out, err;
-    QJsonObject json() const {
-        QJsonParseError e;
-        const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(out), &e);
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << out;
-        EXPECT_TRUE(doc.isObject());
-        return doc.object();
-    }
-};
-
-Outcome run(const QStringList& args) {
-    std::ostringstream out, err;
-    const int code = runReport(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 ProjectRecord example() {
     ProjectRecord rec;
