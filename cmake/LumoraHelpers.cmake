@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tests keep the user settings (recent projects) in the build tree, never in the user's own.
+# Tests keep the user settings (recent projects, the CO2 factor) in the build tree, never in
+# the user's own; each test program has a folder of its own, because CTest runs them side by
+# side and one program's clean-up must not remove what another has just written.
 set(lumora_test_config ${PROJECT_BINARY_DIR}/test-config)
 
 # lumora_add_gtest(NAME SOURCES... LIBS libs...)
@@ -11,7 +13,8 @@ function(lumora_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${lumora_test_config}")
+        PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${lumora_test_config}/${name}")
 endfunction()
 
 # lumora_add_qtest(NAME SOURCES... LIBS libs...)
@@ -24,7 +27,7 @@ function(lumora_add_qtest name)
     # Font and X libraries keep caches alive until exit; leak reports there are noise.
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${lumora_test_config}"
+        "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${lumora_test_config}/${name}"
         TIMEOUT 120)
 endfunction()
 
