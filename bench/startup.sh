@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: starts Lumora and a bare Qt program (main window with menu bar,
 # toolbar, status bar and MDI area, maximized) in turn on one Xvfb display with openbox,
-# RUNS times each (default 11, after one warm-up run each), and prints the medians of the
-# time from start to the main window's first paint and to its mapping, and their ratio.
+# RUNS times each, alternating (default 15, after one warm-up run each), and prints the medians
+# of the time from start to the main window's mapping and to its first paint, and their ratios.
 #   bench/startup.sh [RUNS]
-# Goal: Lumora's first paint within 1.10 times the bare program's.
+# Goal: Lumora's main window mapped within 1.05 times the bare program's (run on an idle
+# machine: a busy one spreads the figures by more than the goal's margin).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs="${1:-11}"
+runs="${1:-15}"
 "$here/scripts/deps.sh"
 cd "$here"
 cmake --preset bench >/dev/null
@@ -53,9 +54,10 @@ lumora_paint="$(awk '{ print $2 }' "$scratch/lumora" | median)"
 bare_map="$(awk '{ print $1 }' "$scratch/bare" | median)"
 lumora_map="$(awk '{ print $1 }' "$scratch/lumora" | median)"
 awk -v bp="$bare_paint" -v lp="$lumora_paint" -v bm="$bare_map" -v lm="$lumora_map" -v n="$runs" 'BEGIN {
-    printf "start to main window shown (first paint), median of %d runs:\n", n
-    printf "  bare Qt program: %7.1f ms   (mapped: %7.1f ms)\n", bp, bm
-    printf "  Lumora:          %7.1f ms   (mapped: %7.1f ms)\n", lp, lm
-    r = lp / bp
-    printf "ratio: %.2f (goal: at most 1.10) %s\n", r, (r <= 1.10 ? "OK" : "OVER")
+    printf "start to main window mapped and first painted, median of %d runs:\n", n
+    printf "  bare Qt program:  mapped %7.1f ms   painted %7.1f ms\n", bm, bp
+    printf "  Lumora:           mapped %7.1f ms   painted %7.1f ms\n", lm, lp
+    rm = lm / bm
+    printf "ratio mapped:  %.3f (goal: at most 1.05) %s\n", rm, (rm <= 1.05 ? "OK" : "OVER")
+    printf "ratio painted: %.3f\n", lp / bp
 }'

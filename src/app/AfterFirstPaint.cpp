@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AfterFirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -15,8 +16,10 @@ namespace {
 // its expose event, so work queued from there runs after the first picture is on the screen.
 class FirstPaintWatcher : public QObject {
 public:
+    // Owned by the application, not the window: work promised for a window that goes away
+    // before it is drawn (a splash closed at once) still runs at the latest time.
     FirstPaintWatcher(QWindow* window, std::function<void()> work, int latestMs)
-        : QObject(window), work_(std::move(work)) {
+        : QObject(QCoreApplication::instance()), work_(std::move(work)) {
         window->installEventFilter(this);
         QTimer::singleShot(latestMs, this, [this] { start(); });
     }

@@ -133,14 +133,19 @@ MainWindow::~MainWindow() {
     }
 }
 
-void MainWindow::loadStartState() {
-    // A failure while loading ends the steps where it occurs; the window stays as far as it
-    // got and the error goes to the general error report.
+SplashWindow* MainWindow::showStartupSplash() {
     platform::runCommand([this] {
         startupSplash_ = new SplashWindow(this);
         startupSplash_->setAttribute(Qt::WA_DeleteOnClose);
         startupSplash_->showStartup();
+    });
+    return startupSplash_;
+}
 
+void MainWindow::loadStartState() {
+    // A failure while loading ends the steps where it occurs; the window stays as far as it
+    // got and the error goes to the general error report.
+    platform::runCommand([this] {
         mdiArea->setBackground(QColor(255, 255, 230));
 
         platform::setHintSink([this](const QString& hint) { showHint(hint); });

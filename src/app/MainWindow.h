@@ -68,6 +68,10 @@ public:
 
     // The splash window the About command shows (the one made at program start).
     void setAboutWindow(SplashWindow* form) { aboutWindow_ = form; }
+    // Makes and shows the start-up splash window over this window (it closes itself); the
+    // program does this once its main window is on the screen, so the picture's decoding
+    // does not hold the main window back.
+    SplashWindow* showStartupSplash();
     // The splash window shown at start, until it closes.
     SplashWindow* startupSplash() const { return startupSplash_; }
 

@@ -27,7 +27,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("se.lumora.Lumora"));
     // The toolkit's own dialogs (file, printer) and buttons speak Swedish like the rest.
     lumora::installSwedishToolkitTexts(app);
-    lumora::installProgramIcon();
 
     using namespace lumora;
     // Files named on the command line are taken from where the program was started, before it
@@ -46,17 +45,27 @@ int main(int argc, char* argv[]) {
 
     mainWindow.showMaximized();
 
-    // Nothing of the first picture needs these dialogs: they are made once the main window is
-    // on the screen (a command used before that makes what it needs itself). Then a project
-    // named on the command line opens in the shown window, as Open would open it.
+    // Nothing of the first picture needs the splash window or the dialogs: the splash comes
+    // over the main window once that is on the screen, the dialogs once the splash is (a
+    // command used before that makes what it needs itself). Then a project named on the
+    // command line opens in the shown window, as Open would open it.
     runAfterFirstPaint(mainWindow, [&mainWindow, files] {
-        // The project, system input, light source choice, outdoor and save prompt dialogs.
-        mainWindow.commands().makeDialogs();
-        mainWindow.defaultValuesDialog();
-        LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
-        mainWindow.setAboutWindow(new SplashWindow(&mainWindow)); // the About window
-        mainWindow.showRecentProjects(); // the file menu's recent projects
-        openStartupFiles(mainWindow.commands(), files);
+        // The icon too: decoding its pictures, and the window manager reading them from the
+        // window, would hold back the window's first appearance.
+        installProgramIcon();
+        const auto rest = [&mainWindow, files] {
+            // The project, system input, light source choice, outdoor and save prompt dialogs.
+            mainWindow.commands().makeDialogs();
+            mainWindow.defaultValuesDialog();
+            LampEditorDialog::of(mainWindow); // the light source editor, with its delete question
+            mainWindow.setAboutWindow(new SplashWindow(&mainWindow)); // the About window
+            mainWindow.showRecentProjects(); // the file menu's recent projects
+            openStartupFiles(mainWindow.commands(), files);
+        };
+        if (SplashWindow* splash = mainWindow.showStartupSplash())
+            runAfterFirstPaint(*splash, rest, 200);
+        else
+            rest();
     });
     return app.exec();
 }

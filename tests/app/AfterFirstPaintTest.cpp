@@ -57,6 +57,20 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(runs, 1);
     }
+
+    // The splash window carries the rest of the start-up; closed before it was drawn, the
+    // rest must still run.
+    void runsWhenTheWindowIsGoneBeforeItWasDrawn() {
+        auto* window = new PaintCounter;
+        window->winId();
+        int runs = 0;
+        runAfterFirstPaint(
+            *window, [&] { ++runs; }, 50);
+        delete window;
+        QTRY_COMPARE(runs, 1);
+        QTest::qWait(100);
+        QCOMPARE(runs, 1);
+    }
 };
 
 QTEST_MAIN(AfterFirstPaintTest)

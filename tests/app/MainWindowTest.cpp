@@ -135,6 +135,9 @@ std::unique_ptr<MainWindow> MainFormTest::makeShownForm() {
 
 void MainFormTest::startStatesOfToolbarAndMenus() {
     MainWindow w;
+    // The splash comes once the main window is on the screen, not with the window itself.
+    QVERIFY(!w.startupSplash());
+    w.showStartupSplash();
     QVERIFY(w.startupSplash() && w.startupSplash()->isVisible());
 
     // Buttons left to right, with a gap before tableButton and before exitButton.

@@ -32,14 +32,9 @@ QImage picture(const QIcon& icon) {
 class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void iconIsDrawn();
     void windowsShowIt();
 };
-
-void ProgramIconTest::initTestCase() {
-    installProgramIcon();
-}
 
 void ProgramIconTest::iconIsDrawn() {
     const QIcon icon = programIcon();
@@ -79,6 +74,11 @@ void ProgramIconTest::windowsShowIt() {
         sub->show();
         windows << sub << result;
     }
+    // The program sets its icon once the main window is on the screen: windows made before
+    // and after both show it.
+    installProgramIcon();
+    QDialog later(&main);
+    windows << &later;
     for (QWidget* window : windows) {
         const QImage shown = picture(window->windowIcon());
         QVERIFY2(shown == ours, window->metaObject()->className());
