@@ -38,6 +38,11 @@ for glob in '*.LM1' '*.lm1'; do
         { echo "MIME glob $glob missing"; exit 1; }
 done
 
+# The workbook library is loaded when a workbook is written: linked, it would slow every start.
+if objdump -p "$prefix/bin/lumora" | grep -q 'NEEDED.*libxlsxwriter'; then
+    echo "bin/lumora links libxlsxwriter"; exit 1
+fi
+
 echo "== installed lumora-report"
 "$prefix/bin/lumora-report" --help >/dev/null
 "$prefix/bin/lumora-report" json "$prefix/share/lumora/Exempel.LM1" >"$scratch/example.json"
@@ -66,7 +71,8 @@ lumora-report --help >/dev/null
 # A normal run writes nothing to standard error: no toolkit notices; it needs neither a display
 # nor a runtime folder.
 example=/usr/share/lumora/Exempel.LM1
-for cmd in "json $example" "pdf $example -o $scratch/example.pdf"; do
+for cmd in "json $example" "pdf $example -o $scratch/example.pdf" \
+           "xlsx $example -o $scratch/installed.xlsx"; do
     # shellcheck disable=SC2086
     errs="$(cd "$scratch" && env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM \
         lumora-report $cmd 2>&1 >/dev/null)"

@@ -9,14 +9,13 @@
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
 #include "dialogs/SystemInput.h"
+#include "report/XlsxLibrary.h"
 #include "results/LifeCycleTable.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <cmath>
 #include <functional>
@@ -127,16 +126,16 @@ enum class Style { Plain, Title, Heading, Input, Formula, Total, Year };
 class Book {
 public:
     explicit Book(const QString& path, const QString& tempFolder)
-        : path_(path.toUtf8()), temp_(tempFolder.toUtf8()) {
+        : lib_(xlsxLibrary()), path_(path.toUtf8()), temp_(tempFolder.toUtf8()) {
         lxw_workbook_options o{};
         o.tmpdir = temp_.data();
-        book_ = workbook_new_opt(path_.constData(), &o);
+        book_ = lib_.workbook_new_opt(path_.constData(), &o);
         if (!book_)
             throw IoError(QStringLiteral("Kalkylbladet kunde inte skapas."));
     }
     ~Book() {
         if (book_)
-            workbook_close(book_); // only after a failure: the file is discarded
+            lib_.workbook_close(book_); // only after a failure: the file is discarded
     }
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
@@ -144,11 +143,11 @@ public:
     void close() {
         lxw_workbook* b = book_;
         book_ = nullptr;
-        check(workbook_close(b));
+        check(lib_.workbook_close(b));
     }
 
     lxw_worksheet* addSheet(const char* name) {
-        lxw_worksheet* ws = workbook_add_worksheet(book_, name);
+        lxw_worksheet* ws = lib_.workbook_add_worksheet(book_, name);
         if (!ws)
             throw IoError(QStringLiteral("Kalkylbladet kunde inte skapas."));
         return ws;
@@ -157,7 +156,7 @@ public:
     void defineName(const QString& name, const char* sheet, int row, int col) {
         const QByteArray formula =
             (QLatin1Char('=') + QLatin1String(sheet) + u'!' + absoluteRef(row, col)).toUtf8();
-        check(workbook_define_name(book_, name.toUtf8().constData(), formula.constData()));
+        check(lib_.workbook_define_name(book_, name.toUtf8().constData(), formula.constData()));
     }
 
     lxw_format* format(Style style, const char* numberFormat = nullptr) {
@@ -165,29 +164,29 @@ public:
         auto it = formats_.find(key);
         if (it != formats_.end())
             return it->second;
-        lxw_format* f = workbook_add_format(book_);
+        lxw_format* f = lib_.workbook_add_format(book_);
         if (numberFormat)
-            format_set_num_format(f, numberFormat);
+            lib_.format_set_num_format(f, numberFormat);
         switch (style) {
         case Style::Title:
-            format_set_bold(f);
-            format_set_font_size(f, 13);
+            lib_.format_set_bold(f);
+            lib_.format_set_font_size(f, 13);
             break;
         case Style::Heading:
-            format_set_bold(f);
-            format_set_bottom(f, LXW_BORDER_THIN);
-            format_set_text_wrap(f);
-            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            lib_.format_set_bold(f);
+            lib_.format_set_bottom(f, LXW_BORDER_THIN);
+            lib_.format_set_text_wrap(f);
+            lib_.format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
             break;
         case Style::Input:
-            format_set_unlocked(f);
-            format_set_bg_color(f, kInputShade);
+            lib_.format_set_unlocked(f);
+            lib_.format_set_bg_color(f, kInputShade);
             break;
         case Style::Total:
-            format_set_bold(f);
+            lib_.format_set_bold(f);
             break;
         case Style::Year:
-            format_set_align(f, LXW_ALIGN_LEFT);
+            lib_.format_set_align(f, LXW_ALIGN_LEFT);
             break;
         case Style::Plain:
         case Style::Formula:
@@ -200,10 +199,13 @@ public:
     static void check(lxw_error e) {
         if (e != LXW_NO_ERROR)
             throw IoError(QStringLiteral("Kalkylbladet kunde inte skrivas (%1).")
-                              .arg(QString::fromUtf8(lxw_strerror(e))));
+                              .arg(QString::fromUtf8(xlsxLibrary().lxw_strerror(e))));
     }
 
+    const XlsxLibrary& lib() const { return lib_; }
+
 private:
+    const XlsxLibrary& lib_;
     QByteArray path_, temp_;
     lxw_workbook* book_ = nullptr;
     std::map<std::pair<int, QByteArray>, lxw_format*> formats_;
@@ -216,15 +218,16 @@ public:
 
     const char* name() const { return name_; }
     lxw_worksheet* raw() { return ws_; }
+    const XlsxLibrary& lib() const { return book_.lib(); }
 
     void text(int row, int col, const QString& t, Style style = Style::Plain) {
         if (t.isEmpty() && style != Style::Input)
             return;
         Book::check(
-            worksheet_write_string(ws_, row, col, t.toUtf8().constData(), book_.format(style)));
+            lib().worksheet_write_string(ws_, row, col, t.toUtf8().constData(), book_.format(style)));
     }
     void number(int row, int col, double v, const char* numberFormat, Style style) {
-        Book::check(worksheet_write_number(ws_, row, col, v, book_.format(style, numberFormat)));
+        Book::check(lib().worksheet_write_number(ws_, row, col, v, book_.format(style, numberFormat)));
     }
     // A formula with Lumora's value cached; a value that is not a finite number is cached as
     // an empty text, as the file format has no number for it.
@@ -233,30 +236,30 @@ public:
         const QByteArray text = (QLatin1Char('=') + f).toUtf8();
         lxw_format* fmt = book_.format(style, numberFormat);
         if (std::isfinite(cached))
-            Book::check(worksheet_write_formula_num(ws_, row, col, text.constData(), fmt, cached));
+            Book::check(lib().worksheet_write_formula_num(ws_, row, col, text.constData(), fmt, cached));
         else
-            Book::check(worksheet_write_formula_str(ws_, row, col, text.constData(), fmt, ""));
+            Book::check(lib().worksheet_write_formula_str(ws_, row, col, text.constData(), fmt, ""));
     }
     void textFormula(int row, int col, const QString& f, const QString& cached) {
         const QByteArray text = (QLatin1Char('=') + f).toUtf8();
-        Book::check(worksheet_write_formula_str(ws_, row, col, text.constData(),
+        Book::check(lib().worksheet_write_formula_str(ws_, row, col, text.constData(),
                                                 book_.format(Style::Formula),
                                                 cached.toUtf8().constData()));
     }
     void name(const QString& n, int row, int col) { book_.defineName(n, name_, row, col); }
-    void height(int row, double h) { Book::check(worksheet_set_row(ws_, row, h, nullptr)); }
+    void height(int row, double h) { Book::check(lib().worksheet_set_row(ws_, row, h, nullptr)); }
     void width(int firstCol, int lastCol, double w) {
-        Book::check(worksheet_set_column(ws_, firstCol, lastCol, w, nullptr));
+        Book::check(lib().worksheet_set_column(ws_, firstCol, lastCol, w, nullptr));
     }
     // Page setup and protection, the same for every sheet.
     void finish(const QString& header) {
-        worksheet_set_paper(ws_, 9); // A4
-        worksheet_set_landscape(ws_);
-        worksheet_fit_to_pages(ws_, 1, 0);
-        Book::check(worksheet_set_header(ws_, header.toUtf8().constData()));
+        lib().worksheet_set_paper(ws_, 9); // A4
+        lib().worksheet_set_landscape(ws_);
+        lib().worksheet_fit_to_pages(ws_, 1, 0);
+        Book::check(lib().worksheet_set_header(ws_, header.toUtf8().constData()));
         lxw_protection protection{};
         protection.format_columns = 1; // a client may widen a column
-        worksheet_protect(ws_, nullptr, &protection);
+        lib().worksheet_protect(ws_, nullptr, &protection);
     }
 
 private:
@@ -362,7 +365,7 @@ void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
     years.minimum_number = kMinLifeCycleYears;
     years.maximum_number = kMaxLifeCycleYears;
     years.error_message = const_cast<char*>("Analysperioden skall vara mellan 1 och 100 år!");
-    Book::check(worksheet_data_validation_cell(sh.raw(), row, 1, &years));
+    Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, 1, &years));
     ++row;
     sh.text(row, 0, QStringLiteral("Energiprisökning ( %/år )"));
     sh.number(row, 1, lcc.options.escalation, kPercent, Style::Input);
@@ -374,7 +377,7 @@ void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
     escalation.maximum_number = 100;
     escalation.error_message =
         const_cast<char*>("Energiprisökningen skall vara mellan -50 och 100 %!");
-    Book::check(worksheet_data_validation_cell(sh.raw(), row, 1, &escalation));
+    Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, 1, &escalation));
     row += 2;
     sh.text(row, 0,
             QStringLiteral("Skuggade celler är indata och kan ändras; "
