@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace lumora;
@@ -33,7 +32,6 @@ private slots:
     }
 
     void writesTheWorkbookAndChangesNothingElse() {
-        QStandardPaths::setTestModeEnabled(true); // the life-cycle window's options file
         CommandFixture f;
         f.newProject(2);
         const QString project = f.path("Kontor.LM1");

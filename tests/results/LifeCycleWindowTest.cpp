@@ -20,7 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,7 +73,6 @@ class LifeCycleWindowTest : public QObject {
     SettingsRecord savedSettings_;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         savedRecord_ = projectRecord();
         savedSettings_ = settingsRecord();

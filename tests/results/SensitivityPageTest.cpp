@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -53,7 +52,6 @@ class SensitivityPageTest : public QObject {
     SettingsRecord savedSettings_;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         savedRecord_ = projectRecord();
         savedSettings_ = settingsRecord();
