@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
@@ -22,6 +23,16 @@
 #include <QValueAxis>
 
 namespace lumora {
+
+namespace {
+
+// The tornado chart's height beside its bars: title, legend, value axis with its title, and
+// margins.
+constexpr int kChartFrameHeight = 150;
+// Room between two factor labels.
+constexpr int kLabelGap = 6;
+
+} // namespace
 
 SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sensitivityPage"));
@@ -52,7 +63,6 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     tornadoView = new QChartView(chart_, this);
     tornadoView->setObjectName(QStringLiteral("tornadoView"));
     tornadoView->setRenderHint(QPainter::Antialiasing);
-    tornadoView->setMinimumHeight(200);
 
     sensitivityTable = new QTableWidget(this);
     sensitivityTable->setObjectName(QStringLiteral("sensitivityTable"));
@@ -193,6 +203,10 @@ void SensitivityPage::fillTornado() {
 
     auto* factors = new QBarCategoryAxis;
     factors->append(categories);
+    // The category axis leaves out a label that has no room: the chart is at least as tall
+    // as the labels need, above the room its title, legend and value axis take.
+    const int labelLine = QFontMetrics(factors->labelsFont()).height() + kLabelGap;
+    tornadoView->setMinimumHeight(kChartFrameHeight + int(categories.size()) * labelLine);
     auto* values = new QValueAxis;
     values->setTitleText(QStringLiteral("Avvikelse från basvärdet, kr"));
     values->setLabelFormat(QStringLiteral("%.0f"));

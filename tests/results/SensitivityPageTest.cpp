@@ -15,6 +15,8 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
@@ -152,6 +154,28 @@ private slots:
         QVERIFY(page.breakEvenLabel->text().startsWith(
             QStringLiteral("Alternativ 2 lönar sig vid energipris över ")));
         QVERIFY(services.messages.texts.isEmpty());
+        w.close();
+    }
+
+    // At the window's first size every factor's name stands beside its bar: the category axis
+    // leaves out labels that have no room.
+    void everyFactorIsLabelledAtTheFirstSize() {
+        ScopedTestServices services;
+        LifeCycleWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.pages->setCurrentWidget(w.sensitivityPage);
+        SensitivityPage& page = *w.sensitivityPage;
+        QTRY_VERIFY(!page.result().rows.empty());
+        QTest::qWait(50); // the chart lays out its axes on the next turn of the event loop
+        QStringList shown;
+        for (QGraphicsItem* item : page.chart().scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                shown << text->toPlainText();
+        for (int f = 0; f < kSensitivityFactorCount; ++f) {
+            const QString label = sensitivityFactorInfo(SensitivityFactor(f)).label;
+            QVERIFY2(shown.contains(label), qPrintable(label));
+        }
         w.close();
     }
 
