@@ -314,8 +314,9 @@ void ProjectCommands::setSystemCaption(int i) {
     const auto s = projectRecord().syst(i);
     const QString caption = systemCaption(projectRecord().header().AltNo(), s.AltName(), s.Descr());
     QAction* item = systemItem(i);
+    // A "&" in the text is shown, not taken as the item's letter.
     if (!caption.isEmpty())
-        item->setText(caption);
+        item->setText(QString(caption).replace(u'&', QStringLiteral("&&")));
     item->setVisible(true);
 }
 

@@ -226,6 +226,9 @@ private slots:
                                      << "B - Korridor";
         QTest::newRow("comparative, cleared") << true << ""
                                               << "B - System 2";
+        // Doubled in the item's text, the menu shows one "&" and takes no letter from it.
+        QTest::newRow("ampersand") << false << "Kök & matsal"
+                                   << "Kök && matsal";
     }
     void systemCaption() {
         QFETCH(bool, comparative);
