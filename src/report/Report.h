@@ -73,16 +73,18 @@ int writeOutputFile(CommandContext& ctx, const QString& out, const std::function
 // Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
 
-// The arguments of lcc and sensitivity: one project file, options that take one value each
-// (checked as the life-cycle window checks the field of the same kind) and --json.
+// The arguments of lcc, sensitivity and xlsx: one project file, options that take one value
+// each (a life-cycle field's value checked as the life-cycle window checks that field) and
+// flags.
 struct FieldOption {
-    QString name; // "--years"
-    LifeCycleField field;
+    QString name;                        // "--years"
+    std::optional<LifeCycleField> field; // none: any text ("-o OUT.xlsx")
 };
 struct FieldArguments {
     QString path;
     std::map<QString, QString> values; // by option name
-    bool json = false;
+    QStringList flags;                 // the flags given
+    bool has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
     std::optional<QString> value(const char* name) const {
         const auto it = values.find(QLatin1String(name));
         return it == values.end() ? std::nullopt : std::optional<QString>(it->second);
@@ -92,7 +94,10 @@ struct FieldArguments {
 // command first: "lcc takes ...").
 std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
                                              const std::vector<FieldOption>& options,
-                                             int& exitCode);
+                                             const QStringList& flags, int& exitCode);
+// The life-cycle options of --years, --escalation and --co2 as given, by default the longest
+// write-off period, 0 % and no emission factor.
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args);
 
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
@@ -105,15 +110,6 @@ int lampsImport(CommandContext& ctx);       // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx);   // ReportLifeCycle.cpp
 int reportPdf(CommandContext& ctx);         // ReportPdf.cpp
 int reportSensitivity(CommandContext& ctx); // ReportSensitivity.cpp
-
-// The life-cycle arguments of `lcc` and `xlsx` (ReportLifeCycle.cpp): the refusal of the first
-// text the life-cycle window's fields would not take (empty when all are taken), and the
-// options they give, by default the longest write-off period and 0 %.
-struct LifeCycleArguments {
-    std::optional<QString> years, escalation, co2;
-};
-QString lifeCycleArgumentsRefusal(const LifeCycleArguments& a);
-LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const LifeCycleArguments& a);
 
 // The workbook whose formulas recalculate the project (ReportWorkbook.cpp, report/Workbook.h).
 int reportWorkbook(CommandContext& ctx);

@@ -27,30 +27,11 @@ QJsonArray numbers(const std::vector<double>& values) {
 
 } // namespace
 
-QString lifeCycleArgumentsRefusal(const LifeCycleArguments& a) {
-    // The same checks as the window's fields; a given emission factor may not be empty.
-    const struct {
-        const std::optional<QString>& text;
-        LifeCycleField field;
-    } checks[] = {{a.years, LifeCycleField::Years},
-                  {a.escalation, LifeCycleField::Escalation},
-                  {a.co2, LifeCycleField::Co2Factor}};
-    for (const auto& c : checks) {
-        if (!c.text)
-            continue;
-        QString why = lifeCycleFieldMessage(c.field, *c.text);
-        if (why.isEmpty() && c.text->trimmed().isEmpty())
-            why = QStringLiteral("Felaktig eller ingen inmatning!");
-        if (!why.isEmpty())
-            return QStringLiteral("'%1': %2").arg(*c.text, why);
-    }
-    return {};
-}
-
-LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const LifeCycleArguments& a) {
-    return lifeCycleOptionsFrom(a.years.value_or(QString::number(longestWriteOff(rec))),
-                                a.escalation.value_or(QStringLiteral("0")),
-                                a.co2.value_or(QString()));
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args) {
+    return lifeCycleOptionsFrom(
+        args.value("--years").value_or(QString::number(longestWriteOff(rec))),
+        args.value("--escalation").value_or(QStringLiteral("0")),
+        args.value("--co2").value_or(QString()));
 }
 
 QByteArray lifeCycleJson(const LifeCycleResult& result) {
@@ -86,14 +67,15 @@ QByteArray lifeCycleJson(const LifeCycleResult& result) {
 
 std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
                                              const std::vector<FieldOption>& options,
-                                             int& exitCode) {
+                                             const QStringList& flags, int& exitCode) {
     FieldArguments parsed;
     const QStringList& args = ctx.args;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         bool ok = true;
-        if (arg == QLatin1String("--json")) {
-            parsed.json = true;
+        if (flags.contains(arg)) {
+            if (!parsed.flags.contains(arg))
+                parsed.flags << arg;
         } else if (const auto o = std::find_if(options.begin(), options.end(),
                                                [&](const FieldOption& f) { return arg == f.name; });
                    o != options.end()) {
@@ -119,9 +101,9 @@ std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString&
     // The same checks as the window's fields; a value given may not be empty.
     for (const FieldOption& o : options) {
         const auto it = parsed.values.find(o.name);
-        if (it == parsed.values.end())
+        if (it == parsed.values.end() || !o.field)
             continue;
-        QString why = lifeCycleFieldMessage(o.field, it->second);
+        QString why = lifeCycleFieldMessage(*o.field, it->second);
         if (why.isEmpty() && it->second.trimmed().isEmpty())
             why = QStringLiteral("Felaktig eller ingen inmatning!");
         if (!why.isEmpty()) {
@@ -141,25 +123,19 @@ int reportLifeCycle(CommandContext& ctx) {
         {{"--years", LifeCycleField::Years},
          {"--escalation", LifeCycleField::Escalation},
          {"--co2", LifeCycleField::Co2Factor}},
-        exitCode);
+        {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
-    const QString path = args->path;
-    const bool json = args->json;
-    const std::optional<QString> years = args->value("--years"),
-                                 escalation = args->value("--escalation"),
-                                 co2 = args->value("--co2");
 
     ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err))
+    if (!loadProject(args->path, rec, ctx.err))
         return kExitUnreadable;
     const CalcOutcome outcome = calculateProject(rec, ctx.err);
     // Stored results are never used: without a calculation there are no figures.
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    const LifeCycleOptions options = lifeCycleOptionsOf(rec, {years, escalation, co2});
-    const LifeCycleResult result = calculateLifeCycle(rec, options);
-    if (json) {
+    const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args));
+    if (args->has("--json")) {
         const QByteArray text = lifeCycleJson(result);
         ctx.out.write(text.constData(), text.size());
     } else {

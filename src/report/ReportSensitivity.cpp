@@ -70,25 +70,21 @@ int reportSensitivity(CommandContext& ctx) {
                        {{"--span", LifeCycleField::Span},
                         {"--years", LifeCycleField::Years},
                         {"--escalation", LifeCycleField::Escalation}},
-                       exitCode);
+                       {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
-    const QString path = args->path;
-    const bool json = args->json;
-    const std::optional<QString> span = args->value("--span"), years = args->value("--years"),
-                                 escalation = args->value("--escalation");
+    const bool json = args->has("--json");
+    const std::optional<QString> span = args->value("--span");
 
     ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err))
+    if (!loadProject(args->path, rec, ctx.err))
         return kExitUnreadable;
     // The base figures come from the project's own calculation, as for lcc.
     ProjectRecord calculated = rec;
     const CalcOutcome outcome = calculateProject(calculated, ctx.err);
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    const LifeCycleOptions options =
-        lifeCycleOptionsFrom(years.value_or(QString::number(longestWriteOff(rec))),
-                             escalation.value_or(QStringLiteral("0")), QString());
+    const LifeCycleOptions options = lifeCycleOptionsOf(rec, *args);
     const double pct = span ? readReal(*span).value : kDefaultSensitivitySpan;
     const SensitivityResult result = calculateSensitivity(rec, options, pct);
 

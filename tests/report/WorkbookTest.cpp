@@ -155,6 +155,8 @@ TEST_F(ReportXlsx, ExitCodesAndTheOldFileStaysAfterAFailure) {
     } runs[] = {
         {{project_}, report::kExitUsage},
         {{QStringLiteral("-o"), out_}, report::kExitUsage},
+        {{project_, QStringLiteral("-o"), QString()}, report::kExitUsage},
+        {{project_, QStringLiteral("-o"), out_, QStringLiteral("-o"), out_}, report::kExitUsage},
         {{project_, QStringLiteral("-o"), out_, QStringLiteral("--years"), QStringLiteral("0")},
          report::kExitUsage},
         {{project_, QStringLiteral("-o"), out_, QStringLiteral("--escalation"),
