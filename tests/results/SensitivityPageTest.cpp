@@ -167,15 +167,20 @@ private slots:
         w.pages->setCurrentWidget(w.sensitivityPage);
         SensitivityPage& page = *w.sensitivityPage;
         QTRY_VERIFY(!page.result().rows.empty());
-        QTest::qWait(50); // the chart lays out its axes on the next turn of the event loop
-        QStringList shown;
-        for (QGraphicsItem* item : page.chart().scene()->items())
-            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
-                shown << text->toPlainText();
-        for (int f = 0; f < kSensitivityFactorCount; ++f) {
-            const QString label = sensitivityFactorInfo(SensitivityFactor(f)).label;
-            QVERIFY2(shown.contains(label), qPrintable(label));
-        }
+        const auto unlabelled = [&page] {
+            QStringList shown;
+            for (QGraphicsItem* item : page.chart().scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                    shown << text->toPlainText();
+            QStringList missing;
+            for (int f = 0; f < kSensitivityFactorCount; ++f)
+                if (const QString label = sensitivityFactorInfo(SensitivityFactor(f)).label;
+                    !shown.contains(label))
+                    missing << label;
+            return missing;
+        };
+        // The chart lays out its axes on a later turn of the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(unlabelled().isEmpty(), 5000);
         w.close();
     }
 
