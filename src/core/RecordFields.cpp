@@ -2,6 +2,7 @@
 #include "core/RecordFields.h"
 
 #include "core/Cp1252.h"
+#include "core/Errors.h"
 
 #include <algorithm>
 
@@ -22,5 +23,29 @@ void setText(std::uint8_t* p, int capacity, const QString& text) {
 }
 
 } // namespace raw
+
+const FieldDesc& fieldNamed(std::span<const FieldDesc> fields, const char* name) {
+    for (const FieldDesc& f : fields)
+        if (std::strcmp(f.name, name) == 0)
+            return f;
+    throw RangeError();
+}
+
+double numberAt(const std::uint8_t* base, const FieldDesc& f) {
+    const std::uint8_t* p = base + f.offset;
+    switch (f.type) {
+    case FieldType::F64:
+        return raw::getF64(p);
+    case FieldType::I32:
+        return raw::getI32(p);
+    case FieldType::U16:
+        return raw::getU16(p);
+    case FieldType::U8:
+        return *p;
+    case FieldType::Text:
+        break;
+    }
+    throw RangeError();
+}
 
 } // namespace lumora

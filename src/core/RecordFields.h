@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace lumora {
 
@@ -62,6 +63,10 @@ struct FieldDesc {
     FieldType type;
     int capacity; // characters, for Text only
 };
+// The field of that name in a field table; RangeError when the table has none.
+const FieldDesc& fieldNamed(std::span<const FieldDesc> fields, const char* name);
+// The value of a number field `f` of the record image at `base`; RangeError for a text field.
+double numberAt(const std::uint8_t* base, const FieldDesc& f);
 
 // One codec per field kind named in the field lists: the accessor's value type and how it is
 // read and written. Bool is a byte on disk (non-zero is true, written as 1).

@@ -8,7 +8,6 @@
 #include "core/SettingsRecord.h"
 
 #include <array>
-#include <cstring>
 
 namespace lumora {
 
@@ -112,31 +111,6 @@ const std::array<SystemInputField, kSystemInputFieldCount>& fieldTable() {
     return fields;
 }
 
-const FieldDesc& recordField(std::span<const FieldDesc> fields, const char* name) {
-    for (const FieldDesc& f : fields)
-        if (std::strcmp(f.name, name) == 0)
-            return f;
-    throw RangeError();
-}
-
-// The number a fixed or whole field shows, read from a record image.
-double numberAt(const std::uint8_t* base, const FieldDesc& f) {
-    const std::uint8_t* p = base + f.offset;
-    switch (f.type) {
-    case FieldType::F64:
-        return raw::getF64(p);
-    case FieldType::I32:
-        return raw::getI32(p);
-    case FieldType::U16:
-        return raw::getU16(p);
-    case FieldType::U8:
-        return *p;
-    case FieldType::Text:
-        break;
-    }
-    throw RangeError();
-}
-
 QString formatted(double value, const DisplayFormat& format) {
     if (format.kind == DisplayFormat::Whole)
         return formatInt(static_cast<std::int64_t>(value), format.width);
@@ -215,7 +189,7 @@ SystemInput newSystemInput(const ProjectRecord& record, const SettingsRecord& se
             break;
         case NewValue::Settings:
             text = formatted(
-                numberAt(settings.bytes().data(), recordField(settingsFields(), f.recordField)),
+                numberAt(settings.bytes().data(), fieldNamed(settingsFields(), f.recordField)),
                 f.fresh);
             break;
         }
@@ -228,7 +202,7 @@ SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord&
     SystemInput in = framed(record, n, position);
     const std::uint8_t* base = systemBytes(record, n);
     for (const SystemInputField& f : fieldTable()) {
-        const FieldDesc& desc = recordField(systemFields(), f.recordField);
+        const FieldDesc& desc = fieldNamed(systemFields(), f.recordField);
         QString& text = in.*f.text;
         if (showsPriceRise(in, f))
             text = formatted(settings.EnergyPriceRise(), f.stored);
@@ -249,11 +223,11 @@ void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n) {
         const SystemInputField& f = fieldTable()[i];
         if (f.stored.kind == DisplayFormat::Whole)
             whole[i] = fitting(readInt(input.*f.text).value,
-                               recordField(systemFields(), f.recordField).type);
+                               fieldNamed(systemFields(), f.recordField).type);
     }
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const SystemInputField& f = fieldTable()[i];
-        const FieldDesc& desc = recordField(systemFields(), f.recordField);
+        const FieldDesc& desc = fieldNamed(systemFields(), f.recordField);
         std::uint8_t* p = base + desc.offset;
         const QString& text = input.*f.text;
         // With another calculation method the field shows the energy price rise, not a rate.

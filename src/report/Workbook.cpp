@@ -75,24 +75,10 @@ struct FieldValue {
 };
 FieldValue systemField(const ProjectRecord& rec, int i, const char* name) {
     const std::uint8_t* base = rec.bytes().data() + kSystemOffset + (i - 1) * kSystemSize;
-    for (const FieldDesc& f : systemFields()) {
-        if (qstrcmp(f.name, name) != 0)
-            continue;
-        const std::uint8_t* p = base + f.offset;
-        switch (f.type) {
-        case FieldType::Text:
-            return {true, raw::getText(p, f.capacity), 0};
-        case FieldType::F64:
-            return {false, {}, raw::getF64(p)};
-        case FieldType::I32:
-            return {false, {}, double(raw::getI32(p))};
-        case FieldType::U16:
-            return {false, {}, double(raw::getU16(p))};
-        case FieldType::U8:
-            return {false, {}, double(*p)};
-        }
-    }
-    throw RangeError();
+    const FieldDesc& f = fieldNamed(systemFields(), name);
+    if (f.type == FieldType::Text)
+        return {true, raw::getText(base + f.offset, f.capacity), 0};
+    return {false, {}, numberAt(base, f)};
 }
 
 QString columnName(int col) {

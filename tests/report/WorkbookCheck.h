@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -36,35 +35,14 @@ inline const char* const kAlternativeFields[] = {"InstallCost", "CapitalCost", "
                                                  "InstPower",   "EnergyUse"};
 
 inline const FieldDesc& systemField(const char* name) {
-    for (const FieldDesc& f : systemFields())
-        if (std::strcmp(f.name, name) == 0)
-            return f;
-    throw std::invalid_argument(name);
+    return fieldNamed(systemFields(), name);
 }
 inline const FieldDesc& alternativeField(const char* name) {
-    for (const FieldDesc& f : alternativeFields())
-        if (std::strcmp(f.name, name) == 0)
-            return f;
-    throw std::invalid_argument(name);
-}
-inline double numberAt(const std::uint8_t* p, const FieldDesc& f) {
-    switch (f.type) {
-    case FieldType::F64:
-        return raw::getF64(p);
-    case FieldType::I32:
-        return raw::getI32(p);
-    case FieldType::U16:
-        return raw::getU16(p);
-    case FieldType::U8:
-        return *p;
-    case FieldType::Text:
-        break;
-    }
-    throw std::invalid_argument(f.name);
+    return fieldNamed(alternativeFields(), name);
 }
 inline double systemNumber(const ProjectRecord& rec, int i, const char* name) {
     const FieldDesc& f = systemField(name);
-    return numberAt(rec.bytes().data() + kSystemOffset + (i - 1) * kSystemSize + f.offset, f);
+    return numberAt(rec.bytes().data() + kSystemOffset + (i - 1) * kSystemSize, f);
 }
 inline void setSystemNumber(ProjectRecord& rec, int i, const char* name, double v) {
     const FieldDesc& f = systemField(name);
@@ -131,7 +109,7 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
             const std::uint8_t* base = rec.bytes().data() + kAltOffset + (k - 1) * kAltSize;
             for (const char* f : kAlternativeFields)
                 out[QStringLiteral("Alt_") + name(f, k)] =
-                    numberAt(base + alternativeField(f).offset, alternativeField(f));
+                    numberAt(base, alternativeField(f));
             if (k >= 2)
                 out[name("PayOff", k)] = rec.alt(k).PayOff();
         }
