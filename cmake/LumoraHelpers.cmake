@@ -3,6 +3,7 @@
 # the user's own; each test program has a folder of its own, because CTest runs them side by
 # side and one program's clean-up must not remove what another has just written.
 set(lumora_test_config ${PROJECT_BINARY_DIR}/test-config)
+include(LumoraPch)
 
 # lumora_add_gtest(NAME SOURCES... LIBS libs...)
 # A GoogleTest executable; every TEST is registered with CTest on its own. Table rows are
@@ -12,6 +13,14 @@ function(lumora_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    # A test of the core alone lacks the widget modules' macros the other precompiled set has.
+    set(core_only ${ARG_LIBS})
+    list(REMOVE_ITEM core_only Lumora::Core lumora_test_support)
+    if(core_only)
+        lumora_use_pch(${name} lumora_pch_gtest)
+    else()
+        lumora_use_pch(${name} lumora_pch_gtest_core)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${lumora_test_config}/${name}")
@@ -23,6 +32,7 @@ function(lumora_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
+    lumora_use_pch(${name} lumora_pch_qtest)
     add_test(NAME ${name} COMMAND ${name})
     # Font and X libraries keep caches alive until exit; leak reports there are noise.
     set_tests_properties(${name} PROPERTIES
@@ -47,6 +57,11 @@ function(lumora_folder_library name alias)
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
         add_library(${name} STATIC ${sources})
+        if(name STREQUAL "lumora_core")
+            lumora_use_pch(${name} lumora_pch_core)
+        else()
+            lumora_use_pch(${name} lumora_pch_widgets)
+        endif()
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARGN})
     else()
