@@ -58,9 +58,10 @@ private slots:
                 return false;
             }(),
             60000);
-        QTest::qWait(1000); // let cups-pdf finish the file it has begun
-        // Five systems in three alternatives: summary, two pages of tables, inputs, chart.
-        QCOMPARE(testing::pdfInfo(written, QStringLiteral("Pages")), QStringLiteral("5"));
+        // Five systems in three alternatives: summary, two pages of tables, inputs, chart. The
+        // file may still be growing: it is read until it is whole.
+        QTRY_COMPARE_WITH_TIMEOUT(testing::pdfInfo(written, QStringLiteral("Pages")),
+                                  QStringLiteral("5"), 30000);
         // cups-pdf keeps the job's title in PostScript string brackets.
         const QString title = testing::pdfInfo(written, QStringLiteral("Title"));
         QVERIFY2(title == QStringLiteral("Lumora - Skola") ||
