@@ -31,7 +31,7 @@ void PrintCommands::installTextPrinting() {
         instance().printDocument(document, title);
     });
     LifeCycleWindow::setPrintHandler(
-        [](const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
+        [](QWidget*, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
             instance().toChosenPrinter(title, paint);
         });
 }
