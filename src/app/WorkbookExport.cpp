@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QMdiArea>
+#include <optional>
 
 namespace lumora {
 
@@ -27,11 +28,12 @@ public:
     void showMessage(const QString& text) override { platform::showMessage(text); }
 };
 
-// The analysis period and energy price increase of an open life-cycle window, else the
-// values such a window starts with.
-LifeCycleOptions workbookLifeCycle(const QMdiArea& area, const ProjectRecord& rec) {
-    if (const auto* window = area.findChild<LifeCycleWindow*>())
-        return window->result().options;
+// The analysis period and energy price increase of an open life-cycle window as its fields
+// show them, else the values such a window starts with. None when the window refuses one of
+// its texts (it has said why).
+std::optional<LifeCycleOptions> workbookLifeCycle(const QMdiArea& area, const ProjectRecord& rec) {
+    if (auto* window = area.findChild<LifeCycleWindow*>())
+        return window->periodAndIncrease();
     const QString rise = formatFixed(settingsRecord().EnergyPriceRise(), 0, 2);
     return lifeCycleOptionsFrom(QString::number(longestWriteOff(rec)),
                                 lifeCycleFieldMessage(LifeCycleField::Escalation, rise).isEmpty()
@@ -66,6 +68,9 @@ platform::FileDialogOptions workbookFileOptions(const QString& projectFile,
 
 void MainWindow::exportWorkbook() {
     ProjectRecord rec = projectRecord();
+    const std::optional<LifeCycleOptions> lifeCycle = workbookLifeCycle(*mdiArea, rec);
+    if (!lifeCycle)
+        return;
     CalculationMessages messages;
     if (!calculateCosts(rec, messages)) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
@@ -73,7 +78,7 @@ void MainWindow::exportWorkbook() {
     }
     const SessionState& shell = sessionState();
     report::WorkbookOptions options;
-    options.lifeCycle = workbookLifeCycle(*mdiArea, rec);
+    options.lifeCycle = *lifeCycle;
     options.outdoor = shell.Outdoor;
     options.projectFile = shell.FileName;
     const QString path =

@@ -30,10 +30,11 @@ void PrintCommands::installTextPrinting() {
     ResultTableWindow::setPrintTextHandler([](QTextDocument& document, const QString& title) {
         instance().printDocument(document, title);
     });
-    LifeCycleWindow::setPrintHandler(
-        [](const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) {
-            instance().toChosenPrinter(title, paint);
-        });
+    LifeCycleWindow::setPrintHandler([](QWidget* parent, const QString& title,
+                                        const std::function<void(QPagedPaintDevice&)>& paint) {
+        if (instance().choosePrinter(parent))
+            instance().toChosenPrinter(title, paint, parent);
+    });
 }
 
 PrinterChoice PrintCommands::choice() {
@@ -115,11 +116,13 @@ void PrintCommands::preview(QWidget* parent) {
     platform::execDialog(dialog);
 }
 
-void PrintCommands::choosePrinter(QWidget* parent) {
+bool PrintCommands::choosePrinter(QWidget* parent) {
     PrinterSetupDialog dialog(parent);
     dialog.setChoice(choice());
-    if (platform::execDialog(dialog) == QDialog::Accepted)
-        choice_ = dialog.choice();
+    if (platform::execDialog(dialog) != QDialog::Accepted)
+        return false;
+    choice_ = dialog.choice();
+    return true;
 }
 
 void PrintCommands::printDocument(QTextDocument& document, const QString& title) {

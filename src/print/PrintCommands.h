@@ -29,7 +29,7 @@ public:
     // The one instance of the running program.
     static PrintCommands& instance();
     // Routes F5 of the result table to printDocument() of the instance, and the life-cycle
-    // window's print button to its chosen printer.
+    // window's print button through the printer set-up dialog to the printer chosen there.
     static void installTextPrinting();
 
     // Scope dialog; on OK the job. The check boxes go back into the settings' scope flags on
@@ -38,8 +38,8 @@ public:
     // Scope dialog; on OK the same pages in a print preview, whose print button runs the same
     // job as print() on the chosen printer.
     void preview(QWidget* parent);
-    // The printer set-up dialog; on OK its choice holds for the rest of the run.
-    void choosePrinter(QWidget* parent);
+    // The printer set-up dialog; on OK (true) its choice holds for the rest of the run.
+    bool choosePrinter(QWidget* parent);
     // The whole document as one job titled `title`, no dialog.
     void printDocument(QTextDocument& document, const QString& title);
 

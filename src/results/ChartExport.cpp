@@ -41,6 +41,15 @@ void renderChart(QChart& chart, QPainter& painter, const QRectF& target) {
 
 } // namespace
 
+void clearChart(QChart& chart) {
+    chart.removeAllSeries();
+    // Removed axes go back to their caller; nothing else holds them.
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+}
+
 QByteArray chartPng(QChart& chart) {
     const QRectF area = chartArea(chart);
     QImage image((area.size() * 2).toSize(), QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A window's chart as a file or on paper: PNG and SVG images written atomically, and a page
-// with text lines above the chart. Used by the life-cycle window for both of its charts.
+// A window's chart emptied, as a file or on paper: PNG and SVG images written atomically, and
+// a page with text lines above the chart. Used by the life-cycle window for both of its charts.
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +12,9 @@ class QPagedPaintDevice;
 class QWidget;
 
 namespace lumora {
+
+// Takes every series and axis off the chart (both belong to it, so they are deleted).
+void clearChart(QChart& chart);
 
 // The chart as it is laid out in its view (at least 640 x 400 pixels when it has never been
 // shown): a PNG image at twice that size, or an SVG drawing titled `title`.

@@ -20,46 +20,66 @@ QString fixedOr(const std::optional<double>& value, int decimals, const QString&
 
 } // namespace
 
-QString lifeCycleFieldMessage(LifeCycleField field, const QString& text) {
+LifeCycleFieldReading readLifeCycleField(LifeCycleField field, const QString& text) {
     const QString bad = QStringLiteral("Felaktig eller ingen inmatning!");
+    // The value when it lies in [lo, hi], else the field's range message.
+    const auto inRange = [](double value, double lo, double hi, const QString& outside) {
+        return value >= lo && value <= hi ? LifeCycleFieldReading{{}, value}
+                                          : LifeCycleFieldReading{outside, std::nullopt};
+    };
     switch (field) {
     case LifeCycleField::Years: {
         const IntReading r = readInt(text);
         if (!r.ok())
-            return bad;
-        return r.value >= kMinLifeCycleYears && r.value <= kMaxLifeCycleYears
-                   ? QString()
-                   : QStringLiteral("Analysperioden skall vara mellan 1 och 100 år!");
+            return {bad, std::nullopt};
+        if (r.value < kMinLifeCycleYears || r.value > kMaxLifeCycleYears)
+            return {QStringLiteral("Analysperioden skall vara mellan 1 och 100 år!"), std::nullopt};
+        return {{}, double(r.value)};
     }
     case LifeCycleField::Escalation: {
         const RealReading r = readReal(text);
         if (!r.ok())
-            return bad;
+            return {bad, std::nullopt};
         // A falling energy price is a real scenario, down to half the price every year.
-        return r.value >= kMinEscalation && r.value <= kMaxEscalation
-                   ? QString()
-                   : QStringLiteral("Energiprisökningen skall vara mellan -50 och 100 %!");
+        return inRange(r.value, kMinEscalation, kMaxEscalation,
+                       QStringLiteral("Energiprisökningen skall vara mellan -50 och 100 %!"));
     }
     case LifeCycleField::Span: {
         const RealReading r = readReal(text);
         if (!r.ok())
-            return bad;
-        return r.value >= kMinSensitivitySpan && r.value <= kMaxSensitivitySpan
-                   ? QString()
-                   : QStringLiteral("Variationen skall vara mellan 1 och 90 %!");
+            return {bad, std::nullopt};
+        return inRange(r.value, kMinSensitivitySpan, kMaxSensitivitySpan,
+                       QStringLiteral("Variationen skall vara mellan 1 och 90 %!"));
     }
     case LifeCycleField::Co2Factor: {
         if (text.trimmed().isEmpty())
             return {};
         const RealReading r = readReal(text);
         if (!r.ok())
-            return bad;
-        return r.value >= 0 && r.value <= 10
-                   ? QString()
-                   : QStringLiteral("Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!");
+            return {bad, std::nullopt};
+        return inRange(r.value, 0, 10,
+                       QStringLiteral("Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!"));
     }
     }
-    return bad;
+    return {bad, std::nullopt};
+}
+
+QString lifeCycleFieldMessage(LifeCycleField field, const QString& text) {
+    return readLifeCycleField(field, text).message;
+}
+
+std::optional<LifeCycleOptions>
+takenLifeCycleOptions(const QString& years, const QString& escalation, const QString& co2Factor) {
+    const LifeCycleFieldReading y = readLifeCycleField(LifeCycleField::Years, years);
+    const LifeCycleFieldReading e = readLifeCycleField(LifeCycleField::Escalation, escalation);
+    const LifeCycleFieldReading c = readLifeCycleField(LifeCycleField::Co2Factor, co2Factor);
+    if (!y.taken() || !e.taken() || !c.taken())
+        return std::nullopt;
+    LifeCycleOptions o;
+    o.years = int(*y.value);
+    o.escalation = *e.value;
+    o.co2Factor = c.value;
+    return o;
 }
 
 LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace lumora {
 
@@ -22,9 +23,23 @@ inline constexpr double kMaxEscalation = 100;
 
 enum class LifeCycleField { Years, Escalation, Co2Factor, Span };
 
+// What a field's text gives: its value, or the message that refuses it. The window shows,
+// prints and exports only values read this way from the text it shows, never one taken from
+// an earlier text while the user was still typing.
+struct LifeCycleFieldReading {
+    QString message;             // empty when the text is taken
+    std::optional<double> value; // the value of a taken text; none for an empty emission factor
+    bool taken() const { return message.isEmpty(); }
+};
+LifeCycleFieldReading readLifeCycleField(LifeCycleField field, const QString& text);
+
 // The refusal message for the field's text; empty when the text is taken. An empty emission
 // factor is taken: no factor given.
 QString lifeCycleFieldMessage(LifeCycleField field, const QString& text);
+
+// The options the three texts give; none unless each of them is taken.
+std::optional<LifeCycleOptions>
+takenLifeCycleOptions(const QString& years, const QString& escalation, const QString& co2Factor);
 
 // Options from field texts that lifeCycleFieldMessage takes.
 LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPalette>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
@@ -64,6 +65,21 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     row->addWidget(edit);
     row->addSpacing(16);
     return edit;
+}
+
+const QString kChartTitle = QStringLiteral("Diskonterad ackumulerad kostnad");
+
+// A field whose text is not taken stands out, and tells a screen reader why.
+void markField(FilteredEdit* edit, const QString& refusal) {
+    if (refusal.isEmpty()) {
+        edit->setPalette(QPalette());
+    } else {
+        QPalette marked = edit->palette();
+        marked.setColor(QPalette::Base, QColor(255, 214, 214));
+        marked.setColor(QPalette::Text, Qt::black);
+        edit->setPalette(marked);
+    }
+    edit->setAccessibleDescription(refusal);
 }
 
 // The height of the drawn line of C(t) at a time between two whole years: the running costs
@@ -141,7 +157,6 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     resultTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     chart_ = new QChart;
-    chart_->setTitle(QStringLiteral("Diskonterad ackumulerad kostnad"));
     chartView = new QChartView(chart_, this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -182,9 +197,9 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
                                                                                      : QString());
     sensitivityPage->spanEdit->setText(
         given.span.value_or(QString::number(kDefaultSensitivitySpan)));
-    sensitivityPage->setSpan(readReal(sensitivityPage->spanEdit->text()).value);
 
     for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit, sensitivityPage->spanEdit}) {
+        markField(edit, refusalOf(edit));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this,
                 [this, edit] { platform::runCommand([this, edit] { fieldChanged(edit); }); });
@@ -209,44 +224,79 @@ LifeCycleField LifeCycleWindow::fieldOf(QObject* edit) const {
     return LifeCycleField::Co2Factor;
 }
 
+QString LifeCycleWindow::refusalOf(FilteredEdit* edit) const {
+    return lifeCycleFieldMessage(fieldOf(edit), edit->text());
+}
+
+QString LifeCycleWindow::firstRefusal(const QList<FilteredEdit*>& edits) const {
+    for (FilteredEdit* edit : edits)
+        if (const QString refusal = refusalOf(edit); !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+QList<FilteredEdit*> LifeCycleWindow::shownPageFields() const {
+    if (pages->currentWidget() == sensitivityPage)
+        return {yearsEdit, escalationEdit, sensitivityPage->spanEdit};
+    return {yearsEdit, escalationEdit, co2Edit};
+}
+
 void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
-    const QString text = edit->text().trimmed();
-    const bool taken = lifeCycleFieldMessage(fieldOf(edit), text).isEmpty();
-    if (edit == sensitivityPage->spanEdit) {
-        // Only the sensitivity page depends on the span; a value not taken changes nothing.
-        if (taken) {
-            givenValues().span = text;
-            sensitivityPage->setSpan(readReal(text).value);
-        }
-        return;
-    }
-    if (taken) {
+    const QString text = edit->text();
+    const LifeCycleFieldReading reading = readLifeCycleField(fieldOf(edit), text);
+    markField(edit, reading.message);
+    if (reading.taken()) {
         if (edit == yearsEdit) {
             givenValues().years = text;
         } else if (edit == escalationEdit) {
             givenValues().escalation = text;
+        } else if (edit == sensitivityPage->spanEdit) {
+            givenValues().span = text;
         } else {
             auto options = optionsFile();
-            if (text.isEmpty())
+            if (text.trimmed().isEmpty())
                 options->remove(QLatin1String(kCo2FactorKey));
             else
                 options->setValue(QLatin1String(kCo2FactorKey), text);
         }
     }
-    refresh();
+    // Only the sensitivity page depends on the span.
+    if (edit == sensitivityPage->spanEdit)
+        updateSensitivity();
+    else
+        refresh();
 }
 
 void LifeCycleWindow::refresh() {
-    for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit})
-        if (!lifeCycleFieldMessage(fieldOf(edit), edit->text()).isEmpty())
-            return;
     const ProjectRecord& rec = projectRecord();
-    const LifeCycleOptions options =
-        lifeCycleOptionsFrom(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
-    result_ = calculateLifeCycle(rec, options);
-    fillTable(buildLifeCycleTable(rec, result_));
-    fillChart();
-    sensitivityPage->setOptions(options);
+    const auto options =
+        takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
+    if (options) {
+        result_ = calculateLifeCycle(rec, *options);
+        fillTable(buildLifeCycleTable(rec, result_));
+        fillChart();
+        chart_->setTitle(kChartTitle);
+    } else {
+        // Figures of an earlier text would pass for those of the text shown.
+        result_ = {};
+        fillTable({});
+        clearChart(*chart_);
+        chart_->setTitle(firstRefusal({yearsEdit, escalationEdit, co2Edit}));
+    }
+    updateSensitivity();
+}
+
+void LifeCycleWindow::updateSensitivity() {
+    FilteredEdit* span = sensitivityPage->spanEdit;
+    if (const QString refusal = firstRefusal({yearsEdit, escalationEdit, span});
+        !refusal.isEmpty()) {
+        sensitivityPage->withhold(refusal);
+        return;
+    }
+    // The emission factor plays no part in the what-if cases.
+    const auto options = takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), {});
+    sensitivityPage->setInputs(*options,
+                               *readLifeCycleField(LifeCycleField::Span, span->text()).value);
 }
 
 void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
@@ -265,12 +315,7 @@ void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
 }
 
 void LifeCycleWindow::fillChart() {
-    chart_->removeAllSeries();
-    // Removed axes go back to their caller; nothing else holds them.
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
+    clearChart(*chart_);
 
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(QStringLiteral("År"));
@@ -338,19 +383,22 @@ QStringList LifeCycleWindow::printedLines() const {
 }
 
 void LifeCycleWindow::print() {
-    if (!printHandler())
+    if (!printHandler() || !checkFields(shownPageFields()))
         return;
     const bool sensitivity = pages->currentWidget() == sensitivityPage;
     if (sensitivity)
         sensitivityPage->ensureCalculated();
     const QStringList lines = sensitivity ? sensitivityPage->printedLines() : printedLines();
     QChart& chart = sensitivity ? sensitivityPage->chart() : *chart_;
-    printHandler()(sensitivity ? QStringLiteral("Lumora - Känslighet")
+    printHandler()(this,
+                   sensitivity ? QStringLiteral("Lumora - Känslighet")
                                : QStringLiteral("Lumora - Livscykelkostnad"),
                    [&](QPagedPaintDevice& device) { paintChartPage(device, lines, chart); });
 }
 
 void LifeCycleWindow::saveChart() {
+    if (!checkFields(shownPageFields()))
+        return;
     if (pages->currentWidget() == sensitivityPage) {
         sensitivityPage->ensureCalculated();
         saveChartImage(this, sensitivityPage->chart(), QStringLiteral("Känslighet"));
@@ -393,18 +441,35 @@ bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void LifeCycleWindow::checkFieldOnExit(FilteredEdit* edit) {
-    QWidget* now = QApplication::focusWidget();
-    if (!now || now == edit || !isAncestorOf(now))
-        return;
-    const QString message = lifeCycleFieldMessage(fieldOf(edit), edit->text());
-    if (message.isEmpty())
-        return;
+std::optional<LifeCycleOptions> LifeCycleWindow::periodAndIncrease() {
+    if (!checkFields({yearsEdit, escalationEdit}))
+        return std::nullopt;
+    return takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), {});
+}
+
+bool LifeCycleWindow::checkFields(const QList<FilteredEdit*>& edits) {
+    for (FilteredEdit* edit : edits)
+        if (const QString refusal = refusalOf(edit); !refusal.isEmpty()) {
+            refuseField(edit, refusal);
+            return false;
+        }
+    return true;
+}
+
+void LifeCycleWindow::refuseField(FilteredEdit* edit, const QString& message) {
     refocusing_ = true;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     refocusing_ = false;
     platform::showMessage(message);
+}
+
+void LifeCycleWindow::checkFieldOnExit(FilteredEdit* edit) {
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now == edit || !isAncestorOf(now))
+        return;
+    if (const QString refusal = refusalOf(edit); !refusal.isEmpty())
+        refuseField(edit, refusal);
 }
 
 } // namespace lumora

@@ -7,8 +7,12 @@
 // increase. The chart of the page shown can be saved as an image and printed with its table.
 //
 // A plain widget shown as a child of the main window's document area. It reads the project
-// record whenever it recalculates and never writes it. Changing a field recalculates at once;
-// a field left with a value it does not take gets the message and the focus back.
+// record whenever it recalculates and never writes it. Changing a field recalculates at once
+// from the text the field shows. While a field holds a text it does not take (a value half
+// typed, or out of range), the field is marked and the figures made from it are withheld,
+// its message standing in their place: nothing is shown, printed, saved or exported from an
+// earlier text. A field left with such a text, and a print, chart image or workbook that
+// needs it, gets the message and the focus back in the field.
 //
 // The fields (the sensitivity span too) follow one rule: a value the user has given is kept
 // for the rest of the run,
@@ -20,10 +24,12 @@
 #include "core/LifeCycleCost.h"
 #include "results/LifeCycleTable.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -53,9 +59,10 @@ public:
     // the options file): the next window starts from the defaults.
     static void forgetGivenValues();
 
-    // Runs `paint` on the printer the program prints to, as one job named `title`; installed
-    // by the printing commands. Until one is installed the print button does nothing.
-    using PrintHandler = std::function<void(const QString& title,
+    // Asks for the printer (a dialog over `parent`) and runs `paint` on it as one job named
+    // `title`; installed by the printing commands. Until one is installed the print button
+    // does nothing.
+    using PrintHandler = std::function<void(QWidget* parent, const QString& title,
                                             const std::function<void(QPagedPaintDevice&)>& paint)>;
     static void setPrintHandler(PrintHandler handler);
 
@@ -63,17 +70,22 @@ public:
     explicit LifeCycleWindow(QWidget* parent = nullptr);
     ~LifeCycleWindow() override;
 
-    // Recalculates from the project record as it is now. While a field holds a value it does
-    // not take the figures of the last valid values stay.
+    // Recalculates from the project record as it is now and the texts of the fields. The
+    // figures of a page one of whose fields holds a text it does not take are withheld.
     void refresh();
 
+    // The figures shown on the life-cycle page; no units while they are withheld.
     const LifeCycleResult& result() const { return result_; }
 
     // The printed page of the page shown: options, table and chart (through the print
-    // handler).
+    // handler), once every field the page is made from holds a text it takes.
     void print();
-    // The chart of the page shown as a PNG or SVG file chosen through the file dialog.
+    // The chart of the page shown as a PNG or SVG file chosen through the file dialog, on the
+    // same condition.
     void saveChart();
+    // The period and increase as their fields show them (no emission factor), for a workbook;
+    // none, with the message and the focus in the field, when one of them is not taken.
+    std::optional<LifeCycleOptions> periodAndIncrease();
     // What print() puts above the chart of the life-cycle page.
     QStringList printedLines() const;
 
@@ -93,9 +105,19 @@ protected:
 
 private:
     LifeCycleField fieldOf(QObject* edit) const;
+    QString refusalOf(FilteredEdit* edit) const;
+    // The refusal of the first of `edits` whose text is not taken; empty when all are.
+    QString firstRefusal(const QList<FilteredEdit*>& edits) const;
+    // The fields the page shown is made from.
+    QList<FilteredEdit*> shownPageFields() const;
+    // True when every one of `edits` holds a text it takes; otherwise the first that does not
+    // gets the focus back and its message shows.
+    bool checkFields(const QList<FilteredEdit*>& edits);
+    void refuseField(FilteredEdit* edit, const QString& message);
     // The check made when the focus leaves a field for another control of this window.
     void checkFieldOnExit(FilteredEdit* edit);
     void fieldChanged(FilteredEdit* edit);
+    void updateSensitivity();
     void fillTable(const LifeCycleTable& table);
     void fillChart();
     // The field row's height: its controls, and the scroll bar when the window is too narrow.

@@ -4,6 +4,7 @@
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "results/ChartExport.h"
 #include "results/SensitivityTable.h"
 
 #include <QBarCategoryAxis>
@@ -86,20 +87,22 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(breakEvenLabel);
 
     connect(measureCombo, &QComboBox::currentIndexChanged, this, [this] {
-        if (!stale_)
+        if (!stale_ && withheld_.isEmpty())
             showMeasure();
     });
 }
 
-void SensitivityPage::setOptions(const LifeCycleOptions& options) {
+void SensitivityPage::setInputs(const LifeCycleOptions& options, double span) {
     options_ = options;
+    span_ = span;
+    withheld_.clear();
     stale_ = true;
     if (isVisible())
         calculate();
 }
 
-void SensitivityPage::setSpan(double span) {
-    span_ = span;
+void SensitivityPage::withhold(const QString& reason) {
+    withheld_ = reason;
     stale_ = true;
     if (isVisible())
         calculate();
@@ -124,6 +127,10 @@ SensitivityMeasure SensitivityPage::measure() const {
 }
 
 void SensitivityPage::calculate() {
+    if (!withheld_.isEmpty()) {
+        showWithheld();
+        return;
+    }
     const SensitivityMeasure shown = measure();
     result_ = calculateSensitivity(projectRecord(), options_, span_);
     stale_ = false;
@@ -138,6 +145,19 @@ void SensitivityPage::calculate() {
     showMeasure();
 }
 
+void SensitivityPage::showWithheld() {
+    // Figures of an earlier text would pass for those of the text shown.
+    result_ = {};
+    stale_ = false;
+    clearChart(*chart_);
+    chart_->setTitle(withheld_);
+    sensitivityTable->clear();
+    sensitivityTable->setRowCount(0);
+    sensitivityTable->setColumnCount(0);
+    breakEvenLabel->clear();
+    breakEvenLabel->hide();
+}
+
 void SensitivityPage::showMeasure() {
     fillTornado();
     fillTable();
@@ -146,11 +166,7 @@ void SensitivityPage::showMeasure() {
 }
 
 void SensitivityPage::fillTornado() {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
+    clearChart(*chart_);
     const SensitivityMeasure m = measure();
     const std::optional<double> base = measureOf(result_.base, m);
     if (!base) {

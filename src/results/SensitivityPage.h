@@ -27,12 +27,13 @@ class SensitivityPage : public QWidget {
 public:
     explicit SensitivityPage(QWidget* parent = nullptr);
 
-    // New period and increase, or a changed project: the figures are formed again, at once
-    // when the page is shown, otherwise when it is next shown.
-    void setOptions(const LifeCycleOptions& options);
-    // A span the page takes (the window checks the field): the figures are formed again, at
-    // once when the page is shown.
-    void setSpan(double span);
+    // The period and increase and the span (the window has checked their fields), or a
+    // changed project: the figures are formed again, at once when the page is shown,
+    // otherwise when it is next shown.
+    void setInputs(const LifeCycleOptions& options, double span);
+    // A field the figures are formed from holds a text that is not taken: until the next
+    // setInputs the page shows `reason` in place of any figures.
+    void withhold(const QString& reason);
     // Forms the figures now if they are out of date.
     void ensureCalculated();
 
@@ -53,13 +54,15 @@ protected:
 
 private:
     void calculate();
+    void showWithheld();
     void showMeasure();
     void fillTornado();
     void fillTable();
 
     QChart* chart_;
     LifeCycleOptions options_;
-    double span_ = kDefaultSensitivitySpan; // the last span taken
+    double span_ = kDefaultSensitivitySpan;
+    QString withheld_; // why no figures are shown; empty when they are
     SensitivityResult result_;
     bool stale_ = true;
 };

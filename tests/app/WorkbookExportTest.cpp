@@ -1,19 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arkiv > Exportera till kalkylblad: enabled with a project open, the file dialog's filter and
-// proposal, a workbook written without changing the project, and a failure reported with the
-// system's reason.
+// proposal, a workbook written without changing the project with the period and increase the
+// life-cycle window shows (a half-typed one refused), and a failure reported with the system's
+// reason.
 #include "CommandFixture.h"
 
 #include "results/LifeCycleWindow.h"
 
 #include <QAction>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QMenu>
+#include <QProcess>
 #include <QtTest>
 
 using namespace lumora;
 using lumora::testing::CommandFixture;
+
+namespace {
+
+// The values under the workbook's defined names, read back by openpyxl.
+QJsonObject probeValues(const QString& file) {
+    QProcess probe;
+    probe.start(QStringLiteral(WORKBOOK_PYTHON),
+                {QStringLiteral(WORKBOOK_PROBE), QStringLiteral("values"), file});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0) {
+        qWarning("%s", probe.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value(file).toObject();
+}
+
+} // namespace
 
 class WorkbookExportTest : public QObject {
     Q_OBJECT
@@ -62,6 +82,43 @@ private slots:
         QVERIFY(projectRecord() == before);
         QVERIFY(!sessionState().Unsaved);
         QCOMPARE(sessionState().FileName, project);
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
+    }
+
+    // The workbook takes the period and increase the window's fields show: a half-typed
+    // increase ("150", after "15" was taken) is refused with the window's message and the
+    // focus in the field, nothing asked or written; the corrected text goes into the workbook.
+    void halfTypedIncreaseIsNotExported() {
+        CommandFixture f;
+        f.newProject(1);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.form->lifeCycleAction->trigger();
+        auto* window = f.form->mdiArea->findChild<LifeCycleWindow*>();
+        QVERIFY(window);
+        window->escalationEdit->setFocus();
+        QTRY_VERIFY(window->escalationEdit->hasFocus());
+        window->escalationEdit->selectAll();
+        QTest::keyClicks(window->escalationEdit, QStringLiteral("150"));
+
+        const QString file = f.path("ut.xlsx");
+        f.services.files.saveAnswers.push_back(file);
+        f.form->exportWorkbookAction->trigger();
+        QCOMPARE(
+            f.services.messages.texts,
+            QStringList{QStringLiteral("Energiprisökningen skall vara mellan -50 och 100 %!")});
+        QVERIFY(window->escalationEdit->hasFocus());
+        QCOMPARE(window->escalationEdit->selectedText(), QStringLiteral("150"));
+        QCOMPARE(f.services.files.lastSave.caption, QString());
+        QVERIFY(!QFile::exists(file));
+
+        QTest::keyClicks(window->escalationEdit, QStringLiteral("1.5"));
+        f.form->exportWorkbookAction->trigger();
+        QCOMPARE(f.services.messages.texts.size(), 1);
+        const QJsonObject values = probeValues(file);
+        QCOMPARE(values.value(QStringLiteral("Escalation")).toDouble(), 1.5);
+        QCOMPARE(values.value(QStringLiteral("Years")).toDouble(),
+                 window->yearsEdit->text().toDouble());
         LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
     }
 

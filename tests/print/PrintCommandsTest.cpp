@@ -421,8 +421,10 @@ private slots:
         }
     }
 
-    // The life-cycle window prints its table and chart on the chosen printer.
-    void lifeCycleWindowPrintsOnTheChosenPrinter() {
+    // The life-cycle window's "Skriv ut..." asks for the printer first, as "..." promises:
+    // Cancel prints nothing; OK prints its table and chart on the printer and paper chosen
+    // there, which then hold for the run.
+    void lifeCycleWindowAsksForThePrinterThenPrints() {
         GlobalsGuard globals;
         ScopedTestServices services;
         LifeCycleWindow::forgetGivenValues();
@@ -436,13 +438,32 @@ private slots:
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QWidget* parent = nullptr;
+        services.dialogs.onShow = [&](QDialog& d) { parent = d.parentWidget(); };
+        services.dialogs.answer(QDialog::Rejected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-        QTRY_VERIFY(QFile::exists(path)); // the accelerator clicks a moment later
+        // The accelerator clicks a moment later.
+        QTRY_COMPARE(services.dialogs.shown, QStringList{QStringLiteral("PrinterSetupDialog")});
+        QCOMPARE(parent, &w);
+        QCOMPARE(services.files.saveAnswers.size(), std::size_t(1)); // no file asked for
+
+        services.dialogs.scripts.push_back([](QDialog& d) {
+            auto* papers = child<QComboBox>(&d, QStringLiteral("paperCombo"));
+            papers->setCurrentIndex(papers->findData(int(QPageSize::A5)));
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(path));
         LifeCycleWindow::setPrintHandler({});
+        QCOMPARE(services.dialogs.shown.size(), 2);
+        QCOMPARE(PrintCommands::instance().choice(), (PrinterChoice{QString(), QPageSize::A5}));
         QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
         QCOMPARE(pdfInfo(path, QStringLiteral("Title")),
                  QStringLiteral("Lumora - Livscykelkostnad"));
         QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY2(pdfInfo(path, QStringLiteral("Page size")).contains(QStringLiteral("(A5)")),
+                 qPrintable(pdfInfo(path, QStringLiteral("Page size"))));
         const QString text = pdfText(path);
         QVERIFY2(text.contains(QStringLiteral("Annuitet (kr/år)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Projekt: Kontorshus Norr")), qPrintable(text));
@@ -461,6 +482,7 @@ private slots:
         services.files.saveAnswers.push_back(path);
         PrintCommands::instance().setChoice({QString(), QPageSize::A4});
         PrintCommands::installTextPrinting();
+        services.dialogs.answer(QDialog::Accepted); // the printer as it is
         LifeCycleWindow w;
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();

@@ -83,6 +83,7 @@ private slots:
         LifeCycleWindow::forgetGivenValues();
     }
     void cleanup() {
+        LifeCycleWindow::setPrintHandler({});
         projectRecord() = savedRecord_;
         settingsRecord() = savedSettings_;
         clearOptions();
@@ -149,74 +150,144 @@ private slots:
         w.close();
     }
 
-    void leavingAFieldWithAValueItDoesNotTake_data() {
+    // A text the field does not take stands for nothing: the field is marked, the figures
+    // are withheld with its message in their place (not kept from a text typed on the way,
+    // as "15" before "150"), and leaving the field brings the message.
+    void aFieldWithATextItDoesNotTake_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("lastTaken"); // the text the figures stay at
         QTest::newRow("no years") << "yearsEdit"
                                   << ""
-                                  << "Felaktig eller ingen inmatning!"
-                                  << "20";
+                                  << "Felaktig eller ingen inmatning!";
         QTest::newRow("0 years") << "yearsEdit"
                                  << "0"
-                                 << "Analysperioden skall vara mellan 1 och 100 år!"
-                                 << "20";
+                                 << "Analysperioden skall vara mellan 1 och 100 år!";
         QTest::newRow("101 years") << "yearsEdit"
                                    << "101"
-                                   << "Analysperioden skall vara mellan 1 och 100 år!"
-                                   << "10";
+                                   << "Analysperioden skall vara mellan 1 och 100 år!";
         QTest::newRow("two points") << "escalationEdit"
                                     << "1.2.3"
-                                    << "Felaktig eller ingen inmatning!"
-                                    << "1.2";
+                                    << "Felaktig eller ingen inmatning!";
         QTest::newRow("over 100 %") << "escalationEdit"
                                     << "150"
-                                    << "Energiprisökningen skall vara mellan -50 och 100 %!"
-                                    << "15";
+                                    << "Energiprisökningen skall vara mellan -50 och 100 %!";
         QTest::newRow("below -50 %") << "escalationEdit"
                                      << "-51"
-                                     << "Energiprisökningen skall vara mellan -50 och 100 %!"
-                                     << "-5";
+                                     << "Energiprisökningen skall vara mellan -50 och 100 %!";
         QTest::newRow("minus alone") << "escalationEdit"
                                      << "-"
-                                     << "Felaktig eller ingen inmatning!"
-                                     << "2.00";
+                                     << "Felaktig eller ingen inmatning!";
         QTest::newRow("factor 12") << "co2Edit"
                                    << "12"
-                                   << "Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!"
-                                   << "1";
+                                   << "Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!";
     }
-    void leavingAFieldWithAValueItDoesNotTake() {
+    void aFieldWithATextItDoesNotTake() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QFETCH(QString, lastTaken);
         ScopedTestServices services;
         LifeCycleWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* edit = w.findChild<FilteredEdit*>(field);
         QVERIFY(edit);
-        QStringList texts{w.yearsEdit->text(), w.escalationEdit->text(), w.co2Edit->text()};
-        texts[field == "yearsEdit" ? 0 : field == "escalationEdit" ? 1 : 2] = lastTaken;
-        const LifeCycleResult kept =
-            calculateLifeCycle(projectRecord(), lifeCycleOptionsFrom(texts[0], texts[1], texts[2]));
+        const QColor plain = edit->palette().color(QPalette::Base);
 
         typeInto(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(w.result().units.empty());
+        QCOMPARE(w.resultTable->rowCount(), 0);
+        QCOMPARE(w.chartView->chart()->title(), message);
+        QVERIFY(w.chartView->chart()->series().isEmpty());
+        QCOMPARE(edit->accessibleDescription(), message);
+        QVERIFY(edit->palette().color(QPalette::Base) != plain);
+
         QTest::keyClick(edit, Qt::Key_Tab);
         QTRY_COMPARE(services.messages.texts, QStringList{message});
         QVERIFY(edit->hasFocus()); // back in the field
-        // Every keystroke that left a value it takes recalculated; those figures stay.
-        QCOMPARE(w.result().units[0].figures.lcc, kept.units[0].figures.lcc);
-        QCOMPARE(w.result().units[0].co2PerYear, kept.units[0].co2PerYear);
 
-        // Corrected, the field lets the focus go.
+        // Corrected, the figures are those of the text shown and the field lets the focus go.
         typeInto(edit, QStringLiteral("7"));
+        QCOMPARE(edit->accessibleDescription(), QString());
+        QCOMPARE(edit->palette().color(QPalette::Base), plain);
+        const auto options =
+            takenLifeCycleOptions(w.yearsEdit->text(), w.escalationEdit->text(), w.co2Edit->text());
+        QVERIFY(options);
+        const LifeCycleResult shown = calculateLifeCycle(projectRecord(), *options);
+        QCOMPARE(w.result().units[0].figures.lcc, shown.units[0].figures.lcc);
+        QCOMPARE(w.result().units[0].co2PerYear, shown.units[0].co2PerYear);
+        QCOMPARE(w.chartView->chart()->title(), QStringLiteral("Diskonterad ackumulerad kostnad"));
+        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 0),
+                 formatFixed(shown.units[0].figures.lcc, 0, 0));
         QTest::keyClick(edit, Qt::Key_Tab);
         QTest::qWait(10);
         QCOMPARE(services.messages.texts.size(), 1);
         QVERIFY(!edit->hasFocus());
+        w.close();
+    }
+
+    // The print button (Alt+U clicks it without taking the focus from the field) and "Spara
+    // diagram" refuse a text the field does not take with its message, instead of printing
+    // the figures of a text typed on the way; the corrected text is what is printed.
+    void halfTypedValueIsNeitherPrintedNorSaved_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("printedLine");
+        QTest::newRow("increase 150") << "escalationEdit"
+                                      << "150"
+                                      << "Energiprisökningen skall vara mellan -50 och 100 %!"
+                                      << "12"
+                                      << "Energiprisökning: 12.00 %/år";
+        QTest::newRow("period 101") << "yearsEdit"
+                                    << "101"
+                                    << "Analysperioden skall vara mellan 1 och 100 år!"
+                                    << "35"
+                                    << "Analysperiod: 35 år";
+        QTest::newRow("factor 12") << "co2Edit"
+                                   << "12"
+                                   << "Emissionsfaktorn skall vara mellan 0 och 10 kg CO₂/kWh!"
+                                   << "0.5"
+                                   << "Emissionsfaktor: 0.500 kg CO₂/kWh";
+    }
+    void halfTypedValueIsNeitherPrintedNorSaved() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, corrected);
+        QFETCH(QString, printedLine);
+        ScopedTestServices services;
+        LifeCycleWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QStringList printed;
+        int jobs = 0;
+        LifeCycleWindow::setPrintHandler([&](QWidget*, const QString&, const auto&) {
+            ++jobs;
+            printed = w.printedLines();
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* edit = w.findChild<FilteredEdit*>(field);
+        QVERIFY(edit);
+
+        typeInto(edit, typed);
+        QTest::keyClick(edit, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(services.messages.texts, QStringList{message});
+        QCOMPARE(jobs, 0);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), typed); // the next key replaces it
+        QTest::keyClick(edit, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(services.messages.texts.size(), 2);
+        QCOMPARE(services.files.lastSave.caption, QString()); // no file asked for
+
+        QTest::keyClicks(edit, corrected);
+        QCOMPARE(edit->text(), corrected);
+        QTest::keyClick(edit, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(jobs, 1);
+        QVERIFY2(printed.contains(printedLine), qPrintable(printed.join(u'\n')));
+        QCOMPARE(services.messages.texts.size(), 2);
         w.close();
     }
 

@@ -63,6 +63,7 @@ private slots:
         LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
     }
     void cleanup() {
+        LifeCycleWindow::setPrintHandler({});
         projectRecord() = savedRecord_;
         settingsRecord() = savedSettings_;
         LifeCycleWindow::forgetGivenValues();
@@ -89,12 +90,17 @@ private slots:
             QCOMPARE(page.sensitivityTable->horizontalHeaderItem(0)->text(),
                      QStringLiteral("Lågt (-35 %)"));
 
+            // Not the figures of the 9 typed on the way: none, the refusal in their place.
+            const QString refusal = QStringLiteral("Variationen skall vara mellan 1 och 90 %!");
             retype(QStringLiteral("95"));
+            QVERIFY(page.result().rows.empty());
+            QCOMPARE(page.sensitivityTable->rowCount(), 0);
+            QCOMPARE(page.chart().title(), refusal);
+            QVERIFY(page.chart().series().isEmpty());
+            QCOMPARE(page.spanEdit->accessibleDescription(), refusal);
             QTest::keyClick(page.spanEdit, Qt::Key_Tab);
-            QTRY_COMPARE(services.messages.texts,
-                         QStringList{QStringLiteral("Variationen skall vara mellan 1 och 90 %!")});
+            QTRY_COMPARE(services.messages.texts, QStringList{refusal});
             QVERIFY(page.spanEdit->hasFocus());
-            QCOMPARE(page.result().span, 9.0); // the last value taken while typing
             retype(QStringLiteral("0"));
             QTest::keyClick(page.spanEdit, Qt::Key_Tab);
             QTRY_COMPARE(services.messages.texts.size(), 2);
@@ -103,11 +109,58 @@ private slots:
             QTest::qWait(10);
             QCOMPARE(services.messages.texts.size(), 2);
             QVERIFY(!page.spanEdit->hasFocus());
+            QCOMPARE(page.result().span, 12.5);
+            QCOMPARE(page.spanEdit->accessibleDescription(), QString());
             w.close();
         }
         // Kept for the next window, as the window's other fields.
         LifeCycleWindow next;
         QCOMPARE(next.sensitivityPage->spanEdit->text(), QStringLiteral("12.5"));
+    }
+
+    // Alt+U clicks the print button without taking the focus from the field: a span half
+    // typed ("95", after the 9 was taken) is refused with its message, not printed as ±9 %.
+    // So is a period half typed, which the page's figures are made from too.
+    void halfTypedSpanIsNotPrinted() {
+        ScopedTestServices services;
+        LifeCycleWindow w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QStringList printed;
+        LifeCycleWindow::setPrintHandler([&](QWidget*, const QString& title, const auto&) {
+            printed = QStringList{title} + w.sensitivityPage->printedLines();
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(w.pages->currentWidget(), w.sensitivityPage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), w.sensitivityPage->spanEdit);
+
+        retype(QStringLiteral("95"));
+        QTest::keyClick(w.sensitivityPage->spanEdit, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(services.messages.texts,
+                     QStringList{QStringLiteral("Variationen skall vara mellan 1 och 90 %!")});
+        QVERIFY(printed.isEmpty());
+        QVERIFY(w.sensitivityPage->spanEdit->hasFocus());
+
+        QTest::keyClicks(w.sensitivityPage->spanEdit, QStringLiteral("45"));
+        QTest::keyClick(w.sensitivityPage->spanEdit, Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(!printed.isEmpty());
+        QCOMPARE(printed.first(), QStringLiteral("Lumora - Känslighet"));
+        QVERIFY2(printed.contains(QStringLiteral("Variation: ±45 %")),
+                 qPrintable(printed.join('|')));
+        QCOMPARE(w.sensitivityPage->result().span, 45.0);
+
+        printed.clear();
+        w.yearsEdit->setFocus();
+        retype(QStringLiteral("101"));
+        QVERIFY(w.sensitivityPage->result().rows.empty());
+        QTest::keyClick(w.yearsEdit, Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE(services.messages.texts.size(), 2);
+        QCOMPARE(services.messages.texts[1],
+                 QStringLiteral("Analysperioden skall vara mellan 1 och 100 år!"));
+        QVERIFY(printed.isEmpty());
+        w.close();
     }
 
     // The bars run from the largest swing on top down to the smallest; the table keeps the
