@@ -240,6 +240,20 @@ text 400,-2020 "6  Alt 6  Förslag 6"
 )");
 }
 
+TEST(PrintedChart, EachAlternativeIsExplainedByTheNameOfItsFirstSystem) {
+    // Alternatives of systems 1 and 2 (A), 3 (B), 4 and 5 (C): line 2 names B, which is not
+    // the name system 2 carries.
+    RecordingSurface paper;
+    PrintSheet sheet(paper, 1);
+    printBarChart(testfix::comparativeProject(), 200, -600, 1, sheet);
+    const auto texts = testing::textsOf(paper.ops);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"text 400,-1670 \"1  Alt 1  A\"",
+                                        "text 400,-1740 \"2  Alt 2  B\"",
+                                        "text 400,-1810 \"3  Alt 3  C\""}));
+}
+
 TEST(PrintedChart, HalfScaleOnASixHundredDotPrinter) {
     ProjectRecord rec = testfix::normalProject();
     const double parts[2][4] = {{12000, 2000, 1000, 4000}, {3000, 500, 500, 1000}};
