@@ -57,7 +57,9 @@ TEST(PageFrame, HeadAtTwoPageNumbersAndFoot) {
         printPageHead(sheet, sourceOf(rec), page, y);
         printPageFoot(sheet);
         EXPECT_EQ(y, -355);
+        // Text on paper has no background that could cover its neighbour.
         EXPECT_EQ(lines(paper.ops), "align left/bottom\n"
+                                    "transparent\n"
                                     "font Arial 14 bold\n"
                                     "text 200,-100 \"RESULTAT FRÅN EKONOMIKALKYL\"\n"
                                     "font Arial 10\n"
