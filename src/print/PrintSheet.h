@@ -45,7 +45,10 @@ public:
     void heading() { font(kLabelFace, 12, true); }
     void groupHeading() { font(kLabelFace, 10, true); }
     void labels() { font(kLabelFace, 10); }
-    void values(double nominal = kValueNominal) { font(kValueFace, nominal); }
+    void values() { font(kValueFace, kValueNominal); }
+    // Values a little smaller than their nominal size, to fit wide columns on the page: the
+    // size is kept as it comes, not rounded to whole points, so that each step is a small one.
+    void smallerValues(double nominal);
 
     void text(int x, int y, const QString& s) { surface_.textOut(x, y, s); }
     // A horizontal rule in the current pen.
@@ -55,6 +58,8 @@ public:
     void forgetFont() { hasFont_ = false; }
 
 private:
+    void setFont(const platform::FontSpec& spec);
+
     platform::IDrawSurface& surface_;
     double fontFactor_;
     platform::FontSpec current_;

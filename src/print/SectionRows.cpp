@@ -21,11 +21,15 @@ int widestFigure(const QStringList& figures) {
     return widest;
 }
 
-// Tries the value font from its nominal size down: `fits` lays the columns out in the font set
-// and says whether they end within the page. The smallest size is kept whatever it gives.
+// Tries the value font from its nominal size down in half steps: `fits` lays the columns out in
+// the font set and says whether they end within the page. The smallest size is kept whatever
+// it gives.
 template <typename Fits> double stepValueFont(PrintSheet& sheet, Fits fits) {
-    for (double nominal = kValueNominal;; --nominal) {
-        sheet.values(nominal);
+    for (double nominal = kValueNominal;; nominal -= 0.5) {
+        if (nominal == kValueNominal)
+            sheet.values();
+        else
+            sheet.smallerValues(nominal);
         // Laid out in every size tried, the smallest too: the caller keeps the last layout.
         if (fits() || nominal <= kSmallestValueNominal)
             return nominal;
@@ -58,6 +62,12 @@ ValueColumns printRows(PrintSheet& sheet, const Rows& rows, int valueX) {
         labelRight[i] = 200 + sheet.surface().textWidth(r.label);
     }
 
+    // Texts outside the columns keep the value font's nominal size.
+    sheet.values();
+    for (const Row& r : rows)
+        if (r.ownX && !r.cells.isEmpty())
+            sheet.text(r.ownX, r.valueLine(), r.cells.join(QString()));
+
     // Only a figure with a neighbour needs a blank before it; a row of one figure stands alone.
     QStringList figures;
     for (const Row& r : rows)
@@ -84,14 +94,9 @@ ValueColumns printRows(PrintSheet& sheet, const Rows& rows, int valueX) {
         }
         return columns.x + widest <= kPageTextRight;
     });
-    for (const Row& r : rows) {
-        if (r.cells.isEmpty())
-            continue;
-        if (r.ownX)
-            sheet.text(r.ownX, r.valueLine(), r.cells.join(QString()));
-        else
+    for (const Row& r : rows)
+        if (!r.ownX && !r.cells.isEmpty())
             sheet.text(columns.x, r.valueLine(), columns.text(r.cells));
-    }
     return columns;
 }
 
