@@ -2,6 +2,7 @@
 // The printed pages as a client reads them: a PDF written with the real fonts, read back by
 // pdftotext, gives each figure as a number of its own beside its whole label.
 #include "CoreTestUtil.h"
+#include "GuiTestEnvironment.h"
 #include "PdfCheck.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
@@ -9,10 +10,8 @@
 #include "print/QtPrintDevice.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace lumora::print {
 namespace {
@@ -20,18 +19,7 @@ namespace {
 using testing::pdfText;
 
 // The pages need fonts, which need a GUI application.
-class GuiApplication : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "print_pdf_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiApplication);
+const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 
 // Three alternatives (systems 1 and 2, 3, 4 and 5) whose installation and capital costs are 0,
 // seven and eight digits, and outdoor costs of eight digits beside 0.
