@@ -5,6 +5,7 @@
 #include "app/RecentProjects.h"
 #include "app/SaveChangesDialog.h"
 
+#include "core/AlternativeGroups.h"
 #include "core/CostCalculation.h"
 #include "core/FileLock.h"
 #include "core/NumberFormat.h"
@@ -493,10 +494,14 @@ void ProjectCommands::editAlternatives() {
         return;
     const AlternativesInput edited = dlg.values();
     storeEditedAlternatives(edited, projectRecord());
-    // Row k is system k; its caption follows also when its description is empty.
-    for (int k = 1; k <= int(edited.rows.size()) && k <= kMaxSystems; ++k) {
-        const auto s = projectRecord().syst(k);
-        systemItem(k)->setText(s.AltName() + QStringLiteral(" - ") + s.Descr());
+    // Every system of an edited alternative shows its new name, also with an empty description.
+    const std::vector<int> group = alternativeOfSystems(projectRecord());
+    for (int i = 1; i <= int(group.size()); ++i) {
+        if (group[i - 1] > int(edited.rows.size()))
+            continue;
+        const auto s = projectRecord().syst(i);
+        systemItem(i)->setText(QString(s.AltName() + QStringLiteral(" - ") + s.Descr())
+                                   .replace(u'&', QStringLiteral("&&")));
     }
     refreshAfterEdit();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/AlternativesInput.h"
 
+#include "core/AlternativeGroups.h"
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
 #include "dialogs/AlternativesDialog.h"
@@ -11,9 +12,11 @@ AlternativesInput alternativesInputOf(const ProjectRecord& rec) {
     AlternativesInput input;
     const int rows = rowsShownFor(rec.header().AltNo());
     for (int k = 1; k <= rows; ++k) {
+        // An alternative without systems (a damaged file) shows an empty row.
+        const int first = firstSystemOfAlternative(rec, k);
         AlternativeRow row;
-        row.name = rec.syst(k).AltName();
-        row.commonCost = formatFixed(rec.syst(k).Common(), 8, 0);
+        row.name = first ? rec.syst(first).AltName() : QString();
+        row.commonCost = formatFixed(first ? rec.syst(first).Common() : 0, 8, 0);
         input.rows.append(row);
     }
     return input;
@@ -42,9 +45,17 @@ void storeNewAlternatives(const AlternativesInput& input, ProjectRecord& rec) {
 }
 
 void storeEditedAlternatives(const AlternativesInput& input, ProjectRecord& rec) {
-    for (int k = 1; k <= int(input.rows.size()); ++k) {
-        rec.syst(k).setAltName(input.rows[k - 1].name);
-        rec.syst(k).setCommon(readReal(input.rows[k - 1].commonCost).value);
+    const std::vector<int> group = alternativeOfSystems(rec);
+    for (int i = 1; i <= int(group.size()); ++i) {
+        const int k = group[i - 1];
+        if (k > int(input.rows.size()))
+            continue;
+        const AlternativeRow& row = input.rows[k - 1];
+        auto s = rec.syst(i);
+        s.setAltName(row.name);
+        // Only the first system's common cost is calculated with.
+        if (i == 1 || group[i - 2] != k)
+            s.setCommon(readReal(row.commonCost).value);
     }
 }
 

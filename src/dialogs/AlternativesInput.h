@@ -25,8 +25,8 @@ struct AlternativesInput {
     bool operator==(const AlternativesInput&) const = default;
 };
 
-// Edit alternatives: row k is system k (k = 1 .. the rows shown for AltNo) with its alternative
-// name and its common cost in whole kronor; the system counts are not edited.
+// Edit alternatives: row k is alternative k (k = 1 .. the rows shown for AltNo) with the name and
+// the common cost in whole kronor of its first system; the system counts are not edited.
 AlternativesInput alternativesInputOf(const ProjectRecord& rec);
 
 // New project, comparative: alternative k takes the next `systems` systems (strict reading,
@@ -36,7 +36,8 @@ AlternativesInput alternativesInputOf(const ProjectRecord& rec);
 // AltNo are given.
 void storeNewAlternatives(const AlternativesInput& input, ProjectRecord& rec);
 
-// Edit alternatives: names and common costs into systems 1..n for the n rows.
+// Edit alternatives: row k's name into every system of alternative k, its common cost into the
+// first of them. Systems of alternatives without a row keep theirs.
 void storeEditedAlternatives(const AlternativesInput& input, ProjectRecord& rec);
 
 } // namespace lumora

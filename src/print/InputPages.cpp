@@ -15,8 +15,8 @@ constexpr int kValueX = 650;
 
 using Sys = const ConstSystemRecordRef&;
 
-QString systemCells(const ProjectRecord& rec, const std::function<QString(Sys)>& cellOf) {
-    QString row;
+QStringList systemCells(const ProjectRecord& rec, const std::function<QString(Sys)>& cellOf) {
+    QStringList row;
     for (int i = 1; i <= systemCount(rec); ++i)
         row += cellOf(rec.syst(i));
     return row;
@@ -25,7 +25,7 @@ QString systemCells(const ProjectRecord& rec, const std::function<QString(Sys)>&
 // The identification rows: the alternative row (first system of each alternative) and the
 // position row of a comparative calculation, or the system numbers of a normal one.
 struct Identification {
-    QString alternatives, positions;
+    QStringList alternatives, positions;
 };
 Identification identify(const ProjectRecord& rec) {
     Identification id;
@@ -60,7 +60,7 @@ void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet&
         return Row{L1 - dy, label, systemCells(rec, cellOf)};
     };
     const auto group = [&](int yy, const QString& label) {
-        Row r{yy, label, QString()};
+        Row r{yy, label, {}};
         r.group = true;
         return r;
     };
@@ -89,7 +89,8 @@ void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet&
         comparative ? row(200, QStringLiteral("Gemens. kostnader (kr):"),
                           [](Sys s) { return s.Common() > 0 ? cell(s.Common(), 0) : kBlankCell; })
                     : Row{L1 - 200, QStringLiteral("Gemens. kostnader (kr):"),
-                          systemCount(rec) > 0 ? cell(rec.syst(1).Common(), 0) : QString()});
+                          systemCount(rec) > 0 ? QStringList{cell(rec.syst(1).Common(), 0)}
+                                               : QStringList()});
     rows.push_back(row(250, QStringLiteral("Installationskostnad (kr):"),
                        [](Sys s) { return cell(s.InstallCost(), 0); }));
     rows.push_back(group(L1 - 320, QStringLiteral("Kapitalkostnader")));
@@ -152,7 +153,7 @@ void printOutdoorTable(const ProjectRecord& rec, const std::array<const OutdoorR
     const OutdoorRecord empty;
     const auto row = [&](int dy, const QString& label,
                          const std::function<QString(const OutdoorRecord&)>& cellOf) {
-        QString cells;
+        QStringList cells;
         for (int i = 1; i <= systemCount(rec); ++i) {
             const OutdoorRecord* o = outdoor[static_cast<size_t>(i - 1)];
             cells += cellOf(o ? *o : empty);
@@ -177,7 +178,7 @@ void printOutdoorTable(const ProjectRecord& rec, const std::array<const OutdoorR
         row(210, QStringLiteral("Ljuspunktsavstånd:"), [](O o) { return cell(o.Spacing, 1); }));
     rows.push_back(
         row(260, QStringLiteral("Längd belyst väg (km):"), [](O o) { return cell(o.RoadKm, 1); }));
-    Row prices{d - 330, QStringLiteral("Priser"), QString()};
+    Row prices{d - 330, QStringLiteral("Priser"), {}};
     prices.group = true;
     rows.push_back(prices);
     rows.push_back(row(380, QStringLiteral("Armatur exkl lampa (kr):"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintBarChart.h"
 
+#include "core/AlternativeGroups.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "results/BarChartLayout.h"
@@ -121,10 +122,13 @@ void printBarChart(const ProjectRecord& rec, int x, int y, double s, PrintSheet&
     const bool comparative = rec.header().AltNo() > 1;
     for (int n = 1; n <= N; ++n) {
         const QString num = QString::number(n);
-        const QString line = comparative ? num + QStringLiteral("  Alt ") + num +
-                                               QStringLiteral("  ") + rec.syst(n).AltName()
-                                         : num + QStringLiteral("  System ") + num +
-                                               QStringLiteral("  ") + rec.syst(n).Descr();
+        // Alternative n is named by its first system, which need not be system n.
+        const int first = comparative ? firstSystemOfAlternative(rec, n) : 0;
+        const QString line = comparative
+                                 ? num + QStringLiteral("  Alt ") + num + QStringLiteral("  ") +
+                                       (first ? rec.syst(first).AltName() : QString())
+                                 : num + QStringLiteral("  System ") + num + QStringLiteral("  ") +
+                                       rec.syst(n).Descr();
         sheet.text(L, headY - 70 - (n - 1) * step, line);
     }
 }

@@ -24,6 +24,8 @@ void printPageHead(PrintSheet& sheet, const PrintSource& source, int page, int& 
     const int y0 = y;
     const auto h = source.rec.header();
     sheet.align(HAlign::Left, VAlign::Bottom);
+    // No text on paper needs a background; one would blot out the end of a neighbouring text.
+    sheet.surface().setTextOpaque(false);
     sheet.font(kLabelFace, 14, true);
     sheet.text(200, y0, QStringLiteral("RESULTAT FRÅN EKONOMIKALKYL"));
     sheet.font(kLabelFace, 10);

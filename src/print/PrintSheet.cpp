@@ -20,8 +20,14 @@ int emHeight(int points, int dpi) {
 }
 
 void PrintSheet::font(const QString& face, double nominal, bool bold) {
-    const platform::FontSpec spec{face, static_cast<double>(printPoints(nominal, fontFactor_)),
-                                  bold};
+    setFont({face, static_cast<double>(printPoints(nominal, fontFactor_)), bold});
+}
+
+void PrintSheet::smallerValues(double nominal) {
+    setFont({kValueFace, nominal * fontFactor_, false});
+}
+
+void PrintSheet::setFont(const platform::FontSpec& spec) {
     if (hasFont_ && spec == current_)
         return;
     current_ = spec;

@@ -23,6 +23,14 @@ int emHeight(int points, int dpi);
 inline const QString kLabelFace = QStringLiteral("Arial");
 inline const QString kValueFace = QStringLiteral("Courier New");
 
+// The right edge printed figures keep within: x counts from the printable area's left edge, so
+// this leaves room for the unprintable margins of usual printers on A4 (210 mm).
+inline constexpr int kPageTextRight = 1950;
+// The nominal size values are printed at, and the smallest they step down to when the columns
+// would otherwise run off the page.
+inline constexpr double kValueNominal = 10;
+inline constexpr double kSmallestValueNominal = 6;
+
 class PrintSheet {
 public:
     PrintSheet(platform::IDrawSurface& surface, double fontFactor)
@@ -37,7 +45,10 @@ public:
     void heading() { font(kLabelFace, 12, true); }
     void groupHeading() { font(kLabelFace, 10, true); }
     void labels() { font(kLabelFace, 10); }
-    void values() { font(kValueFace, 10); }
+    void values() { font(kValueFace, kValueNominal); }
+    // Values a little smaller than their nominal size, to fit wide columns on the page: the
+    // size is kept as it comes, not rounded to whole points, so that each step is a small one.
+    void smallerValues(double nominal);
 
     void text(int x, int y, const QString& s) { surface_.textOut(x, y, s); }
     // A horizontal rule in the current pen.
@@ -47,6 +58,8 @@ public:
     void forgetFont() { hasFont_ = false; }
 
 private:
+    void setFont(const platform::FontSpec& spec);
+
     platform::IDrawSurface& surface_;
     double fontFactor_;
     platform::FontSpec current_;

@@ -47,23 +47,23 @@ std::vector<ResultUnit> resultUnits(const ProjectRecord& rec) {
     return units;
 }
 
-template <typename F> QString unitCells(const std::vector<ResultUnit>& units, F cellOf) {
-    QString row;
+template <typename F> QStringList unitCells(const std::vector<ResultUnit>& units, F cellOf) {
+    QStringList row;
     for (const ResultUnit& u : units)
         row += cellOf(u);
     return row;
 }
 
 // Alternative 1 has no pay-off: its column stays blank.
-QString payOffCells(const std::vector<ResultUnit>& units) {
-    QString row(kCellWidth, u' ');
+QStringList payOffCells(const std::vector<ResultUnit>& units) {
+    QStringList row{kBlankCell};
     for (size_t k = 1; k < units.size(); ++k)
         row += units[k].payOff > 0 ? cell(units[k].payOff, 1) : kNoPayOff;
     return row;
 }
 
-QString numberCells(int count) {
-    QString row;
+QStringList numberCells(int count) {
+    QStringList row;
     for (int n = 1; n <= count; ++n)
         row += cellInt(n);
     return row;
@@ -87,11 +87,11 @@ Sums sumUnits(const std::vector<ResultUnit>& units) {
     return s;
 }
 
-// The rule under the maintenance row reaches 10 units past its value text.
-void ruleUnder(PrintSheet& sheet, const Rows& rows, int y) {
+// The rule under the maintenance row reaches 10 units past its value text as printed.
+void ruleUnder(PrintSheet& sheet, const Rows& rows, const ValueColumns& columns, int y) {
     for (const Row& r : rows)
         if (r.rule)
-            sheet.rule(200, 640 + sheet.surface().textWidth(r.value) + 10, y);
+            sheet.rule(200, columns.x + sheet.surface().textWidth(columns.text(r.cells)) + 10, y);
 }
 
 } // namespace
@@ -106,7 +106,10 @@ void printCostSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& sheet)
         return unitCells(units, [field](const ResultUnit& u) { return cell(u.*field, 0); });
     };
     Rows rows = {
-        {y0 - 60, QStringLiteral("Beräkningsmodell:"), kMethod, 690},
+        {.y = y0 - 60,
+         .label = QStringLiteral("Beräkningsmodell:"),
+         .cells = {kMethod},
+         .ownX = 690},
         {y0 - 120,
          normal ? QStringLiteral("Armatursystem nr:") : QStringLiteral("Kalkylalternativ nr:"),
          numberCells(static_cast<int>(units.size()))},
@@ -114,17 +117,16 @@ void printCostSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& sheet)
         {y0 - 240, QStringLiteral("Kapital (kr):"), money(&ResultUnit::capital)},
         {y0 - 290, QStringLiteral("Energi (kr):"), money(&ResultUnit::energy)},
         {y0 - 340, QStringLiteral("Ljuskällor (kr):"), money(&ResultUnit::lamp)},
-        {y0 - 390, QStringLiteral("Underhåll (kr):"), money(&ResultUnit::maint), 640, true},
+        {y0 - 390, QStringLiteral("Underhåll (kr):"), money(&ResultUnit::maint), true},
         {y0 - 450,
          normal ? QStringLiteral("Summa / system (kr):")
                 : QStringLiteral("Summa / alternativ (kr):"),
          money(&ResultUnit::total)},
         {y0 - 530,
          normal ? QStringLiteral("SUMMA (kr):") : QStringLiteral("Pay off år (rel alt 1)"),
-         normal ? cell(sumUnits(units).total, 0) : payOffCells(units)},
+         normal ? QStringList{cell(sumUnits(units).total, 0)} : payOffCells(units)},
     };
-    printRows(sheet, rows, 640);
-    ruleUnder(sheet, rows, y0 - 395);
+    ruleUnder(sheet, rows, printRows(sheet, rows, 640), y0 - 395);
     y = y0 - 530;
 }
 
@@ -134,14 +136,14 @@ void printEnergyReport(const ProjectRecord& rec, bool outdoor, int& y, PrintShee
     const double area = rec.header().Area();
     sheet.heading();
     sheet.text(200, y0, QStringLiteral("ENERGIREDOVISNING MM"));
-    QString areaCells, power, powerDensity, use, useDensity;
+    QStringList areaCells, power, powerDensity, use, useDensity;
     if (rec.header().AltNo() <= 1) {
         const Sums s = sumUnits(units);
-        areaCells = cell(area, 0);
-        power = cell(s.power / 1000, 2);
-        powerDensity = area > 0 ? cell(s.power / area, 2) : kNoQuotient;
-        use = cell(s.use, 0);
-        useDensity = area > 0 ? cell(s.use / area, 2) : kNoQuotient;
+        areaCells = {cell(area, 0)};
+        power = {cell(s.power / 1000, 2)};
+        powerDensity = {area > 0 ? cell(s.power / area, 2) : kNoQuotient};
+        use = {cell(s.use, 0)};
+        useDensity = {area > 0 ? cell(s.use / area, 2) : kNoQuotient};
     } else {
         for (const ResultUnit& u : units) {
             areaCells += cell(u.area, 0);
@@ -185,21 +187,28 @@ void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
         const double area = rec.header().Area();
         const double total = s.capital + s.energy + s.lamp + s.maint;
         rows = {
-            {y0 - 215, QStringLiteral("Installationskostnad (kr):"), cell(s.install, 0)},
-            {y0 - 275, QStringLiteral("Kostnad kapital (kr):"), cell(s.capital, 0)},
-            {y0 - 325, QStringLiteral("Kostnad energi (kr):"), cell(s.energy, 0)},
-            {y0 - 375, QStringLiteral("Kostnad ljuskällor (kr):"), cell(s.lamp, 0)},
-            {y0 - 425, QStringLiteral("Kostnad underhåll (kr):"), cell(s.maint, 0), 640, true},
-            {y0 - 477, QStringLiteral("Kostnad totalt (kr):"), cell(total, 0), 640, false,
-             y0 - 483},
-            {y0 - 547, QStringLiteral("Installerad effekt (kW):"), cell(s.power / 1000, 2), 640,
-             false, y0 - 553},
-            {y0 - 597, QStringLiteral("Energiförbrukning (kWh):"), cell(s.use, 0), 640, false,
+            {y0 - 215, QStringLiteral("Installationskostnad (kr):"), {cell(s.install, 0)}},
+            {y0 - 275, QStringLiteral("Kostnad kapital (kr):"), {cell(s.capital, 0)}},
+            {y0 - 325, QStringLiteral("Kostnad energi (kr):"), {cell(s.energy, 0)}},
+            {y0 - 375, QStringLiteral("Kostnad ljuskällor (kr):"), {cell(s.lamp, 0)}},
+            {y0 - 425, QStringLiteral("Kostnad underhåll (kr):"), {cell(s.maint, 0)}, true},
+            {y0 - 477, QStringLiteral("Kostnad totalt (kr):"), {cell(total, 0)}, false, y0 - 483},
+            {y0 - 547,
+             QStringLiteral("Installerad effekt (kW):"),
+             {cell(s.power / 1000, 2)},
+             false,
+             y0 - 553},
+            {y0 - 597,
+             QStringLiteral("Energiförbrukning (kWh):"),
+             {cell(s.use, 0)},
+             false,
              y0 - 603},
-            {y0 - 647, QStringLiteral("Belyst lokalyta (m²):"), cell(area, 0), 640, false,
-             y0 - 653},
-            {y0 - 697, QStringLiteral("Effekttäthet (W/m²):"),
-             area > 0.1 ? cell(s.power / area, 2) : kNoDensity, 640, false, y0 - 703},
+            {y0 - 647, QStringLiteral("Belyst lokalyta (m²):"), {cell(area, 0)}, false, y0 - 653},
+            {y0 - 697,
+             QStringLiteral("Effekttäthet (W/m²):"),
+             {area > 0.1 ? cell(s.power / area, 2) : kNoDensity},
+             false,
+             y0 - 703},
         };
         ruleY = y0 - 428;
     } else {
@@ -214,29 +223,27 @@ void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
             {y0 - 335, QStringLiteral("Kostnad kapital (kr):"), money(&ResultUnit::capital)},
             {y0 - 385, QStringLiteral("Kostnad energi (kr):"), money(&ResultUnit::energy)},
             {y0 - 435, QStringLiteral("Kostnad ljuskällor (kr):"), money(&ResultUnit::lamp)},
-            {y0 - 485, QStringLiteral("Kostnad underhåll (kr):"), money(&ResultUnit::maint), 640,
-             true},
-            {y0 - 537, QStringLiteral("Kostnad totalt (kr):"), money(&ResultUnit::total), 640,
-             false, y0 - 548},
-            {y0 - 597, QStringLiteral("Pay off antal år (rel alt 1)"), payOffCells(units), 640,
-             false, y0 - 608},
+            {y0 - 485, QStringLiteral("Kostnad underhåll (kr):"), money(&ResultUnit::maint), true},
+            {y0 - 537, QStringLiteral("Kostnad totalt (kr):"), money(&ResultUnit::total), false,
+             y0 - 548},
+            {y0 - 597, QStringLiteral("Pay off antal år (rel alt 1)"), payOffCells(units), false,
+             y0 - 608},
             {y0 - 667, QStringLiteral("Installerad effekt (kW):"),
-             money(&ResultUnit::power, 2, 1000), 640, false, y0 - 678},
-            {y0 - 717, QStringLiteral("Energiförbrukning (kWh):"), money(&ResultUnit::use), 640,
-             false, y0 - 728},
-            {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"), money(&ResultUnit::area), 640,
-             false, y0 - 778},
+             money(&ResultUnit::power, 2, 1000), false, y0 - 678},
+            {y0 - 717, QStringLiteral("Energiförbrukning (kWh):"), money(&ResultUnit::use), false,
+             y0 - 728},
+            {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"), money(&ResultUnit::area), false,
+             y0 - 778},
             {y0 - 817, QStringLiteral("Effekttäthet (W/m²):"),
              unitCells(units,
                        [](const ResultUnit& u) {
                            return u.area > 0.1 ? cell(u.density, 2) : kNoAltQuotient;
                        }),
-             640, false, y0 - 828},
+             false, y0 - 828},
         };
         ruleY = y0 - 488;
     }
-    printRows(sheet, rows, 640);
-    ruleUnder(sheet, rows, ruleY);
+    ruleUnder(sheet, rows, printRows(sheet, rows, 640), ruleY);
     y = rows.back().valueLine();
 }
 
@@ -287,33 +294,45 @@ void printCostBreakdown(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
     sheet.heading();
     sheet.text(200, y0 - 145, QStringLiteral("Uppdelning av kostnader per system mm"));
     sheet.labels();
+    // Each label with the line of its figures (the total's figures stand a little lower).
     const struct {
-        int dy;
+        int labelDy, valueDy;
         const char16_t* label;
-    } labels[] = {{205, u"System nr:"},   {255, u"Installation (kr):"}, {305, u"Kapital (kr):"},
-                  {355, u"Energi (kr):"}, {405, u"Ljuskällor (kr):"},   {455, u"Underhåll (kr):"},
-                  {507, u"Totalt (kr):"}, {567, u"Effekt (kW):"},       {617, u"Energi (kWh):"}};
-    for (const auto& l : labels)
-        sheet.text(200, y0 - l.dy, QString::fromUtf16(l.label));
+    } lines[] = {{205, 205, u"System nr:"},       {255, 255, u"Installation (kr):"},
+                 {305, 305, u"Kapital (kr):"},    {355, 355, u"Energi (kr):"},
+                 {405, 405, u"Ljuskällor (kr):"}, {455, 455, u"Underhåll (kr):"},
+                 {507, 510, u"Totalt (kr):"},     {567, 570, u"Effekt (kW):"},
+                 {617, 620, u"Energi (kWh):"}};
+    QStringList labels;
+    for (const auto& l : lines) {
+        labels += QString::fromUtf16(l.label);
+        sheet.text(200, y0 - l.labelDy, labels.back());
+    }
 
-    // Right-aligned columns, one a system, in comparative calculations too.
-    sheet.align(HAlign::Right, VAlign::Bottom);
-    sheet.values();
+    // One column a system, in comparative calculations too, in the order of the lines.
+    std::vector<QStringList> columns;
+    QStringList figures;
     for (int i = 1; i <= systems; ++i) {
         const auto s = rec.syst(i);
-        const int x = 500 + 200 * i;
-        sheet.text(x, y0 - 205, QString::number(i));
-        sheet.text(x, y0 - 255, cell(s.InstallCost(), 0));
-        sheet.text(x, y0 - 305, cell(s.CapitalCost(), 0));
-        sheet.text(x, y0 - 355, cell(s.EnergyCost(), 0));
-        sheet.text(x, y0 - 405, cell(s.LampCost(), 0));
-        sheet.text(x, y0 - 455, cell(s.MaintCost(), 0));
-        if (i == systems)
-            sheet.rule(200, 500 + 200 * systems, y0 - 458);
-        sheet.text(x, y0 - 510,
-                   cell(s.CapitalCost() + s.EnergyCost() + s.LampCost() + s.MaintCost(), 0));
-        sheet.text(x, y0 - 570, cell(s.InstPower() / 1000, 2));
-        sheet.text(x, y0 - 620, cell(s.EnergyUse(), 0));
+        columns.push_back({QString::number(i), cell(s.InstallCost(), 0), cell(s.CapitalCost(), 0),
+                           cell(s.EnergyCost(), 0), cell(s.LampCost(), 0), cell(s.MaintCost(), 0),
+                           cell(s.CapitalCost() + s.EnergyCost() + s.LampCost() + s.MaintCost(), 0),
+                           cell(s.InstPower() / 1000, 2), cell(s.EnergyUse(), 0)});
+        figures += columns.back();
+    }
+    // Right-aligned, each column's right edge one pitch past the one before.
+    sheet.align(HAlign::Right, VAlign::Bottom);
+    const RightColumns fit =
+        fitRightColumns(sheet, labels, columns.front(), figures, 700, 200, systems);
+    for (int i = 1; i <= systems; ++i) {
+        const int x = fit.firstRight + fit.pitch * (i - 1);
+        const QStringList& column = columns[size_t(i - 1)];
+        for (int r = 0; r < int(column.size()); ++r) {
+            sheet.text(x, y0 - lines[r].valueDy, column[r]);
+            // The rule under the maintenance line, drawn with the last column.
+            if (r == 5 && i == systems)
+                sheet.rule(200, x, y0 - 458);
+        }
     }
     y = y0 - 620;
 }

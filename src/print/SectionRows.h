@@ -7,6 +7,7 @@
 #include "results/ResultTableBuilder.h"
 
 #include <QString>
+#include <QStringList>
 #include <climits>
 #include <vector>
 
@@ -24,21 +25,47 @@ using report::kBlankCell;
 using report::kCellWidth;
 using report::systemCount;
 
-// One line of a section: a label at x = 200 and its value text, or a group heading.
+// One line of a section: a label at x = 200 and its figures, or a group heading.
 struct Row {
     int y = 0;
     QString label;
-    QString value;        // empty: no value on this line
-    int valueX = 0;       // 0: the section's value column
-    bool rule = false;    // the rule under this row reaches past this value
+    QStringList cells;    // one fixed-width cell a unit; none: no value on this line
+    bool rule = false;    // the rule under this row reaches past its value text
     int valueY = INT_MIN; // where the value stands when not on the label's line
     bool group = false;   // a group heading instead of a label
+    int ownX = 0;         // not 0: the cells stand joined at this x, outside the value columns
     int valueLine() const { return valueY == INT_MIN ? y : valueY; }
 };
 using Rows = std::vector<Row>;
 
-// Draws the group headings, then the labels, then the values (at `valueX` unless a row says
-// otherwise), so that each font is set once.
-void printRows(PrintSheet& sheet, const Rows& rows, int valueX);
+// Where a section's value columns stand, so that every figure reads as itself: the cells are
+// widened to leave at least one blank before the widest figure, the columns start where no
+// figure reaches into its label, and the value font steps down until the widest row ends
+// within the page.
+struct ValueColumns {
+    int x = 0;                  // left edge of the row texts
+    int cellChars = kCellWidth; // characters a cell takes
+    double nominal = 10;        // nominal size of the value font
+    // A row's cells as one text, each right-aligned in its widened cell.
+    QString text(const QStringList& cells) const;
+};
+
+// Draws the group headings, then the labels, then the values (in columns from `valueX` on,
+// moved right and made smaller where they must be; rows with their own x stay there), so that
+// each font is set once. Returns where the columns stood; the value font stays set.
+ValueColumns printRows(PrintSheet& sheet, const Rows& rows, int valueX);
+
+// Right-aligned value columns (one a system), each first column's figure kept clear of its
+// row's label: the first column's right edge, the step between columns and the value font.
+struct RightColumns {
+    int firstRight = 0;
+    int pitch = 0;
+    double nominal = 10;
+};
+// Sets the value font it chose. `labels` and `firstFigures` go together: a row's label (drawn
+// at x = 200 in the label font) and its figure in the first column; `figures` are all of them.
+RightColumns fitRightColumns(PrintSheet& sheet, const QStringList& labels,
+                             const QStringList& firstFigures, const QStringList& figures,
+                             int firstRight, int pitch, int columns);
 
 } // namespace lumora::print

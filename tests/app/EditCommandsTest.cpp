@@ -332,16 +332,17 @@ private slots:
         makeComparative(f, split);
         const double alt2Cost = projectRecord().alt(2).TotalCost();
         const double alt1Cost = projectRecord().alt(1).TotalCost();
-        const QString row2Name = projectRecord().syst(2).AltName();
+        const int opensAlt2 = split + 1;
 
         QString shownName, shownCost;
         bool countHidden = false;
         f.answers.push_back([&](QDialog& d) {
             shownName = child<QLineEdit>(&d, "nameEdit2")->text();
-            shownCost = child<QLineEdit>(&d, "costEdit1")->text();
+            shownCost = child<QLineEdit>(&d, "costEdit2")->text();
             countHidden = child<QLabel>(&d, "countHeading")->isHidden() &&
                           child<QLineEdit>(&d, "countEdit1")->isHidden() &&
                           child<QLineEdit>(&d, "countEdit2")->isHidden();
+            child<QLineEdit>(&d, "nameEdit1")->setText("A&O");
             child<QLineEdit>(&d, "nameEdit2")->setText("C");
             child<QLineEdit>(&d, "costEdit2")->setText("999");
             return int(QDialog::Accepted);
@@ -350,20 +351,24 @@ private slots:
 
         QCOMPARE(f.shown.last(), QString("alternatives"));
         QVERIFY(countHidden);
-        QCOMPARE(shownName, row2Name); // row 2 is system 2
-        QCOMPARE(shownCost, QString("    1000"));
-        QCOMPARE(projectRecord().syst(2).AltName(), QString("C"));
-        QCOMPARE(projectRecord().syst(2).Common(), 999.0);
-        QCOMPARE(f.form->system2Action->text(), QString("C - System 2"));
-        QVERIFY(sessionState().Unsaved);
-        if (split == 1) {
-            QVERIFY(projectRecord().alt(2).TotalCost() < alt2Cost); // 2000 -> 999
-        } else {
-            // System 2 does not open an alternative: its common cost is not used.
-            QCOMPARE(projectRecord().alt(1).TotalCost(), alt1Cost);
-            QCOMPARE(projectRecord().alt(2).TotalCost(), alt2Cost);
-            QCOMPARE(projectRecord().syst(3).AltName(), QString("B"));
+        // Row 2 is alternative 2, shown by the system that opens it.
+        QCOMPARE(shownName, QString("B"));
+        QCOMPARE(shownCost, QString("    2000"));
+        // Each name goes to every system of its alternative and to their menu items; the
+        // common cost to the system that opens the alternative, which the calculation uses.
+        for (int i = 1; i <= systems; ++i) {
+            const QString name = i <= split ? "A&O" : "C";
+            QCOMPARE(projectRecord().syst(i).AltName(), name);
+            const auto* item = f.form->findChild<QAction*>(QString("system%1Action").arg(i));
+            QVERIFY(item);
+            QCOMPARE(item->text(),
+                     QString(name).replace("&", "&&") + QString(" - System %1").arg(i));
         }
+        QCOMPARE(projectRecord().syst(opensAlt2).Common(), 999.0);
+        QCOMPARE(projectRecord().syst(1).Common(), 1000.0);
+        QVERIFY(sessionState().Unsaved);
+        QCOMPARE(projectRecord().alt(1).TotalCost(), alt1Cost);
+        QVERIFY(projectRecord().alt(2).TotalCost() < alt2Cost); // common 2000 -> 999
     }
 
     void luminaireInfoCommand() {

@@ -261,13 +261,17 @@ void AlternativesDialogTest::emptyCountFailsStrictReading() {
 void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     GlobalsGuard guard;
     ScopedTestServices services;
+    // Alternative 1 of systems 1 and 2, alternative 2 of system 3.
     ProjectRecord& rec = projectRecord();
     rec.header().setAltNo(2);
-    rec.syst(1).setAltName("A");
+    rec.header().setSystNo(3);
+    const int alternative[] = {1, 1, 2};
+    for (int i = 1; i <= 3; ++i) {
+        rec.syst(i).setAlternative(alternative[i - 1]);
+        rec.syst(i).setAltName(i < 3 ? "A" : "B");
+        rec.syst(i).setCommon(0);
+    }
     rec.syst(1).setCommon(1500.4);
-    rec.syst(2).setAltName("B");
-    rec.syst(2).setCommon(0);
-    rec.syst(3).setAltName("B");
     AlternativesDialog dlg(rec.header().AltNo());
     dlg.hideCountColumn();
     dlg.setValues(alternativesInputOf(rec));
@@ -277,6 +281,7 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
         QVERIFY(!countEdit(dlg, k)->isVisible());
     QCOMPARE(nameEdit(dlg, 1)->text(), QStringLiteral("A"));
     QCOMPARE(costEdit(dlg, 1)->text(), QStringLiteral("    1500"));
+    QCOMPARE(nameEdit(dlg, 2)->text(), QStringLiteral("B")); // row 2 is alternative 2
     QCOMPARE(costEdit(dlg, 2)->text(), QStringLiteral("       0"));
 
     nameEdit(dlg, 2)->setFocus();
@@ -287,8 +292,8 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     storeEditedAlternatives(dlg.values(), rec);
     QCOMPARE(rec.syst(1).AltName(), QStringLiteral("A"));
     QCOMPARE(rec.syst(1).Common(), 1500.0);
-    QCOMPARE(rec.syst(2).AltName(), QStringLiteral("C"));
-    QCOMPARE(rec.syst(3).AltName(), QStringLiteral("B"));
+    QCOMPARE(rec.syst(2).AltName(), QStringLiteral("A"));
+    QCOMPARE(rec.syst(3).AltName(), QStringLiteral("C"));
     QCOMPARE(services.messages.texts, QStringList());
 }
 

@@ -17,22 +17,39 @@ AlternativeRow row(const QString& name, const QString& systems, const QString& c
 
 } // namespace
 
-TEST(AlternativesInputFill, EditRowsAreSystemsWithWholeCosts) {
+// Alternative 1 of systems 1 and 2, alternative 2 of system 3, named and with common costs as
+// New leaves them (the second system's cost is not calculated with).
+ProjectRecord twoAndOne(int altNo) {
+    ProjectRecord rec;
+    rec.header().setAltNo(altNo);
+    rec.header().setSystNo(3);
+    const int alternative[] = {1, 1, 2};
+    const char* name[] = {"A", "A", "B"};
+    const double common[] = {1500.4, 77, 700};
+    for (int i = 1; i <= 3; ++i) {
+        rec.syst(i).setAlternative(alternative[i - 1]);
+        rec.syst(i).setAltName(QString::fromLatin1(name[i - 1]));
+        rec.syst(i).setCommon(common[i - 1]);
+    }
+    return rec;
+}
+
+TEST(AlternativesInputFill, EditRowsAreAlternativesShownByTheirFirstSystems) {
     struct Case {
         int altNo, rows;
     };
     for (const Case& c : {Case{2, 2}, Case{4, 4}, Case{6, 6}}) {
-        ProjectRecord rec;
-        rec.header().setAltNo(c.altNo);
-        rec.syst(1).setAltName(QStringLiteral("A"));
-        rec.syst(1).setCommon(1500.4);
-        rec.syst(2).setAltName(QStringLiteral("B"));
-        const AlternativesInput input = alternativesInputOf(rec);
+        const AlternativesInput input = alternativesInputOf(twoAndOne(c.altNo));
         ASSERT_EQ(input.rows.size(), c.rows) << c.altNo;
         EXPECT_EQ(input.rows[0].name, QStringLiteral("A"));
         EXPECT_EQ(input.rows[0].commonCost, QStringLiteral("    1500"));
         EXPECT_EQ(input.rows[1].name, QStringLiteral("B"));
-        EXPECT_EQ(input.rows[1].commonCost, QStringLiteral("       0"));
+        EXPECT_EQ(input.rows[1].commonCost, QStringLiteral("     700"));
+        // An alternative without systems (a damaged file) shows an empty row.
+        for (int k = 2; k < c.rows; ++k)
+            EXPECT_EQ(input.rows[k],
+                      (AlternativeRow{QString(), QStringLiteral("1"), QStringLiteral("       0")}))
+                << k;
     }
 }
 
@@ -100,4 +117,22 @@ TEST(AlternativesInputStore, EditWritesNamesAndCostsOfItsRowsOnly) {
     EXPECT_EQ(rec.syst(2).Common(), 0.0);
     EXPECT_EQ(rec.syst(3).AltName(), QStringLiteral("B"));
     EXPECT_EQ(rec.header().SystNo(), 2);
+}
+
+TEST(AlternativesInputStore, EditNamesEverySystemOfTheAlternativeAndCostsItsFirst) {
+    ProjectRecord rec = twoAndOne(2);
+    storeEditedAlternatives({{row(QStringLiteral("Befintlig"), QString(), QStringLiteral("500")),
+                              row(QStringLiteral("LED"), QString(), QStringLiteral("2500"))}},
+                            rec);
+    const struct {
+        QString name;
+        double common;
+    } expected[] = {{QStringLiteral("Befintlig"), 500},
+                    {QStringLiteral("Befintlig"), 77},
+                    {QStringLiteral("LED"), 2500}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(rec.syst(i).AltName(), expected[i - 1].name) << i;
+        EXPECT_EQ(rec.syst(i).Common(), expected[i - 1].common) << i;
+    }
+    EXPECT_EQ(rec.syst(4).AltName(), QString()); // past SystNo: not a system of the project
 }

@@ -57,7 +57,9 @@ TEST(PageFrame, HeadAtTwoPageNumbersAndFoot) {
         printPageHead(sheet, sourceOf(rec), page, y);
         printPageFoot(sheet);
         EXPECT_EQ(y, -355);
+        // Text on paper has no background that could cover its neighbour.
         EXPECT_EQ(lines(paper.ops), "align left/bottom\n"
+                                    "transparent\n"
                                     "font Arial 14 bold\n"
                                     "text 200,-100 \"RESULTAT FRÅN EKONOMIKALKYL\"\n"
                                     "font Arial 10\n"
@@ -238,6 +240,20 @@ text 400,-1880 "4  Alt 4  Förslag 4"
 text 400,-1950 "5  Alt 5  Förslag 5"
 text 400,-2020 "6  Alt 6  Förslag 6"
 )");
+}
+
+TEST(PrintedChart, EachAlternativeIsExplainedByTheNameOfItsFirstSystem) {
+    // Alternatives of systems 1 and 2 (A), 3 (B), 4 and 5 (C): line 2 names B, which is not
+    // the name system 2 carries.
+    RecordingSurface paper;
+    PrintSheet sheet(paper, 1);
+    printBarChart(testfix::comparativeProject(), 200, -600, 1, sheet);
+    const auto texts = testing::textsOf(paper.ops);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+              (std::vector<std::string>{"text 400,-1670 \"1  Alt 1  A\"",
+                                        "text 400,-1740 \"2  Alt 2  B\"",
+                                        "text 400,-1810 \"3  Alt 3  C\""}));
 }
 
 TEST(PrintedChart, HalfScaleOnASixHundredDotPrinter) {

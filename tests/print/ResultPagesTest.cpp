@@ -337,7 +337,7 @@ TEST(ResultTables, BreakdownOfOneSystemPrintsNothing) {
     EXPECT_EQ(y, -1511);
 }
 
-TEST(ResultTables, AHugeTotalIsPrintedInFullAndPushesTheNextColumn) {
+TEST(ResultTables, AHugeTotalIsPrintedInFullAndWidensEveryColumnOfItsSection) {
     ProjectRecord rec = testfix::normalProject();
     rec.syst(1).setInstallCost(123456789);
     RecordingSurface paper;
@@ -345,7 +345,9 @@ TEST(ResultTables, AHugeTotalIsPrintedInFullAndPushesTheNextColumn) {
     int y = -500;
     printCostSummary(rec, false, y, sheet);
     const auto texts = textsOf(paper.ops);
-    EXPECT_EQ(texts[12], "text 640,-680 \"123456789    4400\"");
+    // Nine digits: every cell of the section takes ten characters, so a blank stands before it.
+    EXPECT_EQ(texts[12], "text 640,-680 \" 123456789      4400\"");
+    EXPECT_EQ(texts[13], "text 640,-740 \"      2127       612\"");
 }
 
 TEST(ResultTables, PayOffColumnsOfTheResultSummary) {

@@ -2,15 +2,14 @@
 // lumora-report pdf, run in-process: the pages as a PDF whose text comes back through
 // pdftotext, the section option, and a failed write that leaves the old file intact.
 #include "../print/PdfCheck.h"
+#include "GuiTestEnvironment.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
 #include "report/Report.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 
 namespace lumora {
@@ -19,20 +18,8 @@ namespace {
 using print::testing::pdfInfo;
 using print::testing::pdfText;
 
-// The pages need fonts, which need a GUI application; it ends before the program does, while
-// the toolkit's own globals still exist.
-class GuiApplication : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "report_pdf_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiApplication);
+// The pages need fonts, which need a GUI application.
+const auto* const kGui = ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 
 class ReportPdf : public ::testing::Test {
 protected:

@@ -2,11 +2,12 @@
 #pragma once
 // A drawing surface that records what is drawn on it, for tests. Text is measured by a fixed
 // rule (each character `charWidth` of a point, the height one point per point), so layouts
-// that measure text give the same numbers everywhere.
+// that measure text give the same numbers everywhere; a test may give rules of its own.
 
 #include "platform/DrawSurface.h"
 
 #include <cmath>
+#include <functional>
 
 namespace lumora::platform::testing {
 
@@ -33,13 +34,22 @@ public:
         ops.push_back(DrawOp::textOut(x, y, s));
     }
     int textWidth(const QString& s) override {
+        if (measureWidth)
+            return measureWidth(font, s);
         return static_cast<int>(std::lround(s.size() * charWidth * font.points));
     }
-    int textHeight(const QString&) override { return static_cast<int>(std::lround(font.points)); }
+    int textHeight(const QString&) override {
+        if (measureHeight)
+            return measureHeight(font);
+        return static_cast<int>(std::lround(font.points));
+    }
 
     DrawOps ops;
     FontSpec font{QStringLiteral("Arial"), 10, false};
     double charWidth = 0.5;
+    // Rules of a test's own in place of the fixed ones, when set.
+    std::function<int(const FontSpec&, const QString&)> measureWidth;
+    std::function<int(const FontSpec&)> measureHeight;
 };
 
 } // namespace lumora::platform::testing
