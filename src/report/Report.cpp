@@ -77,6 +77,8 @@ void printUsage(std::ostream& s) {
          "takes one apostrophe off the start of a type. A refused row is reported with its\n"
          "line number and the reason; then nothing is written. A good import replaces the file\n"
          "atomically.\n"
+         "\nThe numbers of --years, --escalation, --co2 and --span take a decimal point or a\n"
+         "decimal comma (2.5 or 2,5).\n"
          "\nlcc discounts every cost of T years (default: the longest write-off period) to today,\n"
          "with the energy price rising by PCT percent a year (-50..100, default 0; below 0 it\n"
          "falls) and CO2 from the emission factor (default: not given). Its JSON object\nholds "
