@@ -35,7 +35,7 @@ struct SystemInput {
 // Input fields only: the program calculates every project it opens.
 constexpr SystemInput kSystems[] = {
     {"Kontorsrum",
-     "Inbyggnadsarmatur 2x28 W",
+     "Inbyggnad 2x28 W",
      "T5 28 W",
      40,
      1450,
@@ -76,6 +76,16 @@ constexpr SystemInput kSystems[] = {
      36},
 };
 
+// A text longer than its field would be cut without a word, and the example would show the
+// cut text: refuse it here, so that the build fails instead.
+bool fits(const QString& stored, const char* wanted) {
+    if (stored == QString::fromUtf8(wanted))
+        return true;
+    std::fprintf(stderr, "mkexample: \"%s\" does not fit its field (kept: \"%s\")\n", wanted,
+                 stored.toUtf8().constData());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -83,12 +93,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: mkexample <Exempel.LM1>\n");
         return 1;
     }
+    constexpr const char* project = "Exempel: kontorsvåning";
+    constexpr const char* descr = "Plan 3, kontor och korridor";
+    constexpr const char* date = "2026-12-15";
+    constexpr const char* name = "Lumora";
     ProjectRecord rec;
     auto h = rec.header();
-    h.setProject(QStringLiteral("Exempel: kontorsvåning"));
-    h.setDescr(QStringLiteral("Plan 3, kontor och korridor"));
-    h.setDate(QStringLiteral("2026-12-15"));
-    h.setName(QStringLiteral("Lumora"));
+    h.setProject(QString::fromUtf8(project));
+    h.setDescr(QString::fromUtf8(descr));
+    h.setDate(QString::fromUtf8(date));
+    h.setName(QString::fromUtf8(name));
+    bool whole = fits(h.Project(), project) && fits(h.Descr(), descr) && fits(h.Date(), date) &&
+                 fits(h.Name(), name);
     h.setCalcMethod(1);
     h.setArea(620);
     h.setAltNo(1);
@@ -116,7 +132,11 @@ int main(int argc, char* argv[]) {
         s.setLampChange(in.lampChange);
         s.setLumCleaning(in.lumCleaning);
         s.setMaintTermin(in.maintTermin);
+        whole = fits(s.Descr(), in.descr) && fits(s.LumType(), in.lumType) &&
+                fits(s.LampType(), in.lampType) && whole;
     }
+    if (!whole)
+        return 1;
     try {
         writeProjectFile(QString::fromLocal8Bit(argv[1]), rec);
     } catch (const std::exception& e) {

@@ -1,23 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the starter light source list (data/lamps.csv) into a QXLAMPS.DAT with the program's
-// own record writer, so the file always has the layout the program reads.
+// own record writer, so the file always has the layout the program reads. The list is in the
+// form lumora-report lamps-export writes and lamps-import reads, and is read by the same reader.
 //
 //   mklampdat lamps.csv QXLAMPS.DAT
 
 #include "core/Errors.h"
+#include "lamps/LampCsv.h"
 #include "lamps/LampList.h"
 
 #include <QFile>
-#include <QStringList>
 #include <cstdio>
 
 using namespace lumora;
 
 namespace {
 
-int fail(const QString& text) {
+void report(const QString& text) {
     std::fprintf(stderr, "mklampdat: %s\n", text.toLocal8Bit().constData());
+}
+
+int fail(const QString& text) {
+    report(text);
     return 1;
+}
+
+// What the reader takes but a starter entry may not be: a name or figure left out.
+bool plausible(const LampItem& lamp) {
+    return !lamp.Type.trimmed().isEmpty() && lamp.Power >= 0 && lamp.Ballast >= 0 &&
+           lamp.Price >= 0;
 }
 
 } // namespace
@@ -27,43 +38,31 @@ int main(int argc, char* argv[]) {
         return fail(QStringLiteral("usage: mklampdat <lamps.csv> <QXLAMPS.DAT>"));
     const QString source = QString::fromLocal8Bit(argv[1]);
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: %2").arg(source, in.errorString()));
+    const QByteArray csv = in.readAll();
+    if (in.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1: %2").arg(source, in.errorString()));
 
-    LampList list;
-    bool header = true;
-    int lineNo = 0;
-    while (!in.atEnd()) {
-        ++lineNo;
-        const QString line = QString::fromUtf8(in.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (header) { // the column names
-            header = false;
-            continue;
+    const LampCsvReading reading = lampsFromCsv(csv);
+    for (const CsvRefusal& r : reading.refusals)
+        report(QStringLiteral("%1:%2: %3").arg(source).arg(r.line).arg(r.reason));
+    if (!reading.ok())
+        return 1;
+    bool good = true;
+    for (int i = 0; i < reading.list.count(); ++i) {
+        if (!plausible(reading.list.item(i))) {
+            report(QStringLiteral("%1: entry %2 (\"%3\") needs a type and no negative figure")
+                       .arg(source)
+                       .arg(i + 1)
+                       .arg(reading.list.item(i).Type));
+            good = false;
         }
-        const QString where = QStringLiteral("%1:%2").arg(source).arg(lineNo);
-        const QStringList f = line.split(QLatin1Char(';'));
-        if (f.size() != 5)
-            return fail(where + QStringLiteral(": 5 fields expected"));
-        LampItem item;
-        item.Type = f[0].trimmed();
-        // The record holds 30 characters; a longer name would be cut silently in the program.
-        if (item.Type.isEmpty() || item.Type.size() > 30)
-            return fail(where + QStringLiteral(": type must have 1 to 30 characters"));
-        bool ok[4] = {};
-        item.Power = f[1].trimmed().toDouble(&ok[0]);
-        item.Ballast = f[2].trimmed().toDouble(&ok[1]);
-        item.Price = f[3].trimmed().toDouble(&ok[2]);
-        const uint life = f[4].trimmed().toUInt(&ok[3]);
-        if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || life > 65535 || item.Power < 0 ||
-            item.Ballast < 0 || item.Price < 0)
-            return fail(where + QStringLiteral(": bad number"));
-        item.Life = static_cast<std::uint16_t>(life);
-        list.append(item);
     }
+    if (!good)
+        return 1;
     try {
-        list.saveToFile(QString::fromLocal8Bit(argv[2]));
+        reading.list.saveToFile(QString::fromLocal8Bit(argv[2]));
     } catch (const IoError& e) {
         return fail(e.message());
     }

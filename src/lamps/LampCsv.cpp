@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kMaxLife = 65535;
+constexpr char kTextMark = '\'';
 
 struct CsvRow {
     int line = 0;
@@ -185,7 +186,7 @@ private:
     }
 
     bool type(const QByteArray& field, QString& out) {
-        const auto text = decodeUtf8(field);
+        const auto text = decodeUtf8(field.startsWith(kTextMark) ? field.mid(1) : field);
         if (!text)
             return refuse(QStringLiteral("Typ är inte giltig UTF-8"));
         if (text->size() > kLampTypeCapacity)
@@ -250,8 +251,18 @@ bool isHeader(const CsvRow& row) {
     return true;
 }
 
+// A spreadsheet runs a cell that starts with one of these as a formula ("=HYPERLINK(...)"), so
+// such a type is written after an apostrophe, the spreadsheets' own mark of a text; a type that
+// starts with an apostrophe gets one too, so that reading takes exactly one off again.
+bool needsTextMark(const QString& text) {
+    static const QString starts = QStringLiteral("=+-@\t\r'");
+    return !text.isEmpty() && starts.contains(text.front());
+}
+
 QByteArray csvText(const QString& text) {
     QByteArray bytes = text.toUtf8();
+    if (needsTextMark(text))
+        bytes.prepend(kTextMark);
     if (!bytes.contains(';') && !bytes.contains('"') && !bytes.contains('\n') &&
         !bytes.contains('\r'))
         return bytes;

@@ -6,7 +6,9 @@
 // The format: UTF-8, ";" between columns, one header row and then one entry a row in list
 // order. Numbers use a decimal point and no thousands separator, in their shortest form that
 // reads back to the same double; a type holding ";", a quote or a line break is quoted with
-// doubled quotes inside.
+// doubled quotes inside. A type that a spreadsheet would take for a formula (it starts with
+// "=", "+", "-", "@", a tab or a carriage return) or that starts with an apostrophe is written
+// after an apostrophe, which reading takes off again.
 
 #include "lamps/LampList.h"
 
@@ -39,10 +41,10 @@ struct LampCsvReading {
 };
 
 // Reads CSV as lampsToCsv writes it. A UTF-8 byte order mark, CRLF or LF line ends and
-// lines with nothing on them are accepted, and a decimal comma reads as a point. Every row
-// is checked: five columns, a type of at most 30 characters that the file's code page can
-// hold, power, price and ballast that are numbers, a life that is a whole number in
-// 0..65535. Any refusal leaves the list empty.
+// lines with nothing on them are accepted, a decimal comma reads as a point, and one
+// apostrophe at the start of a type is taken off. Every row is checked: five columns, a type
+// of at most 30 characters that the file's code page can hold, power, price and ballast that
+// are numbers, a life that is a whole number in 0..65535. Any refusal leaves the list empty.
 LampCsvReading lampsFromCsv(const QByteArray& csv);
 
 } // namespace lumora

@@ -98,16 +98,19 @@ std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString&
             ctx, QStringLiteral("%1 takes one project file").arg(usage.section(u' ', 0, 0)));
         return std::nullopt;
     }
-    // The same checks as the window's fields; a value given may not be empty.
+    // The same checks as the window's fields; a value given may not be empty. A decimal comma
+    // is a point, as the fields' keys make it.
     for (const FieldOption& o : options) {
         const auto it = parsed.values.find(o.name);
         if (it == parsed.values.end() || !o.field)
             continue;
+        const QString given = it->second;
+        it->second.replace(u',', u'.');
         QString why = lifeCycleFieldMessage(*o.field, it->second);
         if (why.isEmpty() && it->second.trimmed().isEmpty())
             why = QStringLiteral("Felaktig eller ingen inmatning!");
         if (!why.isEmpty()) {
-            exitCode = usageError(ctx, QStringLiteral("'%1': %2").arg(it->second, why));
+            exitCode = usageError(ctx, QStringLiteral("'%1': %2").arg(given, why));
             return std::nullopt;
         }
     }

@@ -17,8 +17,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -37,7 +39,8 @@ const char* const kWatt1 = "#,##0.0\" W\"";
 const char* const kKwh = "#,##0\" kWh\"";
 const char* const kHours = "#,##0\" tim\"";
 const char* const kYears = "0\" år\"";
-const char* const kYears1 = "0.0\" år\"";
+// The program shows "----" for a pay-off of 0 or below; the cell keeps its value for formulas.
+const char* const kPayOff = "0.0\" år\";\"----\";\"----\"";
 const char* const kMonths = "0\" mån\"";
 const char* const kPercent = "0.00\" %\"";
 const char* const kItems = "#,##0\" st\"";
@@ -270,6 +273,65 @@ struct Layout {
 
 // ---- Indata
 
+// The inputs whose values the calculation cannot take (a rate of 0 divides by zero) accept
+// only what the system input dialog accepts: whole numbers between the limits, or for the
+// rate a number strictly between them.
+struct InputLimits {
+    InputField field;
+    bool whole;
+    double minimum, maximum;
+};
+constexpr InputLimits kInputLimits[] = {
+    {InputField::Rate, false, 0, 100},        // per cent, both limits left out
+    {InputField::WriteOff, true, 1, 50},      // years
+    {InputField::BurningTime, true, 1, 8760}, // hours a year
+    {InputField::LampLife, true, 1, 65535},   // hours
+    {InputField::MaintTermin, true, 1, 65535} // months
+};
+
+// The dialog's own refusals of the nearest values it refuses, each once, one a line.
+QByteArray refusalText(const InputLimits& limits) {
+    const double step = limits.whole ? 1 : 0;
+    QStringList messages;
+    for (const double outside : {limits.minimum - step, limits.maximum + step}) {
+        QString message = checkField(limits.field, QString::number(outside), {}).message;
+        message.replace(u'\r', u'\n');
+        if (!messages.contains(message))
+            messages << message;
+    }
+    return messages.join(u'\n').toUtf8();
+}
+
+// Refuses a value typed into the cell of `name` (row, col) that the dialog refuses.
+void validateInput(Sheet& sh, int row, int col, std::optional<InputField> field,
+                   const QString& name) {
+    const auto limits = std::find_if(std::begin(kInputLimits), std::end(kInputLimits),
+                                     [&](const InputLimits& l) { return l.field == field; });
+    if (limits == std::end(kInputLimits))
+        return;
+    QByteArray message = refusalText(*limits);
+    QByteArray rule;
+    lxw_data_validation v{};
+    v.ignore_blank = LXW_VALIDATION_OFF; // an empty cell counts as 0
+    v.error_message = message.data();
+    if (limits->whole) {
+        v.validate = LXW_VALIDATION_TYPE_INTEGER;
+        v.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
+        v.minimum_number = limits->minimum;
+        v.maximum_number = limits->maximum;
+    } else {
+        // No built-in rule leaves out both limits: a formula on the cell's name does.
+        rule = QStringLiteral("AND(ISNUMBER(%1),%1>%2,%1<%3)")
+                   .arg(name)
+                   .arg(limits->minimum)
+                   .arg(limits->maximum)
+                   .toUtf8();
+        v.validate = LXW_VALIDATION_TYPE_CUSTOM_FORMULA;
+        v.value_formula = rule.data();
+    }
+    Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, col, &v));
+}
+
 void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
                  const WorkbookOptions& options, const LifeCycleResult& lcc) {
     const auto h = rec.header();
@@ -331,6 +393,7 @@ void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
             else
                 sh.number(row, i, v.number, numberFormatOf(f.recordField), Style::Input);
             sh.name(named(f.recordField, i), row, i);
+            validateInput(sh, row, i, f.check, named(f.recordField, i));
         }
         ++row;
     }
@@ -350,6 +413,7 @@ void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
     years.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
     years.minimum_number = kMinLifeCycleYears;
     years.maximum_number = kMaxLifeCycleYears;
+    years.ignore_blank = LXW_VALIDATION_OFF;
     years.error_message = const_cast<char*>("Analysperioden skall vara mellan 1 och 100 år!");
     Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, 1, &years));
     ++row;
@@ -361,6 +425,7 @@ void writeInputs(Sheet& sh, const ProjectRecord& rec, const Layout& l,
     escalation.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
     escalation.minimum_number = -50;
     escalation.maximum_number = 100;
+    escalation.ignore_blank = LXW_VALIDATION_OFF;
     escalation.error_message =
         const_cast<char*>("Energiprisökningen skall vara mellan -50 och 100 %!");
     Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, 1, &escalation));
@@ -639,7 +704,7 @@ void writeResults(Sheet& sh, const ProjectRecord& rec, const Layout& l) {
                    QStringLiteral("IF(%1>=%2,0,IF(%3<=%4,0,(%3-%4)/(%5-%6)))")
                        .arg(a("TotalCost"), a1("TotalCost"), a("InstallCost"), a1("InstallCost"),
                             running(a1), running(a)),
-                   rec.alt(k).PayOff(), kYears1);
+                   rec.alt(k).PayOff(), kPayOff);
         sh.name(named("PayOff", k), row, k);
     }
 }

@@ -71,6 +71,40 @@ TEST(LampCsv, WritesHeaderAndOneRowAnEntryQuotingOnlyWhatNeedsIt) {
     EXPECT_EQ(lampsToCsv(LampList()), QByteArray("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"));
 }
 
+// A type a spreadsheet would run as a formula is written after an apostrophe, as is one that
+// starts with an apostrophe itself; reading takes exactly one apostrophe off.
+TEST(LampCsv, TypesASpreadsheetWouldRunAreWrittenAsTextAndReadBack) {
+    const struct {
+        const char* type;
+        const char* cell;
+    } cases[] = {{"=1+1", "'=1+1"},
+                 {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+                 {"+46 lampa", "'+46 lampa"},
+                 {"-T8", "'-T8"},
+                 {"@SUM(A1)", "'@SUM(A1)"},
+                 {"\tT5", "'\tT5"},
+                 {"\rT5", "\"'\rT5\""},
+                 {"'Retro' T8", "''Retro' T8"},
+                 {"T8 = T5 + 1", "T8 = T5 + 1"},
+                 {" =1", " =1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        LampList list;
+        list.append(lamp(QString::fromUtf8(c.type), 1, 2, 3, 4));
+        const QByteArray csv = lampsToCsv(list);
+        EXPECT_EQ(csv.mid(csv.indexOf('\n') + 1), QByteArray(c.cell) + ";1;2;3;4\n");
+        const LampCsvReading r = lampsFromCsv(csv);
+        ASSERT_TRUE(r.ok()) << r.refusals.front().reason.toStdString();
+        expectSameEntries(r.list, list);
+    }
+    // Thirty characters after the apostrophe still fit.
+    const QByteArray full = "Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
+                            "'=23456789012345678901234567890;1;2;3;4\n";
+    const LampCsvReading r = lampsFromCsv(full);
+    ASSERT_TRUE(r.ok()) << r.refusals.front().reason.toStdString();
+    EXPECT_EQ(r.list.item(0).Type, QStringLiteral("=23456789012345678901234567890"));
+}
+
 TEST(LampCsv, ReadsWhatSpreadsheetsWrite) {
     // Byte order mark, header in other letter case, CRLF, a blank line, a decimal comma,
     // blanks around numbers, a quoted type over two lines.
@@ -149,8 +183,9 @@ TEST(LampCsv, RefusesAMissingHeaderAndReportsEveryProblem) {
 
 TEST(LampCsv, RandomDatabasesComeBackEntryForEntry) {
     std::mt19937_64 random(20261215);
-    // Code page 1252 letters only, with the ones the CSV must quote and some blanks.
-    const QString letters = QStringLiteral(" ;\"\r\n,.-abcxyzABCXYZ0123456789åäöÅÄÖé€™…");
+    // Code page 1252 letters only, with the ones the CSV must quote or mark as text and some
+    // blanks.
+    const QString letters = QStringLiteral(" ;\"\r\n\t,.-=+@'abcxyzABCXYZ0123456789åäöÅÄÖé€™…");
     auto anyDouble = [&] {
         for (;;) {
             const std::uint64_t bits = random();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The starter light source database built from data/lamps.csv.
+// The starter light source database built from data/lamps.csv, and the tool that builds it.
 
 #include "core/ProjectRecord.h"
+#include "lamps/LampCsv.h"
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
@@ -74,20 +75,33 @@ TEST(StarterLamps, AddedLedEntriesComeLast) {
     EXPECT_EQ(list.item(first - 1).Type, QString("LED-lampa E27 9W"));
 }
 
+// The starter list is kept in the form lumora-report lamps-export writes, exactly: a user can
+// compare it with an export or import it, and what the build reads is what an import reads.
+TEST(StarterLamps, ListIsKeptAsTheExportWritesIt) {
+    platform::testing::ScopedTestServices services;
+    LampList list;
+    list.loadFromFile(STARTER_LAMPS);
+    QFile csv(STARTER_LAMPS_CSV);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), lampsToCsv(list));
+}
+
 TEST(StarterLamps, ToolRefusesWhatTheRecordCannotHold) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const struct {
         const char* line;
-    } cases[] = {{"1234567890123456789012345678901;10;1;10;1000"}, // 31 characters
-                 {"Lampa;10;1;10;70000"},                          // life beyond 16 bits
-                 {"Lampa;10,5;1;10;1000"},                         // decimal comma
-                 {"Lampa;10;1;10"}};
+    } cases[] = {{"1234567890123456789012345678901;10;10;1000;1"}, // 31 characters
+                 {"Lampa;10;10;70000;1"},                          // life beyond 16 bits
+                 {"Lampa;10 W;10;1000;1"},                         // not a number
+                 {"Lampa;10;10;1000"},                             // a column missing
+                 {";10;10;1000;1"},                                // no type
+                 {"Lampa;10;-10;1000;1"}};                         // a negative price
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         QFile csv(dir.filePath("in.csv"));
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        csv.write(QByteArray("typ;effekt;don;pris;liv\n") + c.line + "\n");
+        csv.write(QByteArray(kLampCsvHeader) + "\nT8;36;40.5;15000;9\n" + c.line + "\n");
         csv.close();
         const QString out = dir.filePath("OUT.DAT");
         const int code = QProcess::execute(MKLAMPDAT, {csv.fileName(), out});

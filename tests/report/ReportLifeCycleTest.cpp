@@ -139,6 +139,34 @@ TEST_F(ReportLifeCycle, WrongOptionsAreUsageErrors) {
               kExitOk);
 }
 
+// As in the program's fields, every number option takes a decimal comma as a point.
+TEST_F(ReportLifeCycle, NumberOptionsTakeADecimalComma) {
+    const QString p = file(testutil::comparativeExample());
+    const struct {
+        QStringList comma, point;
+    } same[] = {
+        {{"lcc", p, "--json", "--escalation", "2,5", "--co2", "0,05"},
+         {"lcc", p, "--json", "--escalation", "2.5", "--co2", "0.05"}},
+        {{"sensitivity", p, "--json", "--span", "12,5", "--escalation", "-1,5"},
+         {"sensitivity", p, "--json", "--span", "12.5", "--escalation", "-1.5"}},
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.comma.join(' ').toStdString());
+        const Outcome comma = run(c.comma);
+        ASSERT_EQ(comma.code, kExitOk) << comma.err;
+        EXPECT_EQ(comma.out, run(c.point).out);
+    }
+    EXPECT_EQ(run(same[0].comma).json()["escalation"].toDouble(), 2.5);
+    EXPECT_EQ(run(same[1].comma).json()["span"].toDouble(), 12.5);
+
+    // A comma reads no further than a point does, and the message quotes what was given.
+    for (const QString& bad : {QStringLiteral("2,5"), QStringLiteral("1,2,3")}) {
+        const Outcome o = run({"lcc", p, "--years", bad});
+        EXPECT_EQ(o.code, kExitUsage);
+        EXPECT_NE(o.err.find("'" + bad.toStdString() + "'"), std::string::npos) << o.err;
+    }
+}
+
 TEST_F(ReportLifeCycle, AFallingEnergyPriceKeepsItsSign) {
     const ProjectRecord rec = testutil::exampleProject();
     for (const double e : {-1.0, -50.0}) {

@@ -2,9 +2,13 @@
 // The real spreadsheet is the judge: LibreOffice Calc (headless) recalculates the workbooks of
 // the worked examples and of a few random projects from their formulas alone, as written and
 // after input cells are changed, and every named figure must equal Lumora's to 1e-9 relative.
-// One LibreOffice run converts all workbooks, with a profile folder of its own.
+// One LibreOffice run converts all workbooks, with a profile folder of its own. Also what a
+// client sees: every sheet as LibreOffice shows its cells, and its verdict on the numbers typed
+// into inputs that the program refuses.
 #include "WorkbookCheck.h"
+#include "dialogs/SystemInput.h"
 #include "report/Workbook.h"
+#include "results/LifeCycleTable.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -63,9 +67,10 @@ std::vector<Case> cases() {
     return all;
 }
 
-// Runs LibreOffice once over `files`, converting them into `outDir`; false after a failure or
-// a hang (killed after a few minutes).
-bool recalculate(const QTemporaryDir& dir, const QStringList& files, const QString& outDir) {
+// Runs LibreOffice once over `files`, converting them by `filter` ("xlsx" recalculates) into
+// `outDir`; false after a failure or a hang (killed after a few minutes).
+bool convert(const QTemporaryDir& dir, const QStringList& files, const QString& outDir,
+             const QString& filter) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         ADD_FAILURE() << "LibreOffice (soffice) not found: scripts/deps.sh installs it";
@@ -79,8 +84,8 @@ bool recalculate(const QTemporaryDir& dir, const QStringList& files, const QStri
                                  QStringLiteral("--nolockcheck"),
                                  QStringLiteral("-env:UserInstallation=file://") +
                                      dir.filePath(QStringLiteral("profile")),
-                                 QStringLiteral("--convert-to"), QStringLiteral("xlsx"),
-                                 QStringLiteral("--outdir"), outDir} +
+                                 QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"),
+                                 outDir} +
                          files);
     if (!p.waitForFinished(300000)) {
         p.kill();
@@ -145,13 +150,184 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
     const QJsonObject uncalculated = probe({QStringLiteral("values"), plain.first()});
     EXPECT_TRUE(uncalculated.value(plain.first()).toObject().value("TotalCost_1").isNull());
 
-    ASSERT_TRUE(recalculate(dir, plain, dir.filePath(QStringLiteral("calc"))));
+    ASSERT_TRUE(convert(dir, plain, dir.filePath(QStringLiteral("calc")), QStringLiteral("xlsx")));
     QStringList converted;
     for (const auto& [file, figures] : expected)
         converted << file;
     const QJsonObject values = probe(QStringList{QStringLiteral("values")} + converted);
     for (const auto& [file, figures] : expected)
         expectFigures(figures, values.value(file).toObject(), QFileInfo(file).fileName());
+}
+
+// ---- The workbook as a client sees it
+
+// A comparative project whose third alternative (the first system at a dearer price) never
+// pays off, with texts that a spreadsheet would run as formulas if they were not text.
+ProjectRecord clientProject() {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.header().setSystNo(3);
+    rec.header().setAltNo(3);
+    testutil::setExampleSystem(rec.syst(3));
+    rec.syst(3).setAlternative(3);
+    rec.syst(3).setLumPrice(3000);
+    rec.header().setProject(QStringLiteral("=1+1"));
+    rec.header().setDescr(QStringLiteral("+2+2"));
+    rec.syst(1).setDescr(QStringLiteral("-3-3"));
+    rec.syst(2).setAltName(QStringLiteral("@SUM(A1)"));
+    rec.syst(2).setLampType(QStringLiteral("=4*4"));
+    return rec;
+}
+
+// One CSV that LibreOffice wrote (";" between cells, as the cells show), as rows of cells.
+std::vector<QStringList> csvRows(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        rows.push_back(line.split(u';'));
+    return rows;
+}
+
+QStringList rowLabelled(const std::vector<QStringList>& rows, const QString& label) {
+    for (const QStringList& r : rows)
+        if (!r.isEmpty() && r.front() == label)
+            return r;
+    ADD_FAILURE() << "no row " << label.toStdString();
+    return {};
+}
+
+bool hasCell(const std::vector<QStringList>& rows, const QString& text) {
+    for (const QStringList& r : rows)
+        if (r.contains(text))
+            return true;
+    return false;
+}
+
+// Whether the program takes `value` in the field whose workbook cell is `name`.
+struct ProgramCheck {
+    bool takes;
+    QString message; // its refusal, empty when taken
+};
+ProgramCheck programCheck(const QString& name, double value) {
+    const QString text = QString::number(value);
+    if (name == QLatin1String("Years") || name == QLatin1String("Escalation")) {
+        const QString why = lifeCycleFieldMessage(
+            name == QLatin1String("Years") ? LifeCycleField::Years : LifeCycleField::Escalation,
+            text);
+        return {why.isEmpty(), why};
+    }
+    const QString field = name.left(name.lastIndexOf(u'_'));
+    for (const SystemInputField& f : systemInputFields()) {
+        if (field == QLatin1String(f.recordField) && f.check) {
+            const CheckResult r = checkField(*f.check, text, {});
+            return {r.outcome != CheckOutcome::Refuse,
+                    r.outcome == CheckOutcome::Refuse ? r.message : QString()};
+        }
+    }
+    ADD_FAILURE() << "no check for " << name.toStdString();
+    return {true, {}};
+}
+
+TEST(WorkbookAsShown, PayOffTextsAndRefusedInputsAsLibreOfficeShowsThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProjectRecord rec = clientProject();
+    platform::testing::RecordingMessageBox box;
+    ASSERT_TRUE(calculateCosts(rec, box));
+    ASSERT_GT(rec.alt(2).PayOff(), 0);
+    ASSERT_EQ(rec.alt(3).PayOff(), 0);
+    report::WorkbookOptions options;
+    options.lifeCycle.years = 20;
+    const QString written = dir.filePath(QStringLiteral("kund.xlsx"));
+    report::writeWorkbook(written, rec, options);
+
+    // Every input the calculation cannot take at any value, in the first and the last system,
+    // tried at and around its limits.
+    const std::vector<std::pair<QString, std::vector<double>>> tried = {
+        {QStringLiteral("Rate"), {-150, -5, 0, 0.01, 8, 99.99, 100, 250}},
+        {QStringLiteral("WriteOff"), {0, 1, 2.5, 50, 51}},
+        {QStringLiteral("BurningTime"), {-1, 0, 1, 8760, 8761}},
+        {QStringLiteral("LampLife"), {0, 1, 499, 65535, 65536}},
+        {QStringLiteral("MaintTermin"), {0, 1, 1000, 65535, 65536}},
+    };
+    QJsonObject trials;
+    for (const auto& [field, values] : tried) {
+        QJsonArray numbers;
+        for (const double v : values)
+            numbers.append(v);
+        for (const int i : {1, 3})
+            trials.insert(QStringLiteral("%1_%2").arg(field).arg(i), numbers);
+    }
+    trials.insert(QStringLiteral("Years"), QJsonArray{0, 1, 2.5, 100, 101});
+    trials.insert(QStringLiteral("Escalation"), QJsonArray{-50.5, -50, 0, 100, 100.5});
+    const QString spec = dir.filePath(QStringLiteral("trials.json"));
+    const QString shown = dir.filePath(QStringLiteral("kund-prov.xlsx"));
+    QFile specFile(spec);
+    ASSERT_TRUE(specFile.open(QIODevice::WriteOnly));
+    specFile.write(
+        QJsonDocument(QJsonObject{{"in", written}, {"out", shown}, {"trials", trials}}).toJson());
+    specFile.close();
+    const QJsonObject probed = probe({QStringLiteral("trials"), spec});
+    const QJsonObject validations = probed.value("validations").toObject();
+    for (auto it = trials.begin(); it != trials.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject v = validations.value(it.key()).toObject();
+        if (v.isEmpty()) {
+            ADD_FAILURE() << "no validation";
+            continue;
+        }
+        EXPECT_TRUE(v.value("showError").toBool());
+        EXPECT_FALSE(v.value("allowBlank").toBool());
+        EXPECT_NE(v.value("errorStyle").toString(), QStringLiteral("warning"));
+        EXPECT_NE(v.value("errorStyle").toString(), QStringLiteral("information"));
+    }
+
+    // Every sheet as its cells show, one CSV a sheet.
+    QDir(dir.path()).mkdir(QStringLiteral("csv"));
+    ASSERT_TRUE(convert(dir, {shown}, dir.filePath(QStringLiteral("csv")),
+                        QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,"
+                                       "true,false,false,-1")));
+    const auto sheet = [&](const char* name) {
+        return csvRows(dir.filePath(QStringLiteral("csv/kund-prov-%1.csv").arg(name)));
+    };
+
+    // No pay-off shows as the program shows it, a pay-off as years.
+    const QStringList payOff =
+        rowLabelled(sheet("Resultat"), QStringLiteral("Återbetalningstid ( år )"));
+    ASSERT_GE(payOff.size(), 4);
+    EXPECT_TRUE(payOff[2].endsWith(QStringLiteral(" år")) && payOff[2].front().isDigit())
+        << payOff[2].toStdString();
+    EXPECT_EQ(payOff[3], QStringLiteral("----"));
+
+    // Names stay text, never run as formulas.
+    EXPECT_TRUE(hasCell(sheet("Indata"), QStringLiteral("=1+1")));
+    EXPECT_TRUE(hasCell(sheet("Indata"), QStringLiteral("+2+2")));
+    EXPECT_TRUE(hasCell(sheet("Indata"), QStringLiteral("=4*4")));
+    EXPECT_TRUE(hasCell(sheet("Indata"), QStringLiteral("@SUM(A1)")));
+    EXPECT_EQ(rowLabelled(sheet("Resultat"), QStringLiteral("Beskrivning")).value(1),
+              QStringLiteral("-3-3"));
+    EXPECT_TRUE(hasCell(sheet("Livscykel"), QStringLiteral("Alternativ 2: @SUM(A1)")));
+
+    // LibreOffice's verdict on each tried number is the program's, and a refusal of a number
+    // outside the limits carries the program's words.
+    const std::vector<QStringList> verdicts = sheet("Prov");
+    const QJsonArray rows = probed.value("rows").toArray();
+    ASSERT_EQ(verdicts.size(), std::size_t(rows.size()));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString name = rows[r].toArray()[0].toString();
+        const double value = rows[r].toArray()[1].toDouble();
+        SCOPED_TRACE((name + u' ' + QString::number(value)).toStdString());
+        const ProgramCheck program = programCheck(name, value);
+        ASSERT_EQ(verdicts[std::size_t(r)].size(), 3);
+        EXPECT_EQ(verdicts[std::size_t(r)][2],
+                  program.takes ? QStringLiteral("1") : QStringLiteral("0"));
+        QString message = program.message;
+        message.replace(u'\r', u'\n');
+        const QString error = validations.value(name).toObject().value("error").toString();
+        if (!program.takes && message != QLatin1String("Felaktig eller ingen inmatning!")) {
+            EXPECT_TRUE(error.contains(message)) << error.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -8,8 +8,13 @@
                       workbook, sets the named cells and saves it to "out"; saving drops every
                       cached value, so a spreadsheet that opens "out" must recalculate
   values IN...        {file: {name: value}} of the values stored in each workbook
+  trials SPEC.json    SPEC is {"in", "out", "trials": {name: [number...]}}: writes "out" with a
+                      sheet "Prov" whose row i holds name, number and =IF(rule,1,0), the rule of
+                      the named cell's data validation for that number; answers with the rows
+                      and each named cell's validation (type, operator, formulas, error, ...)
 """
 import json
+import re
 import sys
 
 import openpyxl
@@ -74,6 +79,57 @@ def values(paths):
     return out
 
 
+def validation_of(ws, ref):
+    for dv in ws.data_validations.dataValidation:
+        if ref in dv.sqref:
+            return dv
+    return None
+
+
+def rule(dv, name, number):
+    """The validation's rule for `number` typed into the cell `name`, as a formula."""
+    v = "(%r)" % number
+    f1, f2 = dv.formula1, dv.formula2
+    if dv.type == "custom":
+        return re.sub(r"\b%s\b" % re.escape(name), v, f1)
+    checks = {"between": "AND({v}>={f1},{v}<={f2})", "notBetween": "OR({v}<{f1},{v}>{f2})",
+              "equal": "{v}={f1}", "notEqual": "{v}<>{f1}", "greaterThan": "{v}>{f1}",
+              "lessThan": "{v}<{f1}", "greaterThanOrEqual": "{v}>={f1}",
+              "lessThanOrEqual": "{v}<={f1}"}
+    check = checks[dv.operator or "between"].format(v=v, f1=f1, f2=f2)
+    if dv.type == "whole":
+        return "AND(INT({v})={v},{c})".format(v=v, c=check)
+    if dv.type == "decimal":
+        return check
+    raise ValueError("no rule for a validation of type %s" % dv.type)
+
+
+def trials(spec_path):
+    with open(spec_path, encoding="utf-8") as f:
+        spec = json.load(f)
+    wb = openpyxl.load_workbook(spec["in"])
+    where = {name: (sheet, ref) for name, sheet, ref in destinations(wb)}
+    found = {}
+    for name, (sheet, ref) in where.items():
+        dv = validation_of(wb[sheet], ref)
+        if dv is not None:
+            found[name] = dv
+    prov = wb.create_sheet("Prov")
+    rows = []
+    for name, numbers in spec["trials"].items():
+        for number in numbers:
+            dv = found.get(name)
+            formula = "=IF(%s,1,0)" % rule(dv, name, number) if dv is not None else "=1"
+            prov.append([name, number, formula])
+            rows.append([name, number])
+    wb.save(spec["out"])
+    return {"rows": rows, "validations": {
+        name: {"type": dv.type, "operator": dv.operator, "formula1": dv.formula1,
+               "formula2": dv.formula2, "error": dv.error, "errorStyle": dv.errorStyle,
+               "showError": bool(dv.showErrorMessage), "allowBlank": bool(dv.allow_blank)}
+        for name, dv in found.items()}}
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "structure":
@@ -82,6 +138,8 @@ def main():
         result = prepare(args[0])
     elif command == "values":
         result = values(args)
+    elif command == "trials":
+        result = trials(args[0])
     else:
         sys.exit("unknown command " + command)
     json.dump(result, sys.stdout, allow_nan=True)
