@@ -119,49 +119,64 @@ Refusal noLamps(int line) {
     return {line, QStringLiteral("filen anger inga lampor")};
 }
 
-// ---------------------------------------------------------------------------------------------
-// EULUMDAT: one value a line, in a fixed order.
+// A value of the file and the line it stands on.
+struct Token {
+    QString text;
+    int line;
+};
 
-class LineReader {
+// The checked reads both layouts make; `Source` gives the values one by one (take()) and the
+// line of the next one (line()).
+template <typename Source> class ValueReader : public Source {
 public:
-    explicit LineReader(const std::vector<QString>& lines) : lines_(lines) {}
+    using Source::Source;
 
-    // The line number of the next line (from 1).
-    int lineNumber() const { return next_ + 1; }
-
-    QString text(const QString& what) {
-        if (next_ >= static_cast<int>(lines_.size()))
-            throw cutShort(lineNumber(), what);
-        return lines_[static_cast<size_t>(next_++)].trimmed();
-    }
+    QString text(const QString& what) { return this->take(what).text; }
     double number(const QString& what) {
-        const int line = lineNumber();
-        return readNumber(text(what), line, what);
+        const Token t = this->take(what);
+        return readNumber(t.text, t.line, what);
     }
     double nonNegative(const QString& what) {
-        const int line = lineNumber();
-        return readNonNegative(text(what), line, what);
+        const Token t = this->take(what);
+        return readNonNegative(t.text, t.line, what);
     }
     int whole(const QString& what, int lo, int hi, bool tooMany = false) {
-        const int line = lineNumber();
-        return readWhole(text(what), line, what, lo, hi, tooMany);
+        const Token t = this->take(what);
+        return readWhole(t.text, t.line, what, lo, hi, tooMany);
     }
-    // `count` numbers, one a line.
+    // `count` numbers.
     void numbers(int count, const QString& what) {
         for (int i = 1; i <= count; ++i)
             number(QStringLiteral("%1 (%2 av %3)").arg(what).arg(i).arg(count));
     }
+};
+
+// ---------------------------------------------------------------------------------------------
+// EULUMDAT: one value a line, in a fixed order.
+
+class Lines {
+public:
+    explicit Lines(const std::vector<QString>& lines) : lines_(lines) {}
+
+    int line() const { return next_ + 1; }
+    Token take(const QString& what) {
+        if (next_ >= static_cast<int>(lines_.size()))
+            throw cutShort(line(), what);
+        const int at = line();
+        return {lines_[static_cast<size_t>(next_++)].trimmed(), at};
+    }
     // Only blank lines may follow the data.
-    void expectEnd(const QString& what) {
+    void expectEnd(const QString& why) {
         for (; next_ < static_cast<int>(lines_.size()); ++next_)
             if (!lines_[static_cast<size_t>(next_)].trimmed().isEmpty())
-                throw Refusal{lineNumber(), what};
+                throw Refusal{line(), why};
     }
 
 private:
     const std::vector<QString>& lines_;
     int next_ = 0;
 };
+using LineReader = ValueReader<Lines>;
 
 // C-planes whose intensities the file lists for a symmetry: all of them, one, or the half or
 // quarter the symmetry leaves (both ends included).
@@ -188,7 +203,7 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
     data.format = PhotometricData::Format::Eulumdat;
     data.manufacturer = in.text(QStringLiteral("tillverkarens namn"));
     in.whole(QStringLiteral("typindikatorn (Ityp)"), 0, 3);
-    const int symmetryLine = in.lineNumber();
+    const int symmetryLine = in.line();
     const int symmetry = in.whole(QStringLiteral("symmetrin (Isym)"), 0, 4);
     const int cPlanes = in.whole(QStringLiteral("antalet C-plan (Mc)"), 1, kMaxCPlanes, true);
     in.number(QStringLiteral("C-planens delning (Dc)"));
@@ -208,7 +223,7 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
           "omräkningsfaktorn för ljusstyrkorna", "armaturens lutning vid mätningen"})
         in.number(QString::fromUtf8(what));
 
-    const int setsLine = in.lineNumber();
+    const int setsLine = in.line();
     const int sets = in.whole(QStringLiteral("antalet lampuppsättningar"), 0, kMaxLampSets, true);
     if (sets == 0)
         throw noLamps(setsLine);
@@ -218,7 +233,7 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
     };
     std::vector<int> counts;
     for (int i = 1; i <= sets; ++i) {
-        const int line = in.lineNumber();
+        const int line = in.line();
         const int count = in.whole(ofSet("antalet lampor", i), -kMaxLamps, kMaxLamps, true);
         if (count == 0)
             throw noLamps(line);
@@ -259,14 +274,10 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
 // ---------------------------------------------------------------------------------------------
 // IES LM-63: keyword lines up to TILT=, then numbers separated by blanks, commas or line ends.
 
-struct Token {
-    QString text;
-    int line;
-};
-
-class TokenReader {
+// The values from the line after TILT= on.
+class Values {
 public:
-    TokenReader(const std::vector<QString>& lines, int firstLine) {
+    Values(const std::vector<QString>& lines, int firstLine) {
         for (size_t i = static_cast<size_t>(firstLine); i < lines.size(); ++i) {
             const QString& l = lines[i];
             qsizetype start = -1;
@@ -284,27 +295,15 @@ public:
     }
 
     int line() const { return next_ < tokens_.size() ? tokens_[next_].line : endLine_; }
-    const QString& take(const QString& what) {
+    Token take(const QString& what) {
         if (next_ >= tokens_.size())
             throw cutShort(endLine_, what);
-        return tokens_[next_++].text;
-    }
-    double number(const QString& what) {
-        const int l = line();
-        return readNumber(take(what), l, what);
-    }
-    int whole(const QString& what, int lo, int hi, bool tooMany = false) {
-        const int l = line();
-        return readWhole(take(what), l, what, lo, hi, tooMany);
-    }
-    void numbers(int count, const QString& what) {
-        for (int i = 1; i <= count; ++i)
-            number(QStringLiteral("%1 (%2 av %3)").arg(what).arg(i).arg(count));
+        return tokens_[next_++];
     }
     void expectEnd() {
         if (next_ < tokens_.size())
-            throw Refusal{line(), QStringLiteral("filen har fler värden än dess antal vinklar "
-                                                 "anger")};
+            throw Refusal{line(),
+                          QStringLiteral("filen har fler värden än dess antal vinklar anger")};
     }
 
 private:
@@ -312,6 +311,7 @@ private:
     size_t next_ = 0;
     int endLine_ = 1;
 };
+using TokenReader = ValueReader<Values>;
 
 bool isIesFormatLine(const QString& line) {
     const QString t = line.trimmed();
@@ -394,9 +394,7 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     in.number(QStringLiteral("driftdonsfaktorn"));
     // Reserved, the ballast-lamp factor in 1995 and the file generation type in 2019.
     in.number(QStringLiteral("det andra värdet efter driftdonsfaktorn"));
-    const int wattsLine = in.line();
-    data.watts = readNonNegative(in.take(QStringLiteral("den tillförda effekten")), wattsLine,
-                                 QStringLiteral("den tillförda effekten"));
+    data.watts = in.nonNegative(QStringLiteral("den tillförda effekten"));
     in.numbers(vertical, QStringLiteral("den vertikala vinkeln"));
     in.numbers(horizontal, QStringLiteral("den horisontella vinkeln"));
     in.numbers(vertical * horizontal, QStringLiteral("ljusstyrkan"));
