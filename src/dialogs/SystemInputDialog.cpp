@@ -53,10 +53,12 @@ CharRule ruleFor(KeyFilter filter) {
 
 const QString kStandardLuminaireTitle = QStringLiteral(" Armaturer ");
 
-// A field filled from a photometric file shows it until the user types in it.
+// A field filled from a photometric file shows it for as long as it holds the file's value.
 const char* const kFilledFromFile = "filledFromFile";
+const char* const kFileValue = "fileValue";
 
 void markFilledFromFile(FilteredEdit* edit, bool filled) {
+    edit->setProperty(kFileValue, filled ? edit->text() : QString());
     if (edit->property(kFilledFromFile).toBool() == filled)
         return;
     edit->setProperty(kFilledFromFile, filled);
@@ -180,8 +182,12 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     connect(helpButton_, &QPushButton::clicked, this,
             [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
+    // Typing, F4 or F6 over a value from a photometric file takes its mark away.
     for (FilteredEdit* e : edits_)
-        connect(e, &QLineEdit::textEdited, this, [e] { markFilledFromFile(e, false); });
+        connect(e, &QLineEdit::textChanged, this, [e](const QString& text) {
+            if (e->property(kFilledFromFile).toBool() && text != e->property(kFileValue).toString())
+                markFilledFromFile(e, false);
+        });
     for (QString SystemInput::*text : {&SystemInput::burningTime, &SystemInput::lampLife})
         connect(edit(text), &QLineEdit::textChanged, this,
                 [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });

@@ -10,6 +10,7 @@
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +85,7 @@ class PhotometricFillTest : public QObject {
 private slots:
     void fillsOnlyTheLuminaireAndLampFields_data();
     void fillsOnlyTheLuminaireAndLampFields();
-    void typingInAFilledFieldTakesItsMarkAway();
+    void anotherValueTakesTheMarkAway();
     void refusedOrCancelledFileFillsNothing();
 };
 
@@ -156,8 +157,16 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
-void PhotometricFillTest::typingInAFilledFieldTakesItsMarkAway() {
+void PhotometricFillTest::anotherValueTakesTheMarkAway() {
     Env env;
+    LampItem lamp;
+    lamp.Type = QStringLiteral("T8 36W/840 konv. don");
+    lamp.Power = 36;
+    lamp.Ballast = 9;
+    lamp.Price = 40;
+    lamp.Life = 15000;
+    lampList().clear();
+    lampList().append(lamp);
     env.answerFile("a.ldt", ldtOf("2", "72"));
     env.pressFetch();
     QVERIFY(env.marked(&SystemInput::lampPower));
@@ -166,6 +175,19 @@ void PhotometricFillTest::typingInAFilledFieldTakesItsMarkAway() {
     QTest::keyClick(power, Qt::Key_5);
     QVERIFY(!env.marked(&SystemInput::lampPower));
     QVERIFY(env.marked(&SystemInput::lampType));
+
+    // F4: the light source from the database, whose fields are no longer the file's.
+    env.services.dialogs.scripts.push_back([](QDialog& d) {
+        static_cast<LampChoiceDialog&>(d).refill();
+        child<QListWidget>(&d, "lampListWidget")->setCurrentRow(0);
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QCOMPARE(inputEdit(env.dlg, &SystemInput::lampType)->text(), lamp.Type);
+    QVERIFY(!env.marked(&SystemInput::lampType));
+    QVERIFY(!env.marked(&SystemInput::ballast));
+    QVERIFY(env.marked(&SystemInput::luminaireType));
+    QVERIFY(env.marked(&SystemInput::lampCount));
     // The next system starts unmarked.
     env.dlg.setValues(env.before);
     QVERIFY(!env.marked(&SystemInput::lampType));
