@@ -16,14 +16,17 @@ jobs="${FUZZ_JOBS:-1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv fuzz_number_text)
+all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv fuzz_number_text
+             fuzz_photometry)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 # A project is its 2560-byte record plus the one byte the target reads after it; the reader
 # ignores anything later, so longer inputs would only repeat executions.
 declare -A maxlen=([fuzz_project_file]=2561 [fuzz_settings_file]=256
-                   [fuzz_lamp_file]=2048 [fuzz_lamp_csv]=1024 [fuzz_number_text]=64)
+                   [fuzz_lamp_file]=2048 [fuzz_lamp_csv]=1024 [fuzz_number_text]=64
+                   [fuzz_photometry]=4096)
 declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
-                  [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers)
+                  [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers
+                  [fuzz_photometry]=photometry)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${all_targets[@]}" >/dev/null
 failed=0

@@ -260,6 +260,24 @@ QString formatInt(std::int64_t value, int width) {
     return padLeft(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), width);
 }
 
+QString formatSwedish(double value, int decimals) {
+    const QString plain = formatFixed(value, 0, decimals);
+    if (!std::isfinite(value))
+        return plain;
+    const qsizetype point = plain.indexOf(u'.');
+    const qsizetype digitsEnd = point < 0 ? plain.size() : point;
+    const qsizetype digitsBegin = plain.startsWith(u'-') ? 1 : 0;
+    QString out = plain.left(digitsBegin);
+    for (qsizetype i = digitsBegin; i < digitsEnd; ++i) {
+        if (i > digitsBegin && (digitsEnd - i) % 3 == 0)
+            out += QChar(0x00A0);
+        out += plain[i];
+    }
+    if (point >= 0)
+        out += u',' + plain.mid(point + 1);
+    return out;
+}
+
 int roundCoord(double value) {
     if (std::isnan(value))
         return 0;

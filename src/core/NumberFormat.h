@@ -43,6 +43,9 @@ std::int32_t toIntStrict(const QString& text);
 QString formatFixed(double value, int width, int decimals);
 // A whole number right-aligned to `width` (0: plain digits).
 QString formatInt(std::int64_t value, int width = 0);
+// A figure for the reader the Swedish way: `decimals` digits after a decimal comma, rounded as
+// formatFixed rounds, thousands grouped by a no-break space ("12\u00a0345,50").
+QString formatSwedish(double value, int decimals);
 
 // A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
 // Values outside the int range are clamped.

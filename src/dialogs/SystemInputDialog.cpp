@@ -7,14 +7,17 @@
 #include "core/SessionState.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
+#include "dialogs/PhotometricInput.h"
 #include "dialogs/SystemInput.h"
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/LampList.h"
+#include "lamps/PhotometricImport.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -22,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -48,6 +52,26 @@ CharRule ruleFor(KeyFilter filter) {
 }
 
 const QString kStandardLuminaireTitle = QStringLiteral(" Armaturer ");
+
+// A field filled from a photometric file shows it for as long as it holds the file's value.
+const char* const kFilledFromFile = "filledFromFile";
+const char* const kFileValue = "fileValue";
+
+void markFilledFromFile(FilteredEdit* edit, bool filled) {
+    edit->setProperty(kFileValue, filled ? edit->text() : QString());
+    if (edit->property(kFilledFromFile).toBool() == filled)
+        return;
+    edit->setProperty(kFilledFromFile, filled);
+    // An empty palette gives the field the dialog's colours again.
+    QPalette palette;
+    if (filled) {
+        palette = edit->palette();
+        palette.setColor(QPalette::Base, QColor(0xFF, 0xF4, 0xC2));
+    }
+    edit->setPalette(palette);
+    edit->setAccessibleDescription(filled ? QStringLiteral("Hämtat från fotometrisk fil")
+                                          : QString());
+}
 
 } // namespace
 
@@ -119,6 +143,11 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         b->setStatusTip(hint);
         return b;
     };
+    // Left of the dialog's buttons, and before them in the tab order.
+    photometricFileButton_ = makeButton(
+        QStringLiteral("photometricFileButton"), QStringLiteral("Hämta från &fotometrisk fil..."),
+        QStringLiteral("Hämta armatur- och ljuskälledata från tillverkarens "
+                       "fotometriska fil (EULUMDAT eller IES)"));
     okButton_ = makeButton(QStringLiteral("okButton"), QStringLiteral("&Ok"),
                            QStringLiteral("Sparar angivna värden för beräkning"));
     cancelButton_ = makeButton(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"),
@@ -134,6 +163,7 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     groups->addWidget(groups_[2], 1, 0);
     groups->addWidget(groups_[3], 1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(photometricFileButton_);
     buttons->addStretch();
     buttons->addWidget(okButton_);
     buttons->addWidget(cancelButton_);
@@ -145,11 +175,19 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
 
     connect(chooseLampButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { chooseLamp(); }); });
+    connect(photometricFileButton_, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton_, &QPushButton::clicked, this,
             [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
+    // Typing, F4 or F6 over a value from a photometric file takes its mark away.
+    for (FilteredEdit* e : edits_)
+        connect(e, &QLineEdit::textChanged, this, [e](const QString& text) {
+            if (e->property(kFilledFromFile).toBool() && text != e->property(kFileValue).toString())
+                markFilledFromFile(e, false);
+        });
     for (QString SystemInput::*text : {&SystemInput::burningTime, &SystemInput::lampLife})
         connect(edit(text), &QLineEdit::textChanged, this,
                 [this] { platform::runCommand([this] { deriveCleaningInterval(); }); });
@@ -188,8 +226,10 @@ void SystemInputDialog::setValues(const SystemInput& input) {
     // In tab order: the burning time and the life are set before the interval derived from
     // them, which then gets its own value.
     const std::span<const SystemInputField> fields = systemInputFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         edits_[i]->setText(input.*fields[i].text);
+        markFilledFromFile(edits_[i], false);
+    }
     startAtFirstField();
 }
 
@@ -237,6 +277,30 @@ void SystemInputDialog::chooseLamp() {
             ->setText(formatInt(derivedMaintTermin(
                 item.Life, toIntStrict(edit(&SystemInput::burningTime)->text()))));
     edit(&SystemInput::lampChange)->setFocus(Qt::OtherFocusReason);
+}
+
+void SystemInputDialog::fillFromPhotometricFile() {
+    const std::optional<PhotometricData> data = importPhotometricFile(this);
+    if (!data)
+        return;
+    const PhotometricFill fill = photometricFill(*data);
+    for (FilteredEdit* e : edits_)
+        markFilledFromFile(e, false);
+    for (const auto& [text, value] : fill.fields) {
+        edit(text)->setText(value);
+        markFilledFromFile(edit(text), true);
+    }
+    if (!fill.note.isEmpty())
+        platform::showMessage(fill.note);
+    // Checked as if typed: a refused value keeps the focus in its field.
+    for (const auto& [text, value] : fill.fields) {
+        const std::span<const SystemInputField> fields = systemInputFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].text == text && fields[i].check && !runExitCheck(static_cast<int>(i)))
+                return;
+    }
+    // The file gives no price or life: those come next.
+    edit(&SystemInput::lampPrice)->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemInputDialog::takeOverOutdoorCosts() {

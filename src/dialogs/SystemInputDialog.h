@@ -44,6 +44,8 @@ private:
     FilteredEdit* edit(QString SystemInput::*text) const;
     int fieldIndex(const QObject* watched) const;
     void chooseLamp();
+    // Fills the luminaire and light source fields from a photometric file the user picks.
+    void fillFromPhotometricFile();
     void takeOverOutdoorCosts();
     void restoreStandardCaptions();
     void acceptIfValuesFit();
@@ -63,6 +65,7 @@ private:
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QPushButton* helpButton_;
+    QPushButton* photometricFileButton_;
 
     LampChoiceDialog& lampChoice_;
     OutdoorDialog& outdoor_;

@@ -42,6 +42,14 @@ bool LampEditor::startAdding() {
         return false;
     adding_ = true;
     mode_ = Mode::Adding;
+    proposal_.reset();
+    return true;
+}
+
+bool LampEditor::startAddingFrom(const LampFields& proposal) {
+    if (!startAdding())
+        return false;
+    proposal_ = proposal;
     return true;
 }
 
@@ -104,7 +112,7 @@ LampEditor::Controls LampEditor::controls() const {
     case Mode::Adding:
     case Mode::Changing:
         c.fields = c.save = c.cancel = true;
-        c.focus = mode_ == Mode::Adding ? Focus::TypeField : Focus::PriceField;
+        c.focus = mode_ == Mode::Adding && !proposal_ ? Focus::TypeField : Focus::PriceField;
         break;
     }
     return c;
@@ -116,8 +124,9 @@ std::optional<LampFields> LampEditor::fieldsToShow() const {
         return lampFields(list_.item(current_));
     case Mode::Changing:
         return std::nullopt;
-    case Mode::Empty:
     case Mode::Adding:
+        return proposal_.value_or(LampFields{});
+    case Mode::Empty:
         break;
     }
     return LampFields{};

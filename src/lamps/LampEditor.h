@@ -50,6 +50,9 @@ public:
     // Ny and Ändra; false when not allowed in the present state.
     bool startAdding();
     bool startChanging();
+    // Ny från fil: a new entry as Ny starts one, its fields filled with `proposal`; the focus
+    // goes to the price, which a photometric file never gives.
+    bool startAddingFrom(const LampFields& proposal);
     // Spara: stores the fields as a new entry at the end or in place of the current one and
     // shows it. A refusal leaves everything as it was.
     std::optional<FieldRefusal> save(const LampFields& fields);
@@ -74,6 +77,7 @@ private:
     int current_ = 0;
     bool changed_ = false;
     bool adding_ = false;
+    std::optional<LampFields> proposal_; // what a new entry from a file starts with
 };
 
 } // namespace lumora

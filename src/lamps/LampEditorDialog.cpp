@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lamps/LampEditorDialog.h"
 
+#include "core/NumberFormat.h"
 #include "lamps/DeleteLampDialog.h"
+#include "lamps/PhotometricImport.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -69,6 +71,10 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     upButton = addButton("upButton", QStringLiteral("&Upp"), &LampEditorDialog::moveUp);
     downButton = addButton("downButton", QStringLiteral("&Ned"), &LampEditorDialog::moveDown);
     newButton = addButton("newButton", QStringLiteral("N&y"), &LampEditorDialog::startAdding);
+    newFromFileButton = addButton("newFromFileButton", QStringLiteral("Ny från f&il..."),
+                                  &LampEditorDialog::startAddingFromFile);
+    newFromFileButton->setStatusTip(
+        QStringLiteral("Ny ljuskälla med typ och effekt från armaturens fotometriska fil"));
     changeButton =
         addButton("changeButton", QStringLiteral("Än&dra"), &LampEditorDialog::startChanging);
     saveButton = addButton("saveButton", QStringLiteral("&Spara"), &LampEditorDialog::save);
@@ -103,7 +109,8 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     auto* actions = new QVBoxLayout;
     actions->addLayout(moves);
     actions->addSpacing(8);
-    for (QPushButton* b : {newButton, changeButton, saveButton, eraseButton, cancelButton})
+    for (QPushButton* b :
+         {newButton, newFromFileButton, changeButton, saveButton, eraseButton, cancelButton})
         actions->addWidget(b);
     actions->addStretch();
 
@@ -169,11 +176,11 @@ void LampEditorDialog::showState() {
     }
     const LampEditor::Controls c = editor_.controls();
     const std::pair<QWidget*, bool> states[] = {
-        {typeEdit, c.fields},  {powerEdit, c.fields},    {priceEdit, c.fields},
-        {lifeEdit, c.fields},  {ballastEdit, c.fields},  {upButton, c.up},
-        {downButton, c.down},  {newButton, c.add},       {changeButton, c.change},
-        {saveButton, c.save},  {cancelButton, c.cancel}, {eraseButton, c.erase},
-        {closeButton, c.close}};
+        {typeEdit, c.fields},     {powerEdit, c.fields},   {priceEdit, c.fields},
+        {lifeEdit, c.fields},     {ballastEdit, c.fields}, {upButton, c.up},
+        {downButton, c.down},     {newButton, c.add},      {newFromFileButton, c.add},
+        {changeButton, c.change}, {saveButton, c.save},    {cancelButton, c.cancel},
+        {eraseButton, c.erase},   {closeButton, c.close}};
     // Enable before disabling, so that a focus leaving a control that goes disabled finds
     // the controls of the new state.
     for (const auto& [widget, enabled] : states)
@@ -246,6 +253,18 @@ void LampEditorDialog::moveDown() {
 
 void LampEditorDialog::startAdding() {
     if (editor_.startAdding())
+        showState();
+}
+
+void LampEditorDialog::startAddingFromFile() {
+    if (!editor_.controls().add)
+        return;
+    const std::optional<PhotometricData> data = importPhotometricFile(this);
+    if (!data)
+        return;
+    const LampProposal p = lampProposal(*data);
+    if (editor_.startAddingFrom({p.type, formatFixed(p.power, 0, 2), QString(), QString(),
+                                 formatFixed(p.ballast, 0, 2)}))
         showState();
 }
 

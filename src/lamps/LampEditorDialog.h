@@ -58,6 +58,7 @@ private:
     void moveUp();
     void moveDown();
     void startAdding();
+    void startAddingFromFile();
     void startChanging();
     void save();
     void cancel();
@@ -76,6 +77,7 @@ private:
     QPushButton* upButton;
     QPushButton* downButton;
     QPushButton* newButton;
+    QPushButton* newFromFileButton;
     QPushButton* changeButton;
     QPushButton* saveButton;
     QPushButton* cancelButton;

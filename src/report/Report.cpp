@@ -44,6 +44,9 @@ constexpr Subcommand kSubcommands[] = {
     {"sensitivity", "FILE.LM1 [--span PCT] [--years T] [--escalation PCT] [--json]",
      "prints how the life-cycle cost moves when each input is scaled by -/+ PCT % (text or JSON)",
      &reportSensitivity},
+    {"photometry", "FILE.ldt|FILE.ies [--json]",
+     "prints what Lumora reads from a luminaire's photometric file (EULUMDAT or IES LM-63)",
+     &reportPhotometry},
 };
 
 constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
@@ -55,8 +58,9 @@ void write(std::ostream& s, const QString& text) {
 void printUsage(std::ostream& s) {
     s << "Usage: lumora-report COMMAND ARGUMENTS\n"
          "       lumora-report --help | --version\n"
-         "\nReads a Lumora project file, runs the cost calculation and reports on it, or moves\n"
-         "the light source database to and from a spreadsheet.\n"
+         "\nReads a Lumora project file, runs the cost calculation and reports on it, moves\n"
+         "the light source database to and from a spreadsheet, or shows what a luminaire's\n"
+         "photometric file gives.\n"
          "\nCommands:\n";
     for (const auto& c : kSubcommands)
         s << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
@@ -100,9 +104,17 @@ void printUsage(std::ostream& s) {
          "not calculate, its message then on standard error and the exit status 1) and\n"
          "\"breakEven\" ({alternative, energyPriceFactor}: the factor on every energy price at\n"
          "which the alternative costs as much as alternative 1, or null).\n"
-         "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
-         "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
-         "or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"
+         "\nphotometry reads an EULUMDAT (.ldt) or IES LM-63 (.ies) file as the program's\n"
+         "\"Hämta från fotometrisk fil...\" does: names, lamps, the wattage including control\n"
+         "gear and the light source proposed for a project (type cut to 20 characters, the\n"
+         "wattage per lamp, ballast 0). Its JSON object holds \"format\" (\"EULUMDAT\" or\n"
+         "\"IES\"), \"manufacturer\", \"luminaire\", \"catalogue\", \"lampType\", \"lamps\"\n"
+         "(1 for absolute photometry), \"watts\", \"lampFlux\" (null for absolute IES\n"
+         "photometry) and \"lightSource\" ({type, power, ballast}). A file that cannot be read\n"
+         "is named with the line and the reason on standard error (exit status 2).\n"
+         "\nExit status: 0 calculated, exported, imported or read; 1 the calculation failed or\n"
+         "ended with an error (its text also on standard error), CSV rows were refused, or\n"
+         "OUT.pdf or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"
          "database not written; 64 wrong arguments.\n";
 }
 

@@ -5,6 +5,7 @@
 // arguments and the standard streams, so tests run it in-process.
 
 #include "core/LifeCycleCost.h"
+#include "core/PhotometricFile.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
 #include "platform/MessageBox.h"
@@ -110,6 +111,7 @@ int lampsImport(CommandContext& ctx);       // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx);   // ReportLifeCycle.cpp
 int reportPdf(CommandContext& ctx);         // ReportPdf.cpp
 int reportSensitivity(CommandContext& ctx); // ReportSensitivity.cpp
+int reportPhotometry(CommandContext& ctx);  // ReportPhotometry.cpp
 
 // The workbook whose formulas recalculate the project (ReportWorkbook.cpp, report/Workbook.h).
 int reportWorkbook(CommandContext& ctx);
@@ -120,6 +122,10 @@ QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
 
 // The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
 QByteArray lifeCycleJson(const LifeCycleResult& result);
+
+// The JSON object of `photometry --json`: what was read from a photometric file and the light
+// source it proposes.
+QByteArray photometryJson(const PhotometricData& data);
 
 // The JSON object of `sensitivity --json`: span, years, escalation, factors and break-even.
 QByteArray sensitivityJson(const SensitivityResult& result);

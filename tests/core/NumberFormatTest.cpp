@@ -198,6 +198,23 @@ TEST(FmtInt, RightAlignsPlainDigits) {
     EXPECT_EQ(formatInt(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(FmtSwedish, GroupsThousandsWithADecimalComma) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text; // "_" for the no-break space
+    } cases[] = {
+        {0, 2, "0,00"},          {999, 0, "999"},        {1000, 0, "1_000"},
+        {1234.5, 2, "1_234,50"}, {123456, 0, "123_456"}, {-1234567.89, 1, "-1_234_567,9"},
+        {0.125, 2, "0,13"},      {-999.5, 0, "-1_000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(formatSwedish(c.value, c.decimals),
+                  QString::fromUtf8(c.text).replace(u'_', QChar(0x00A0)));
+    }
+}
+
 TEST(RoundCoord, NearestWithHalvesToEven) {
     const std::pair<double, int> cases[] = {
         {0.5, 0},

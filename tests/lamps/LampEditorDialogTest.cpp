@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The light source editor and its delete question, headless, driven through real keys.
+#include "PhotometricFixtures.h"
 #include "WidgetTestSupport.h"
 
 #include "core/Errors.h"
@@ -81,6 +82,7 @@ private slots:
     void unreadableDatabaseIsNeverWrittenOverAndTheEditorSaysWhy();
     void closeBoxWhileAddingAbandonsTheEntry();
     void restoreFromMinimisedKeepsEntryWorkAndChanges();
+    void newFromFileProposesTypePowerAndBallast();
     void deleteQuestionAnswersByKey();
     void deleteQuestionRestoreKeepsTheFocus();
 
@@ -691,6 +693,52 @@ void LampEditorDialogTest::deleteQuestionAnswersByKey() {
         QTRY_VERIFY2(!question.isVisible(), c.name);
         QCOMPARE(question.result(), c.result);
     }
+}
+
+void LampEditorDialogTest::newFromFileProposesTypePowerAndBallast() {
+    using lumora::testutil::joined;
+    using lumora::testutil::Ldt;
+    using lumora::testutil::writeFile;
+    fill(1);
+    open();
+    QCOMPARE(button("newFromFileButton")->text(), QStringLiteral("Ny från f&il..."));
+    // A refused file, then a cancelled file dialog: the entry on show stays.
+    QStringList lines = Ldt().lines();
+    lines[25] = QStringLiteral("0"); // no lamp sets
+    services->files.openAnswers.push_back(writeFile(dir->filePath("tom.ldt"), joined(lines)));
+    alt(Qt::Key_I);
+    QCOMPARE(services->messages.texts,
+             QStringList{QStringLiteral("Filen tom.ldt kan inte läsas, rad 26: filen anger inga "
+                                        "lampor\rInget har fyllts i.")});
+    alt(Qt::Key_I);
+    QCOMPARE(controls(), QStringLiteral("---NC--RX"));
+    QCOMPARE(shownType(), QStringLiteral("T8 18W"));
+
+    Ldt ldt;
+    ldt.sets = {{"3", QStringLiteral("T5 24W/830 med ett långt namn"), "5250", "80"}};
+    services->files.openAnswers.push_back(writeFile(dir->filePath("ny.LDT"), joined(ldt.lines())));
+    alt(Qt::Key_I);
+    QCOMPARE(services->files.lastOpen.filter, QStringLiteral("Fotometriska filer (*.ldt *.ies)"));
+    QCOMPARE(controls(), QStringLiteral("F----SA--"));
+    QVERIFY(!button("newFromFileButton")->isEnabled());
+    // The type a project keeps, the wattage shared by the 3 lamps, no ballast loss.
+    QCOMPARE(shownType(), QStringLiteral("T5 24W/830 med ett l"));
+    QCOMPARE(field("powerEdit")->text(), QStringLiteral("26.67"));
+    QCOMPARE(field("priceEdit")->text(), QString());
+    QCOMPARE(field("lifeEdit")->text(), QString());
+    QCOMPARE(field("ballastEdit")->text(), QStringLiteral("0.00"));
+    QCOMPARE(QApplication::focusWidget(), field("priceEdit"));
+    type(QStringLiteral("42"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("20000"));
+    alt(Qt::Key_S);
+    QCOMPARE(lampList().count(), 2);
+    const LampItem& added = lampList().item(1);
+    QCOMPARE(added.Type, QStringLiteral("T5 24W/830 med ett l"));
+    QCOMPARE(added.Power, 26.67);
+    QCOMPARE(added.Price, 42.0);
+    QCOMPARE(added.Life, std::uint16_t(20000));
+    QCOMPARE(added.Ballast, 0.0);
 }
 
 QTEST_MAIN(LampEditorDialogTest)

@@ -263,6 +263,26 @@ TEST(LampEditorStates, SaveStoresInPlaceOrAtTheEndAndShowsTheEntry) {
     EXPECT_EQ(editor.fieldsToShow()->type, QString("a"));
 }
 
+TEST(LampEditorStates, NewFromAFileStartsWithItsProposalOnlyOnce) {
+    LampList list;
+    list.append(lamp("a", 1, 2, 3, 4));
+    LampEditor editor(list);
+    editor.open();
+    const LampFields proposal = fields("LED", "36.25", "", "", "0.00");
+    ASSERT_TRUE(editor.startAddingFrom(proposal));
+    EXPECT_EQ(editor.mode(), LampEditor::Mode::Adding);
+    EXPECT_EQ(editor.fieldsToShow(), proposal);
+    // The price is what the file never gives.
+    EXPECT_EQ(editor.controls().focus, LampEditor::Focus::PriceField);
+    EXPECT_FALSE(editor.startAddingFrom(proposal)); // not while adding
+
+    // Ångra, then Ny: an empty entry again, the type first.
+    editor.cancel();
+    editor.startAdding();
+    EXPECT_EQ(editor.fieldsToShow(), LampFields{});
+    EXPECT_EQ(editor.controls().focus, LampEditor::Focus::TypeField);
+}
+
 TEST(LampEditorStates, RefusedSaveChangesNothing) {
     LampList list;
     list.append(lamp("a", 1, 2, 3, 4));

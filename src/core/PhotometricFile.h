@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Luminaire data from the maker's photometric file: EULUMDAT (.ldt) or IES LM-63 (.ies, the
+// 1986 to 2019 layouts). Only the names, the lamps and the wattage are kept; the intensity
+// tables are counted and their values checked, so that a file whose counts do not add up is
+// refused instead of being half understood. No widgets.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lumora {
+
+// Files larger than this hold more than any luminaire's data (721 C-planes of 361 values
+// each take about 2.5 MB) and are refused unread.
+inline constexpr qint64 kMaxPhotometricFileBytes = 4 * 1024 * 1024;
+
+struct PhotometricData {
+    enum class Format { Eulumdat, Ies };
+    Format format = Format::Eulumdat;
+    QString manufacturer;
+    QString luminaire; // the luminaire's name
+    QString catalogue; // its number ([LUMCAT] in IES)
+    QString lampType;  // of the first lamp set; empty when the file names no lamp
+    // Absolute photometry (LED luminaires): the luminaire was measured as one light source.
+    bool absolute = false;
+    int lamps = 0;                  // over all lamp sets; 1 for absolute photometry
+    double watts = 0;               // the luminaire's whole wattage, control gear included
+    std::optional<double> lampFlux; // lm over all sets; none for absolute IES photometry
+
+    bool operator==(const PhotometricData&) const = default;
+};
+
+// The light source the data propose for a project: the lamp type (the luminaire's name when
+// the file names no lamp) cut to the characters a project keeps, the wattage shared among the
+// lamps to 2 decimals, and no ballast loss, since the wattage already includes it.
+struct LampProposal {
+    QString type;
+    double power = 0;
+    double ballast = 0;
+
+    bool operator==(const LampProposal&) const = default;
+};
+LampProposal lampProposal(const PhotometricData& data);
+
+struct PhotometricReading {
+    std::optional<PhotometricData> data; // nothing when the file was refused
+    int line = 0;                        // the refused line, from 1; 0: the file as a whole
+    QString reason;                      // why it was refused
+    bool ok() const { return data.has_value(); }
+};
+
+// Reads a file's bytes: UTF-8 when they are valid UTF-8, else Windows-1252; CRLF, LF or CR line
+// ends; a decimal comma or point. IES is recognised by its first line ("IESNA...", "IES:...")
+// or, for the 1986 layout that has none, by `iesName` (the file is called *.ies).
+PhotometricReading readPhotometricData(const QByteArray& bytes, bool iesName);
+// Reads the file at `path` (never a pipe, device or folder, never more than
+// kMaxPhotometricFileBytes).
+PhotometricReading readPhotometricFile(const QString& path);
+
+// "NAME:LINE" or, for a refusal of the whole file, "NAME".
+QString photometricRefusalPlace(const QString& name, const PhotometricReading& reading);
+// What the user is told about a refused file, named by `name`.
+QString photometricRefusalMessage(const QString& name, const PhotometricReading& reading);
+
+// What was read, one "Label: value" line each, figures the Swedish way.
+QStringList photometricSummary(const PhotometricData& data);
+
+} // namespace lumora

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumora-report photometry: what is read from EULUMDAT and IES files as JSON and as text,
+// refused files and wrong arguments.
+#include "PhotometricFixtures.h"
+#include "ReportRun.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace lumora;
+using namespace lumora::reporttest;
+using lumora::testutil::joined;
+using lumora::testutil::Ldt;
+using lumora::testutil::writeFile;
+
+namespace {
+
+class Photometry : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString write(const char* name, const QByteArray& bytes) {
+        return writeFile(dir.filePath(name), bytes);
+    }
+    QTemporaryDir dir;
+};
+
+QJsonObject parsed(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+TEST_F(Photometry, JsonSaysWhatTheFileSays) {
+    Ldt ldt;
+    ldt.sets = {{"2", "T8 58W/840", "10400", "112,5"}, {"1", "T8 18W/830", "1350", "21,25"}};
+    const Outcome relative = run({"photometry", write("a.ldt", joined(ldt.lines())), "--json"});
+    ASSERT_EQ(relative.code, 0) << relative.err;
+    EXPECT_TRUE(relative.err.empty());
+    EXPECT_EQ(relative.json(), parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
+        "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 3,
+        "watts": 133.75, "lampFlux": 11750,
+        "lightSource": {"type": "T8 58W/840", "power": 44.58, "ballast": 0}})"));
+
+    const QByteArray ies = "IES:LM-63-2019\n[MANUFAC] Ljusfabriken\n[LUMINAIRE] LED-armatur "
+                           "Linjär 1200 mm\n[LUMCAT] LL-1200\nTILT=NONE\n"
+                           "1 -1 1 2 1 1 2 0 1.2 0\n1 1 38.5\n0 90\n0\n500 100\n";
+    const Outcome absolute = run({"photometry", "--json", write("b.ies", ies)});
+    ASSERT_EQ(absolute.code, 0) << absolute.err;
+    EXPECT_EQ(absolute.json(), parsed(R"({"format": "IES", "manufacturer": "Ljusfabriken",
+        "luminaire": "LED-armatur Linjär 1200 mm", "catalogue": "LL-1200", "lampType": "",
+        "lamps": 1, "watts": 38.5, "lampFlux": null,
+        "lightSource": {"type": "LED-armatur Linjär 1", "power": 38.5, "ballast": 0}})"));
+}
+
+TEST_F(Photometry, TextGivesFiguresTheSwedishWay) {
+    const Outcome r = run({"photometry", write("a.ies", lumora::testutil::kIes2002)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string nbsp = "\u00a0";
+    for (const std::string& line : std::vector<std::string>{
+             "Format: IES\n", "Armatur: Ljusbana 2x36 W\n", "Katalognummer: LF-236\n",
+             "Antal lampor: 2\n", "Effekt inklusive driftdon: 72,50 W\n",
+             "Lampornas ljusflöde: 6" + nbsp + "700 lm\n",
+             "Förslag till ljuskälla: T8 36W/840, 36,25 W per lampa, egenförbrukning 0,00 W\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+}
+
+TEST_F(Photometry, RefusedFileNamesTheLineAndPrintsNothing) {
+    QStringList lines = Ldt().lines();
+    lines[3] = QStringLiteral("x");
+    const QString broken = write("broken.ldt", joined(lines));
+    for (const char* flag : {"--json", ""}) {
+        SCOPED_TRACE(flag);
+        QStringList args{"photometry", broken};
+        if (*flag)
+            args << flag;
+        const Outcome r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err, "lumora-report: " + broken.toStdString() +
+                             ":4: antalet C-plan (Mc) är inte ett tal: \"x\"\n");
+    }
+    for (const QString& path : {dir.filePath("missing.ldt"), dir.path()}) {
+        const Outcome r = run({"photometry", path});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err.rfind("lumora-report: " + path.toStdString() + ": ", 0), 0u) << r.err;
+    }
+}
+
+TEST_F(Photometry, WrongArgumentsAreUsageErrors) {
+    const QStringList cases[] = {{"photometry"},
+                                 {"photometry", "a.ldt", "b.ldt"},
+                                 {"photometry", "a.ldt", "--json", "--json"},
+                                 {"photometry", "a.ldt", "--text"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.code, 64);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("Skriv 'lumora-report --help' för hjälp."), std::string::npos);
+    }
+    EXPECT_NE(run({"--help"}).out.find("photometry FILE.ldt|FILE.ies [--json]"), std::string::npos);
+}
+
+} // namespace
