@@ -169,8 +169,9 @@ private slots:
         h.f.commands->saveProject();
         QCOMPARE(h.f.services.files.lastSave.fileName, h.file);
         QVERIFY(sessionState().Unsaved);
-        // The same name again: refused, the other copy has it.
+        // The same name again, replacing it agreed: refused, the other copy has it.
         h.f.services.files.saveAnswers.push_back(h.file);
+        h.f.answer(platform::QuestionDialog::answerCode(0));
         h.f.commands->saveProject();
         QCOMPARE(h.f.services.messages.texts.size(), 1);
         QVERIFY(h.f.services.messages.texts[0].startsWith(
