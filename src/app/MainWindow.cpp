@@ -103,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolBar();
     buildMenus();
     buildCommands();
+    // The recent projects as stored now, with what another copy has added since.
+    connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::showRecentProjects);
     buildStatusBar();
     setProjectState(false);
 

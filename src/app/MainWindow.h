@@ -155,9 +155,11 @@ public slots:
     // Project and editing commands (MainWindowCommands.cpp).
     void newProject();
     void openProject();
-    // Opens entry `place` (1..4) of the recent projects; one that no longer opens leaves the list.
+    // Opens the file item `place` (1..4) of the recent projects shows; one that no longer opens
+    // leaves the list.
     void openRecentProject(int place);
-    // Fills the recent project items from the stored list.
+    // Fills the recent project items from the stored list (also each time the file menu opens,
+    // so that it shows what another copy has stored).
     void showRecentProjects();
     void closeProject();
     void saveProject();

@@ -178,12 +178,12 @@ bool ProjectCommands::askSaveChanges() {
 }
 
 void ProjectCommands::rememberRecentProject(const QString& path) {
-    storeRecentProjects(withRecentProject(loadRecentProjects(), path));
+    lumora::rememberRecentProject(path);
     window_.showRecentProjects();
 }
 
 void ProjectCommands::forgetRecentProject(const QString& path) {
-    storeRecentProjects(withoutRecentProject(loadRecentProjects(), path));
+    lumora::forgetRecentProject(path);
     window_.showRecentProjects();
 }
 
