@@ -54,6 +54,26 @@ public:
 
 } // namespace
 
+platform::Question fileChangedQuestion(const QString& path) {
+    return {
+        QStringLiteral("FileChangedQuestion"),
+        QStringLiteral("Filen %1 har ändrats av ett annat program sedan den öppnades. "
+                       "Vill du skriva över den?")
+            .arg(QFileInfo(path).fileName()),
+        {QStringLiteral("&Skriv över"), QStringLiteral("Spara s&om..."), QStringLiteral("&Avbryt")},
+        2,
+        2};
+}
+
+platform::Question projectInUseQuestion(const QString& text) {
+    return {QStringLiteral("ProjectInUseQuestion"),
+            text,
+            {QStringLiteral("Öppna &skrivskyddat"), QStringLiteral("Öppna &ändå"),
+             QStringLiteral("&Avbryt")},
+            2,
+            2};
+}
+
 QString projectFolder() {
     const QDir home(QDir::homePath() + QStringLiteral("/Lumora"));
     return home.exists() ? home.absolutePath() : QDir::currentPath();
@@ -198,16 +218,7 @@ bool ProjectCommands::writeOpenFile() {
     SessionState& shell = sessionState();
     // Another copy opened anyway, or another program, may have written the file since.
     if (changedSince(projectStamp_, fileStamp(shell.FileName))) {
-        const platform::Question question{
-            QStringLiteral("FileChangedQuestion"),
-            QStringLiteral("Filen %1 har ändrats av ett annat program sedan den öppnades. "
-                           "Vill du skriva över den?")
-                .arg(QFileInfo(shell.FileName).fileName()),
-            {QStringLiteral("&Skriv över"), QStringLiteral("Spara &som..."),
-             QStringLiteral("&Avbryt")},
-            2,
-            2};
-        switch (platform::ask(&window_, question)) {
+        switch (platform::ask(&window_, fileChangedQuestion(shell.FileName))) {
         case 0:
             break;
         case 1:
@@ -289,13 +300,8 @@ bool ProjectCommands::lockForOpening(const QString& path, std::unique_ptr<FileLo
     case FileLock::HeldByOther:
         break;
     }
-    const platform::Question question{QStringLiteral("ProjectInUseQuestion"),
-                                      projectInUseText(path, candidate->holder()),
-                                      {QStringLiteral("Öppna &skrivskyddat"),
-                                       QStringLiteral("Öppna &ändå"), QStringLiteral("&Avbryt")},
-                                      2,
-                                      2};
-    const int answer = platform::ask(&window_, question);
+    const int answer =
+        platform::ask(&window_, projectInUseQuestion(projectInUseText(path, candidate->holder())));
     readOnly = answer == 0;
     return answer != 2;
 }

@@ -8,6 +8,7 @@
 
 #include "core/FileStamp.h"
 #include "platform/Platform.h"
+#include "platform/QuestionDialog.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +32,13 @@ class OutdoorDialog;
 // case-sensitive), starting in ~/Lumora or, when it does not exist, the working folder.
 QString projectFolder();
 platform::FileDialogOptions projectFileOptions(const QString& fileName);
+
+// Asked before Spara writes over a file another program changed since it was read:
+// Skriv över (0), Spara som... (1), Avbryt (2, the default).
+platform::Question fileChangedQuestion(const QString& path);
+// Asked before opening a project another copy holds, with `text` naming the holder:
+// Öppna skrivskyddat (0), Öppna ändå (1), Avbryt (2, the default).
+platform::Question projectInUseQuestion(const QString& text);
 
 // The menu caption of a system: its description, or in a comparative calculation its
 // alternative's name, " - " and the description; empty when the description is empty

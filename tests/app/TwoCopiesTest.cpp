@@ -249,7 +249,7 @@ private slots:
             QCOMPARE(seen.text, QStringLiteral("Filen kontor.LM1 har ändrats av ett annat program "
                                                "sedan den öppnades. Vill du skriva över den?"));
             QCOMPARE(seen.captions,
-                     (QStringList{QStringLiteral("&Skriv över"), QStringLiteral("Spara &som..."),
+                     (QStringList{QStringLiteral("&Skriv över"), QStringLiteral("Spara s&om..."),
                                   QStringLiteral("&Avbryt")}));
             QCOMPARE(seen.defaultButton, 2);
             QCOMPARE(readAll(file) == recordBytes(), c.fileIsOurs);
