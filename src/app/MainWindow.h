@@ -16,6 +16,7 @@
 
 class QAction;
 class QDialog;
+class QKeySequence;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -195,6 +196,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The item whose shortcut `keys` works in every window of the program, or null.
+    QAction* appWideAction(const QKeySequence& keys) const;
     void closeEvent(QCloseEvent* event) override;
     // No toolbar context menu: the toolbar's visibility belongs to its menu item.
     QMenu* createPopupMenu() override { return nullptr; }

@@ -22,6 +22,7 @@
 #include "results/LuminaireInfoWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -535,10 +536,25 @@ void ProjectCommands::showLuminaireInfo() {
     if (window_.luminaireInfoWindow)
         window_.luminaireInfoWindow->deleteLater();
     auto* info = new LuminaireInfoWindow(&window_);
-    info->setStayOnTop(window_.alwaysOnTopAction->isChecked());
+    const bool onTop = window_.alwaysOnTopAction->isChecked();
+    // Shown from inside a modal dialog (F2), it must not cover the dialog, which keeps the
+    // input: it stays beneath it until the dialog closes, then takes the check mark's style.
+    QWidget* modal = QApplication::activeModalWidget();
+    info->setStayOnTop(onTop && !modal);
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
     window_.luminaireInfoWindow = info;
     info->show();
+    if (!modal)
+        return;
+    modal->raise();
+    modal->activateWindow();
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && onTop)
+        connect(dialog, &QDialog::finished, info, [info] {
+            if (!info->isVisible())
+                return;
+            info->setStayOnTop(true);
+            info->show();
+        });
 }
 
 void ProjectCommands::toggleLuminaireInfo() {

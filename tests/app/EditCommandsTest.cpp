@@ -4,7 +4,9 @@
 #include "CommandFixture.h"
 
 #include "dialogs/OutdoorDialog.h"
+#include "lamps/LampEditorDialog.h"
 
+#include "platform/QuestionDialog.h"
 #include "results/BarChartWindow.h"
 #include "results/LuminaireInfoWindow.h"
 #include "results/ResultTableWindow.h"
@@ -435,6 +437,53 @@ private slots:
         QVERIFY(!infoShown());
         f2();
         QVERIFY(!infoShown());
+    }
+
+    // A modal dialog keeps the main window's shortcuts from working; F2 still shows and hides
+    // the information window, beneath the dialog, which keeps the input. The light source
+    // editor, which takes every key for itself, and a plain question.
+    void f2WorksInModalDialogs_data() {
+        QTest::addColumn<bool>("lampEditor");
+        QTest::newRow("light source editor") << true;
+        QTest::newRow("question") << false;
+    }
+    void f2WorksInModalDialogs() {
+        QFETCH(bool, lampEditor);
+        CommandFixture f;
+        f.newProject(1);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.form->alwaysOnTopAction->setChecked(true);
+        platform::QuestionDialog question(
+            {QStringLiteral("TestQuestion"), QStringLiteral("?"), {QStringLiteral("&Ok")}},
+            f.form.get());
+        QDialog& modal = lampEditor ? static_cast<QDialog&>(LampEditorDialog::of(*f.form))
+                                    : static_cast<QDialog&>(question);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&modal));
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        const auto f2 = [&modal] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && modal.isAncestorOf(focus) ? focus : &modal, Qt::Key_F2);
+        };
+        const auto info = [&f] {
+            return static_cast<LuminaireInfoWindow*>(f.form->luminaireInfoWindow.data());
+        };
+        f2();
+        QVERIFY(info() && info()->isVisible());
+        QVERIFY(!info()->stayOnTop()); // not over the dialog
+        QVERIFY(modal.isVisible());
+        QCOMPARE(f.form->luminaireInfoAction->text(), QString("Dölj &Armaturinfo"));
+        f2();
+        QVERIFY(!info()->isVisible());
+        f2();
+        QVERIFY(info()->isVisible());
+        // The dialog closed, the window takes the check mark's style.
+        modal.done(QDialog::Rejected);
+        QVERIFY(info()->stayOnTop());
+        QVERIFY(info()->isVisible());
+        info()->close();
     }
 };
 
