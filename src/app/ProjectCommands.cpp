@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 
 namespace lumora {
 
@@ -54,6 +55,21 @@ public:
 };
 
 } // namespace
+
+QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area) {
+    if (!window.intersects(avoid))
+        return window;
+    constexpr int kGap = 8;
+    QRect below = window;
+    below.moveTop(avoid.bottom() + 1 + kGap);
+    if (area.contains(below))
+        return below;
+    QRect above = window;
+    above.moveBottom(avoid.top() - 1 - kGap);
+    if (area.contains(above))
+        return above;
+    return window;
+}
 
 platform::Question fileChangedQuestion(const QString& path) {
     return {
@@ -536,25 +552,26 @@ void ProjectCommands::showLuminaireInfo() {
     if (window_.luminaireInfoWindow)
         window_.luminaireInfoWindow->deleteLater();
     auto* info = new LuminaireInfoWindow(&window_);
-    const bool onTop = window_.alwaysOnTopAction->isChecked();
-    // Shown from inside a modal dialog (F2), it must not cover the dialog, which keeps the
-    // input: it stays beneath it until the dialog closes, then takes the check mark's style.
-    QWidget* modal = QApplication::activeModalWidget();
-    info->setStayOnTop(onTop && !modal);
+    info->setStayOnTop(window_.alwaysOnTopAction->isChecked());
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
     window_.luminaireInfoWindow = info;
     info->show();
-    if (!modal)
-        return;
-    modal->raise();
-    modal->activateWindow();
-    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && onTop)
-        connect(dialog, &QDialog::finished, info, [info] {
-            if (!info->isVisible())
-                return;
-            info->setStayOnTop(true);
-            info->show();
-        });
+    // Shown from inside a modal dialog (F2), it must not cover the dialog, which keeps the
+    // input: it moves beside the dialog, and the dialog stays the active window. The window
+    // manager has not framed the new window yet: the dialog's frame stands in for its own.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != info) {
+        const QRect dialogFrame = modal->frameGeometry();
+        const QMargins frame(modal->geometry().left() - dialogFrame.left(),
+                             modal->geometry().top() - dialogFrame.top(),
+                             dialogFrame.right() - modal->geometry().right(),
+                             dialogFrame.bottom() - modal->geometry().bottom());
+        const QScreen* screen = info->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QRect placed = placedBeside(info->geometry() + frame, dialogFrame, area) - frame;
+        info->setGeometry(placed);
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void ProjectCommands::toggleLuminaireInfo() {

@@ -11,6 +11,7 @@
 #include "platform/QuestionDialog.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,6 +33,11 @@ class OutdoorDialog;
 // case-sensitive), starting in ~/Lumora or, when it does not exist, the working folder.
 QString projectFolder();
 platform::FileDialogOptions projectFileOptions(const QString& fileName);
+
+// Where a window goes so as not to cover `avoid` (a dialog that keeps the input): as it is when
+// it does not, else just below `avoid`, else just above it, within `area`; as it is when
+// neither fits.
+QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area);
 
 // Asked before Spara writes over a file another program changed since it was read:
 // Skriv över (0), Spara som... (1), Avbryt (2, the default).
