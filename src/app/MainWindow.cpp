@@ -103,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolBar();
     buildMenus();
     buildCommands();
+    // The recent projects as stored now, with what another copy has added since.
+    connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::showRecentProjects);
     buildStatusBar();
     setProjectState(false);
 
@@ -302,6 +304,14 @@ void MainWindow::showHint(const QString& hint) {
     statusPanels[1]->setText(hint);
 }
 
+QAction* MainWindow::appWideAction(const QKeySequence& keys) const {
+    for (const CommandTable::Entry& entry : CommandTable::entries())
+        if (entry.kind == CommandTable::Kind::Item && (entry.flags & CommandTable::AppWide) &&
+            (this->*entry.action)->shortcut() == keys)
+            return this->*entry.action;
+    return nullptr;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
@@ -340,6 +350,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (type == QEvent::KeyPress)
                     active->close();
                 event->accept();
+                return true;
+            }
+        }
+        // A modal dialog blocks this window's application-wide shortcuts (F2): the key then
+        // reaches the dialog, whose own filters may swallow it. Taken here, before them.
+        if (type == QEvent::KeyPress && QApplication::activeModalWidget()) {
+            if (QAction* action = appWideAction(QKeySequence(key->keyCombination()))) {
+                if (action->isEnabled())
+                    action->trigger();
                 return true;
             }
         }

@@ -16,6 +16,7 @@
 
 class QAction;
 class QDialog;
+class QKeySequence;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -155,9 +156,11 @@ public slots:
     // Project and editing commands (MainWindowCommands.cpp).
     void newProject();
     void openProject();
-    // Opens entry `place` (1..4) of the recent projects; one that no longer opens leaves the list.
+    // Opens the file item `place` (1..4) of the recent projects shows; one that no longer opens
+    // leaves the list.
     void openRecentProject(int place);
-    // Fills the recent project items from the stored list.
+    // Fills the recent project items from the stored list (also each time the file menu opens,
+    // so that it shows what another copy has stored).
     void showRecentProjects();
     void closeProject();
     void saveProject();
@@ -193,6 +196,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The item whose shortcut `keys` works in every window of the program, or null.
+    QAction* appWideAction(const QKeySequence& keys) const;
     void closeEvent(QCloseEvent* event) override;
     // No toolbar context menu: the toolbar's visibility belongs to its menu item.
     QMenu* createPopupMenu() override { return nullptr; }

@@ -19,19 +19,25 @@ void MainWindow::openProject() {
     commands_->openProject();
 }
 void MainWindow::openRecentProject(int place) {
-    const QStringList recent = loadRecentProjects();
-    if (place >= 1 && place <= recent.size())
-        commands_->openProject(recent[place - 1]);
+    // The file the item shows: another copy may have rewritten the stored list since.
+    QAction* const items[] = {recent1Action, recent2Action, recent3Action, recent4Action};
+    if (place < 1 || place > kMaxRecentProjects)
+        return;
+    const QString path = items[place - 1]->data().toString();
+    if (items[place - 1]->isVisible() && !path.isEmpty())
+        commands_->openProject(path);
 }
 
 void MainWindow::showRecentProjects() {
     const QStringList recent = loadRecentProjects();
     QAction* const items[] = {recent1Action, recent2Action, recent3Action, recent4Action};
     for (int i = 0; i < kMaxRecentProjects; ++i) {
-        items[i]->setVisible(i < recent.size());
-        if (i < recent.size()) {
-            items[i]->setText(recentProjectCaption(i, recent[i]));
-            items[i]->setStatusTip(recentProjectHint(recent[i]));
+        const QString path = recent.value(i);
+        items[i]->setVisible(!path.isEmpty());
+        items[i]->setData(path);
+        if (!path.isEmpty()) {
+            items[i]->setText(recentProjectCaption(i, path));
+            items[i]->setStatusTip(recentProjectHint(path));
         }
     }
 }

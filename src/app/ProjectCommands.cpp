@@ -23,12 +23,14 @@
 #include "results/LuminaireInfoWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 
 namespace lumora {
 
@@ -54,6 +56,41 @@ public:
 };
 
 } // namespace
+
+QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area) {
+    if (!window.intersects(avoid))
+        return window;
+    constexpr int kGap = 8;
+    QRect below = window;
+    below.moveTop(avoid.bottom() + 1 + kGap);
+    if (area.contains(below))
+        return below;
+    QRect above = window;
+    above.moveBottom(avoid.top() - 1 - kGap);
+    if (area.contains(above))
+        return above;
+    return window;
+}
+
+platform::Question fileChangedQuestion(const QString& path) {
+    return {
+        QStringLiteral("FileChangedQuestion"),
+        QStringLiteral("Filen %1 har ändrats av ett annat program sedan den öppnades. "
+                       "Vill du skriva över den?")
+            .arg(QFileInfo(path).fileName()),
+        {QStringLiteral("&Skriv över"), QStringLiteral("Spara s&om..."), QStringLiteral("&Avbryt")},
+        2,
+        2};
+}
+
+platform::Question projectInUseQuestion(const QString& text) {
+    return {QStringLiteral("ProjectInUseQuestion"),
+            text,
+            {QStringLiteral("Öppna &skrivskyddat"), QStringLiteral("Öppna &ändå"),
+             QStringLiteral("&Avbryt")},
+            2,
+            2};
+}
 
 QString projectFolder() {
     const QDir home(QDir::homePath() + QStringLiteral("/Lumora"));
@@ -179,12 +216,12 @@ bool ProjectCommands::askSaveChanges() {
 }
 
 void ProjectCommands::rememberRecentProject(const QString& path) {
-    storeRecentProjects(withRecentProject(loadRecentProjects(), path));
+    lumora::rememberRecentProject(path);
     window_.showRecentProjects();
 }
 
 void ProjectCommands::forgetRecentProject(const QString& path) {
-    storeRecentProjects(withoutRecentProject(loadRecentProjects(), path));
+    lumora::forgetRecentProject(path);
     window_.showRecentProjects();
 }
 
@@ -199,16 +236,7 @@ bool ProjectCommands::writeOpenFile() {
     SessionState& shell = sessionState();
     // Another copy opened anyway, or another program, may have written the file since.
     if (changedSince(projectStamp_, fileStamp(shell.FileName))) {
-        const platform::Question question{
-            QStringLiteral("FileChangedQuestion"),
-            QStringLiteral("Filen %1 har ändrats av ett annat program sedan den öppnades. "
-                           "Vill du skriva över den?")
-                .arg(QFileInfo(shell.FileName).fileName()),
-            {QStringLiteral("&Skriv över"), QStringLiteral("Spara &som..."),
-             QStringLiteral("&Avbryt")},
-            2,
-            2};
-        switch (platform::ask(&window_, question)) {
+        switch (platform::ask(&window_, fileChangedQuestion(shell.FileName))) {
         case 0:
             break;
         case 1:
@@ -290,13 +318,8 @@ bool ProjectCommands::lockForOpening(const QString& path, std::unique_ptr<FileLo
     case FileLock::HeldByOther:
         break;
     }
-    const platform::Question question{QStringLiteral("ProjectInUseQuestion"),
-                                      projectInUseText(path, candidate->holder()),
-                                      {QStringLiteral("Öppna &skrivskyddat"),
-                                       QStringLiteral("Öppna &ändå"), QStringLiteral("&Avbryt")},
-                                      2,
-                                      2};
-    const int answer = platform::ask(&window_, question);
+    const int answer =
+        platform::ask(&window_, projectInUseQuestion(projectInUseText(path, candidate->holder())));
     readOnly = answer == 0;
     return answer != 2;
 }
@@ -538,6 +561,22 @@ void ProjectCommands::showLuminaireInfo() {
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
     window_.luminaireInfoWindow = info;
     info->show();
+    // Shown from inside a modal dialog (F2), it must not cover the dialog, which keeps the
+    // input: it moves beside the dialog, and the dialog stays the active window. The window
+    // manager has not framed the new window yet: the dialog's frame stands in for its own.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != info) {
+        const QRect dialogFrame = modal->frameGeometry();
+        const QMargins frame(modal->geometry().left() - dialogFrame.left(),
+                             modal->geometry().top() - dialogFrame.top(),
+                             dialogFrame.right() - modal->geometry().right(),
+                             dialogFrame.bottom() - modal->geometry().bottom());
+        const QScreen* screen = info->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QRect placed = placedBeside(info->geometry() + frame, dialogFrame, area) - frame;
+        info->setGeometry(placed);
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void ProjectCommands::toggleLuminaireInfo() {

@@ -8,8 +8,10 @@
 
 #include "core/FileStamp.h"
 #include "platform/Platform.h"
+#include "platform/QuestionDialog.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -31,6 +33,18 @@ class OutdoorDialog;
 // case-sensitive), starting in ~/Lumora or, when it does not exist, the working folder.
 QString projectFolder();
 platform::FileDialogOptions projectFileOptions(const QString& fileName);
+
+// Where a window goes so as not to cover `avoid` (a dialog that keeps the input): as it is when
+// it does not, else just below `avoid`, else just above it, within `area`; as it is when
+// neither fits.
+QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area);
+
+// Asked before Spara writes over a file another program changed since it was read:
+// Skriv över (0), Spara som... (1), Avbryt (2, the default).
+platform::Question fileChangedQuestion(const QString& path);
+// Asked before opening a project another copy holds, with `text` naming the holder:
+// Öppna skrivskyddat (0), Öppna ändå (1), Avbryt (2, the default).
+platform::Question projectInUseQuestion(const QString& text);
 
 // The menu caption of a system: its description, or in a comparative calculation its
 // alternative's name, " - " and the description; empty when the description is empty

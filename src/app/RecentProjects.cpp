@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <functional>
 
 namespace lumora {
 
@@ -16,6 +18,18 @@ QString cleanPath(const QString& path) {
 // The user's settings: ~/.config/Lumora/Lumora.conf.
 constexpr QLatin1StringView kSettingsName("Lumora");
 constexpr QLatin1StringView kKey("recentProjects");
+
+// Reads the stored list, changes it and writes it back with no other copy in between. A lock
+// held longer than a moment (a copy hanging) is not waited for: the list is a convenience.
+QStringList updateRecentProjects(const std::function<QStringList(const QStringList&)>& change) {
+    const QString settingsFile = QSettings(kSettingsName, kSettingsName).fileName();
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    QLockFile lock(settingsFile + QStringLiteral(".recent.lock"));
+    lock.tryLock(2000);
+    const QStringList list = change(loadRecentProjects());
+    storeRecentProjects(list);
+    return list;
+}
 
 } // namespace
 
@@ -65,6 +79,16 @@ void storeRecentProjects(const QStringList& list) {
     QSettings settings(kSettingsName, kSettingsName);
     settings.setValue(kKey, list);
     settings.sync();
+}
+
+QStringList rememberRecentProject(const QString& path) {
+    return updateRecentProjects(
+        [&path](const QStringList& stored) { return withRecentProject(stored, path); });
+}
+
+QStringList forgetRecentProject(const QString& path) {
+    return updateRecentProjects(
+        [&path](const QStringList& stored) { return withoutRecentProject(stored, path); });
 }
 
 } // namespace lumora

@@ -26,4 +26,10 @@ QString recentProjectHint(const QString& path);
 QStringList loadRecentProjects();
 void storeRecentProjects(const QStringList& list);
 
+// Adds `path` to the stored list or takes it off, and returns the list stored. The list is
+// read again just before it is written, under a lock beside the settings file, so what
+// another copy of the program stored meanwhile is kept.
+QStringList rememberRecentProject(const QString& path);
+QStringList forgetRecentProject(const QString& path);
+
 } // namespace lumora

@@ -74,7 +74,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     calculationTypeGroup = new RadioGroup(
         QStringLiteral(" Typ av kalkyl "),
-        {QStringLiteral("&Normal kalkyl"), QStringLiteral("&Jämförande kalkyl")}, this);
+        {QStringLiteral("No&rmal kalkyl"), QStringLiteral("&Jämförande kalkyl")}, this);
     calculationTypeGroup->setObjectName(QStringLiteral("calculationTypeGroup"));
     const QString typeHint =
         QStringLiteral("Val mellan kalkyl med ett (normal) eller flera jämförande projekt.");

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Platform.h"
 
+#include "platform/QuestionDialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace lumora::platform {
@@ -84,26 +87,63 @@ int execDialog(QDialog& dialog) {
     return QDialog::Rejected;
 }
 
-namespace {
-template <typename Ask> QString askFileName(FileDialogOptions& options, Ask ask) {
+QString openFileName(QWidget* parent, FileDialogOptions options) {
     IFileDialogs* files = services().files;
     if (!files)
         return {};
     if (!gLastFileFolder.isEmpty())
         options.folder = gLastFileFolder;
-    const QString chosen = ask(*files);
+    const QString chosen = files->openFileName(parent, options);
     if (!chosen.isEmpty())
         gLastFileFolder = QFileInfo(chosen).absolutePath();
     return chosen;
 }
-} // namespace
-
-QString openFileName(QWidget* parent, FileDialogOptions options) {
-    return askFileName(options, [&](IFileDialogs& f) { return f.openFileName(parent, options); });
-}
 
 QString saveFileName(QWidget* parent, FileDialogOptions options) {
-    return askFileName(options, [&](IFileDialogs& f) { return f.saveFileName(parent, options); });
+    IFileDialogs* files = services().files;
+    if (!files)
+        return {};
+    for (;;) {
+        if (!gLastFileFolder.isEmpty())
+            options.folder = gLastFileFolder;
+        const SaveChoice choice = files->saveFileName(parent, options);
+        if (choice.path.isEmpty())
+            return {};
+        // Asked for the name that will be written, so an ending added here is asked about too.
+        const QString path =
+            savedFileName(choice.path, options.filter, choice.filter, options.defaultSuffix);
+        gLastFileFolder = QFileInfo(path).absolutePath();
+        if (!QFileInfo::exists(path) || ask(parent, replaceFileQuestion(path)) == 0)
+            return path;
+        // Nej: back to the dialog, as the toolkit's own question does, on the same name.
+        options.fileName = path;
+        options.selectedFilter = choice.filter;
+    }
+}
+
+QStringList filterSuffixes(const QString& filters) {
+    QStringList suffixes;
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*]+)"));
+    for (const QString& filter : filters.split(QStringLiteral(";;"))) {
+        // The patterns are the text in the last brackets, or the whole filter without any.
+        const qsizetype open = filter.lastIndexOf(u'(');
+        const QString patterns = open >= 0 ? filter.mid(open) : filter;
+        for (const QRegularExpressionMatch& m : pattern.globalMatch(patterns))
+            suffixes.append(m.captured(1));
+    }
+    return suffixes;
+}
+
+QString savedFileName(const QString& chosen, const QString& filters, const QString& chosenFilter,
+                      const QString& fallbackSuffix) {
+    const QString name = QFileInfo(chosen).fileName();
+    for (const QString& suffix : filterSuffixes(filters))
+        if (name.endsWith(u'.' + suffix, Qt::CaseInsensitive) && name.size() > suffix.size() + 1)
+            return chosen;
+    const QStringList own = filterSuffixes(
+        chosenFilter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : chosenFilter);
+    const QString suffix = own.isEmpty() ? fallbackSuffix : own.first();
+    return suffix.isEmpty() ? chosen : chosen + u'.' + suffix;
 }
 
 QString lastFileFolder() {

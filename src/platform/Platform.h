@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -41,10 +42,17 @@ public:
 
 struct FileDialogOptions {
     QString caption;
-    QString folder;        // initial folder
-    QString filter;        // Qt filter text, e.g. "Lumora ver 1 (*.LM1 *.lm1)"
-    QString defaultSuffix; // added to a typed name without one
-    QString fileName;      // proposed name
+    QString folder;         // initial folder
+    QString filter;         // Qt filter text, e.g. "PNG-bild (*.png);;SVG-bild (*.svg)"
+    QString defaultSuffix;  // a save dialog's ending when the chosen filter names none
+    QString fileName;       // proposed name
+    QString selectedFilter; // the filter a dialog starts on; empty: the first
+};
+
+// A save dialog's answer: the name as the user typed or picked it, and the filter in force.
+struct SaveChoice {
+    QString path;
+    QString filter;
 };
 
 class IFileDialogs {
@@ -52,7 +60,9 @@ public:
     virtual ~IFileDialogs() = default;
     // The chosen file's full path, or empty when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogOptions& options) = 0;
-    virtual QString saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+    // The chosen name as it stands (no ending added, nothing asked); an empty path when the
+    // user cancelled.
+    virtual SaveChoice saveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
 };
 
 // Runs a modal dialog. Every modal dialog of the program (its own and the toolkit's printer
@@ -107,7 +117,20 @@ int execDialog(QDialog& dialog);
 // a dialog opens in the folder of the file last chosen in any of them, in place of
 // `options.folder`; a proposed file name with a folder of its own still wins.
 QString openFileName(QWidget* parent, FileDialogOptions options);
+// The final name of the file to write (savedFileName). When that file exists, asks
+// replaceFileQuestion first; Nej shows the file dialog again on the same name.
 QString saveFileName(QWidget* parent, FileDialogOptions options);
+
+// The file a save dialog's answer names: `chosen` as it stands when it ends in one of the
+// endings `filters` offers, else with the chosen filter's first ending added (`fallbackSuffix`
+// when that filter names none). So the chosen filter decides the ending of a bare name, and a
+// name never ends in an ending that none of the filters offers.
+QString savedFileName(const QString& chosen, const QString& filters, const QString& chosenFilter,
+                      const QString& fallbackSuffix);
+
+// The endings a filter text offers, without their dots: "PNG-bild (*.png);;SVG-bild (*.svg)"
+// gives png, svg.
+QStringList filterSuffixes(const QString& filters);
 // The folder of the file last chosen in a file dialog in this run; empty before the first.
 QString lastFileFolder();
 void setLastFileFolder(const QString& folder);

@@ -96,34 +96,39 @@ private:
 class QtFileDialogs : public IFileDialogs {
 public:
     QString openFileName(QWidget* parent, const FileDialogOptions& o) override {
-        return run(parent, o, QFileDialog::AcceptOpen);
+        QFileDialog dialog(parent ? parent : ownerWindow(), o.caption, o.folder, o.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        // A name typed without its ending finds the file with it.
+        if (!o.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(o.defaultSuffix);
+        if (!run(dialog, o))
+            return {};
+        return dialog.selectedFiles().value(0);
     }
-    QString saveFileName(QWidget* parent, const FileDialogOptions& o) override {
-        return run(parent, o, QFileDialog::AcceptSave);
+    SaveChoice saveFileName(QWidget* parent, const FileDialogOptions& o) override {
+        QFileDialog dialog(parent ? parent : ownerWindow(), o.caption, o.folder, o.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // platform::saveFileName adds the chosen filter's ending and asks in Swedish before a
+        // file is replaced, for the name with its ending: the dialog does neither itself.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (!run(dialog, o))
+            return {};
+        return {dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
     }
 
 private:
-    static QString run(QWidget* parent, const FileDialogOptions& o, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(parent ? parent : ownerWindow(), o.caption, o.folder, o.filter);
-        dialog.setAcceptMode(mode);
+    static bool run(QFileDialog& dialog, const FileDialogOptions& o) {
         // Our own dialog, not the desktop's, so that it speaks Swedish on any machine.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setProxyModel(new SwedishFileListModel(&dialog));
-        if (mode == QFileDialog::AcceptOpen) {
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        } else {
-            dialog.setFileMode(QFileDialog::AnyFile);
-            // Replacing an existing project file is not asked about.
-            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        }
-        if (!o.defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(o.defaultSuffix);
+        if (!o.selectedFilter.isEmpty())
+            dialog.selectNameFilter(o.selectedFilter);
         if (!o.fileName.isEmpty())
             dialog.selectFile(o.fileName);
         const ModalInFront inFront(dialog);
-        if (dialog.exec() != QDialog::Accepted)
-            return {};
-        return dialog.selectedFiles().value(0);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,15 @@ void QuestionDialog::showEvent(QShowEvent* event) {
 int ask(QWidget* parent, const Question& question) {
     QuestionDialog dialog(question, parent);
     return dialog.answerOf(execDialog(dialog));
+}
+
+Question replaceFileQuestion(const QString& path) {
+    return {QStringLiteral("ReplaceFileQuestion"),
+            QStringLiteral("Filen %1 finns redan. Vill du ersätta den?")
+                .arg(QFileInfo(path).fileName()),
+            {QStringLiteral("&Ja"), QStringLiteral("&Nej")},
+            1,
+            1};
 }
 
 } // namespace lumora::platform

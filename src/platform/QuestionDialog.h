@@ -43,4 +43,8 @@ private:
 // Shows the question over `parent` and returns the index of the button pressed.
 int ask(QWidget* parent, const Question& question);
 
+// Asked before a save dialog's file replaces one that exists: "Filen NAME finns redan. Vill du
+// ersätta den?" with Ja (0) and Nej (1), Nej the default and the answer to Esc.
+Question replaceFileQuestion(const QString& path);
+
 } // namespace lumora::platform

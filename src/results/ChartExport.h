@@ -21,10 +21,11 @@ void clearChart(QChart& chart);
 QByteArray chartPng(QChart& chart);
 QByteArray chartSvg(QChart& chart, const QString& title);
 
-// Asks for a file through the program's file dialog (PNG or SVG, by the name's ending:
-// ".svg" writes SVG, anything else PNG) and writes the chart there atomically. IoError when it
-// cannot be written; nothing when the user cancels. `name` is the proposed file name without
-// its ending.
+// Asks for a file through the program's file dialog and writes the chart there atomically:
+// SVG when the final name ends in ".svg", else PNG. A name typed without either ending gets
+// the one of the filter chosen (platform::saveFileName), so the filter decides the format.
+// IoError when it cannot be written; nothing when the user cancels. `name` is the proposed
+// file name without its ending.
 void saveChartImage(QWidget* parent, QChart& chart, const QString& name);
 
 // One page: `lines` in a fixed-pitch font from the top of the printable area, then the chart

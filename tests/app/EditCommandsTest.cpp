@@ -4,7 +4,9 @@
 #include "CommandFixture.h"
 
 #include "dialogs/OutdoorDialog.h"
+#include "lamps/LampEditorDialog.h"
 
+#include "platform/QuestionDialog.h"
 #include "results/BarChartWindow.h"
 #include "results/LuminaireInfoWindow.h"
 #include "results/ResultTableWindow.h"
@@ -440,6 +442,62 @@ private slots:
         QVERIFY(!infoShown());
         f2();
         QVERIFY(!infoShown());
+    }
+
+    // A modal dialog keeps the main window's shortcuts from working; F2 still shows and hides
+    // the information window, beside the dialog, which stays active. The light source editor,
+    // which takes every key for itself, and a plain question.
+    void f2WorksInModalDialogs_data() {
+        QTest::addColumn<bool>("lampEditor");
+        QTest::newRow("light source editor") << true;
+        QTest::newRow("question") << false;
+    }
+    void f2WorksInModalDialogs() {
+        QFETCH(bool, lampEditor);
+        CommandFixture f;
+        f.newProject(1);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        platform::QuestionDialog question(
+            {QStringLiteral("TestQuestion"), QStringLiteral("?"), {QStringLiteral("&Ok")}},
+            f.form.get());
+        QDialog& modal = lampEditor ? static_cast<QDialog&>(LampEditorDialog::of(*f.form))
+                                    : static_cast<QDialog&>(question);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&modal));
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        const auto f2 = [&modal] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && modal.isAncestorOf(focus) ? focus : &modal, Qt::Key_F2);
+        };
+        const auto info = [&f] { return f.form->luminaireInfoWindow.data(); };
+        f2();
+        QVERIFY(info() && info()->isVisible());
+        QVERIFY(!info()->frameGeometry().intersects(modal.frameGeometry()));
+        QTRY_VERIFY(modal.isActiveWindow());
+        QCOMPARE(f.form->luminaireInfoAction->text(), QString("Dölj &Armaturinfo"));
+        f2();
+        QVERIFY(!info()->isVisible());
+        QCOMPARE(f.form->luminaireInfoAction->text(), QString("Visa &Armaturinfo"));
+        modal.done(QDialog::Rejected);
+    }
+
+    // The dialog at (300, 450) of 400 x 200 on a screen of 1000 x 800.
+    void aWindowMovesBesideTheDialogItWouldCover_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("clear of it: stays") << QRect(0, 0, 200, 100) << QRect(0, 0, 200, 100);
+        QTest::newRow("over it: below") << QRect(250, 500, 500, 100) << QRect(250, 658, 500, 100);
+        QTest::newRow("no room below: above")
+            << QRect(250, 500, 500, 250) << QRect(250, 192, 500, 250);
+        QTest::newRow("room on neither side: stays")
+            << QRect(250, 300, 500, 450) << QRect(250, 300, 500, 450);
+    }
+    void aWindowMovesBesideTheDialogItWouldCover() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, placed);
+        QCOMPARE(placedBeside(window, QRect(300, 450, 400, 200), QRect(0, 0, 1000, 800)), placed);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
 #include <QtTest>
 
 using namespace lumora;
@@ -77,6 +78,48 @@ private slots:
         QCOMPARE(sessionState().FileName, QFileInfo(a).absoluteFilePath());
         QVERIFY(!g.form->mdiArea->subWindowList().isEmpty()); // opened and calculated
         QCOMPARE(g.form->recent1Action->text(), "&1 Kontor plan 3.LM1");
+    }
+
+    // Two copies share the stored list. Another copy rewrites it; an item of this copy's menu
+    // still opens the file it shows, and the list this copy stores keeps the other's entries.
+    void anItemOpensTheFileItShows() {
+        CommandFixture f;
+        f.newProject(1);
+        QStringList files;
+        for (const char* name : {"a.LM1", "b.LM1", "c.LM1", "d.LM1"}) {
+            files << QFileInfo(f.path(name)).absoluteFilePath();
+            f.services.files.saveAnswers.push_back(files.last());
+            f.commands->saveProjectAs();
+        }
+        QCOMPARE(f.form->recent3Action->text(), "&3 b.LM1");
+        storeRecentProjects(files); // the other copy's order: a, b, c, d
+        f.form->recent3Action->trigger();
+        QCOMPARE(sessionState().FileName, files[1]); // b, as shown
+        QCOMPARE(loadRecentProjects(), (QStringList{files[1], files[0], files[2], files[3]}));
+    }
+
+    // Opened with Alt+A, the file menu shows the list as another copy stored it, and its
+    // number keys open what it shows.
+    void theFileMenuShowsWhatAnotherCopyStored() {
+        CommandFixture f;
+        f.newProject(1);
+        const QString a = QFileInfo(f.path("a.LM1")).absoluteFilePath();
+        const QString b = QFileInfo(f.path("b.LM1")).absoluteFilePath();
+        for (const QString& file : {a, b}) {
+            f.services.files.saveAnswers.push_back(file);
+            f.commands->saveProjectAs();
+        }
+        storeRecentProjects({a, b, QStringLiteral("/annan/c.LM1")});
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(f.form->fileMenu->isVisible());
+        QCOMPARE(f.form->recent1Action->text(), "&1 a.LM1");
+        QCOMPARE(f.form->recent3Action->text(), "&3 c.LM1");
+        QCOMPARE(f.form->recent3Action->statusTip(), "/annan");
+        QTest::keyClick(f.form->fileMenu, Qt::Key_1); // this copy had b first
+        QTRY_VERIFY(!f.form->fileMenu->isVisible());
+        QCOMPARE(sessionState().FileName, a);
     }
 
     void aFileThatNoLongerOpensLeavesTheList() {

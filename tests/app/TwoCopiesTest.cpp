@@ -169,8 +169,9 @@ private slots:
         h.f.commands->saveProject();
         QCOMPARE(h.f.services.files.lastSave.fileName, h.file);
         QVERIFY(sessionState().Unsaved);
-        // The same name again: refused, the other copy has it.
+        // The same name again, replacing it agreed: refused, the other copy has it.
         h.f.services.files.saveAnswers.push_back(h.file);
+        h.f.answer(platform::QuestionDialog::answerCode(0));
         h.f.commands->saveProject();
         QCOMPARE(h.f.services.messages.texts.size(), 1);
         QVERIFY(h.f.services.messages.texts[0].startsWith(
@@ -248,7 +249,7 @@ private slots:
             QCOMPARE(seen.text, QStringLiteral("Filen kontor.LM1 har ändrats av ett annat program "
                                                "sedan den öppnades. Vill du skriva över den?"));
             QCOMPARE(seen.captions,
-                     (QStringList{QStringLiteral("&Skriv över"), QStringLiteral("Spara &som..."),
+                     (QStringList{QStringLiteral("&Skriv över"), QStringLiteral("Spara s&om..."),
                                   QStringLiteral("&Avbryt")}));
             QCOMPARE(seen.defaultButton, 2);
             QCOMPARE(readAll(file) == recordBytes(), c.fileIsOurs);

@@ -6,6 +6,7 @@
 #include "ReportFixtures.h"
 #include "WidgetTestSupport.h"
 #include "core/SessionState.h"
+#include "platform/QuestionDialog.h"
 #include "platform/testing/Doubles.h"
 #include "print/PrintScopeDialog.h"
 #include "print/PrinterSetupDialog.h"
@@ -400,6 +401,8 @@ private slots:
             d.hide();
             return result;
         });
+        if (writable) // the old file replaced, as agreed
+            services.dialogs.answer(platform::QuestionDialog::answerCode(0));
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
         QWidget parent;

@@ -40,19 +40,27 @@ public:
     std::vector<int> contexts;
 };
 
-// Answers file dialogs from queues; an empty queue answers "cancelled".
+// Answers file dialogs from queues; an empty queue answers "cancelled". A save answer is taken
+// with the filter from `saveFilters`, else the one the dialog starts on.
 class FakeFileDialogs : public IFileDialogs {
 public:
     QString openFileName(QWidget*, const FileDialogOptions& o) override {
         lastOpen = o;
         return take(openAnswers);
     }
-    QString saveFileName(QWidget*, const FileDialogOptions& o) override {
+    SaveChoice saveFileName(QWidget*, const FileDialogOptions& o) override {
         lastSave = o;
-        return take(saveAnswers);
+        ++saveDialogs;
+        const QString filter = take(saveFilters);
+        return {take(saveAnswers), filter.isEmpty()
+                                       ? o.selectedFilter.isEmpty()
+                                             ? o.filter.section(QStringLiteral(";;"), 0, 0)
+                                             : o.selectedFilter
+                                       : filter};
     }
-    std::deque<QString> openAnswers, saveAnswers;
+    std::deque<QString> openAnswers, saveAnswers, saveFilters;
     FileDialogOptions lastOpen, lastSave;
+    int saveDialogs = 0; // save dialogs shown
 
 private:
     static QString take(std::deque<QString>& q) {
