@@ -4,7 +4,9 @@
 # of parsing them again in every file. GCC uses a precompiled header only where every macro it
 # was made with is defined alike, so each holder links just the Qt modules all its users link
 # (Qt6::Widgets for the widget libraries and tests, Qt6::Core for the core).
-option(LUMORA_PCH "Precompile the Qt headers" ON)
+# Off until a quiet machine has measured what it saves against the compiler cache's hits,
+# which a change of compile flags throws away: `cmake --preset dev -DLUMORA_PCH=ON` tries it.
+option(LUMORA_PCH "Precompile the Qt headers" OFF)
 
 set(lumora_pch_core_headers
     <QString> <QStringList> <QByteArray> <QList> <QFile> <QFileInfo> <QDir> <QObject>
