@@ -4,6 +4,8 @@
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "results/ChartFigures.h"
+#include "results/FiguresChartView.h"
 #include "results/SensitivityTable.h"
 
 #include <QBarCategoryAxis>
@@ -60,13 +62,15 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     row->addWidget(measureCombo, 1);
 
     chart_ = new QChart;
-    tornadoView = new QChartView(chart_, this);
+    tornadoView = new FiguresChartView(chart_, this);
     tornadoView->setObjectName(QStringLiteral("tornadoView"));
     tornadoView->setRenderHint(QPainter::Antialiasing);
 
     sensitivityTable = new QTableWidget(this);
     sensitivityTable->setObjectName(QStringLiteral("sensitivityTable"));
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sensitivityTable->setTabKeyNavigation(false); // the arrows move between cells; Tab leaves
+    sensitivityTable->setAccessibleName(QStringLiteral("Tabell över känslighet"));
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sensitivityTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -152,6 +156,8 @@ void SensitivityPage::fillTornado() {
         delete axis;
     }
     const SensitivityMeasure m = measure();
+    static_cast<FiguresChartView*>(tornadoView)
+        ->setFigures(tornadoFigures(result_, m, measureCombo->currentText()));
     const std::optional<double> base = measureOf(result_.base, m);
     if (!base) {
         chart_->setTitle(result_.base.message);
