@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -37,6 +38,9 @@ struct HintParts {
 };
 HintParts splitHint(const QString& hint);
 
+// The width of a status panel that shows each of `texts` whole in its own font.
+int statusPanelWidth(const QLabel& panel, const QStringList& texts);
+
 // Rectangles that place `count` windows side by side in columns of equal width over `area`,
 // left to right; the pixels left over go to the leftmost columns, one each.
 QVector<QRect> columnLayout(const QRect& area, int count);
@@ -56,6 +60,10 @@ public:
 
     // Text of status panel 0..3.
     QString panelText(int panel) const;
+
+    // What the window system allows: under Wayland "Alltid Överst" is off and disabled.
+    // The window calls it with the platform it runs on.
+    void adaptToWindowSystem(const QString& platformName);
 
     // Child windows. A widget that is not a QMdiSubWindow gets one around it.
     QMdiSubWindow* addChildWindow(QWidget* window);
@@ -194,6 +202,7 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // No toolbar context menu: the toolbar's visibility belongs to its menu item.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -201,6 +210,7 @@ private:
     void buildToolBar();
     void buildMenus();
     void buildStatusBar();
+    void sizeStatusPanels();
     void loadStartState();
     // Builds the menus and the toolbar buttons from the command table.
     void buildCommands();
