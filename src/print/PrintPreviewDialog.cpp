@@ -62,12 +62,9 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, std::function<void(QPr
     previewWidget = new QPrintPreviewWidget(&printer, this);
     previewWidget->setObjectName(QStringLiteral("previewWidget"));
     previewWidget->fitInView();
-    // The toolkit's page view inside is what the focus reaches: name it, and keep the focus off
-    // its drawing area.
-    for (QGraphicsView* pages : previewWidget->findChildren<QGraphicsView*>()) {
+    // The toolkit's page view inside is what the focus reaches: it needs a name.
+    for (QGraphicsView* pages : previewWidget->findChildren<QGraphicsView*>())
         pages->setAccessibleName(QStringLiteral("Sidor"));
-        pages->viewport()->setFocusPolicy(Qt::NoFocus);
-    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);

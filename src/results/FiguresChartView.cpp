@@ -3,10 +3,7 @@
 
 namespace lumora {
 
-FiguresChartView::FiguresChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
-    // The view is what a screen reader reads; the drawing area inside it has nothing to say.
-    viewport()->setFocusPolicy(Qt::NoFocus);
-}
+FiguresChartView::FiguresChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {}
 
 void FiguresChartView::setFigures(platform::FiguresTable figures) {
     figures_ = std::move(figures);

@@ -88,6 +88,8 @@ QStringList accessibilityFaults(QWidget& window) {
                             w == static_cast<BarChartWindow*>(w->parentWidget())->chart());
         if (!chart)
             continue;
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            faults << describe(*w) + QStringLiteral(" cannot be reached by Tab");
         QAccessibleTableInterface* table = read->tableInterface();
         if (!table || table->rowCount() == 0 || table->columnCount() == 0) {
             faults << describe(*w) + QStringLiteral(" shows no figures");
