@@ -3,7 +3,8 @@
 # Installs the Debian/Ubuntu packages the build needs, only when one is missing: also the
 # checks of the installed files (desktop-file-utils, appstream, shared-mime-info) and the
 # start-up benchmark's display (xvfb, openbox, libxdamage-dev), Debian's package checker, the
-# workbook export's library and its judges (LibreOffice Calc without a user interface, openpyxl).
+# workbook export's library and its judges (LibreOffice Calc without a user interface, openpyxl),
+# the toolkit's Wayland plugin and the compositor the Wayland smoke test runs under (weston).
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl-dev libjpeg-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,7 +12,8 @@ pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
       cups printer-driver-cups-pdf poppler-utils clang libclang-rt-14-dev ccache
       desktop-file-utils appstream shared-mime-info
       xvfb openbox libxdamage-dev lintian
-      libxlsxwriter-dev libreoffice-calc-nogui python3-openpyxl)
+      libxlsxwriter-dev libreoffice-calc-nogui python3-openpyxl
+      qt6-wayland weston)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -75,6 +76,15 @@ HintParts splitHint(const QString& hint) {
     return {hint.left(bar), hint.mid(bar + 1)};
 }
 
+int statusPanelWidth(const QLabel& panel, const QStringList& texts) {
+    const QFontMetrics metrics = panel.fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // The frame on both sides and the indent a framed label keeps (an "x" wide), on both.
+    return widest + 2 * panel.frameWidth() + 2 * metrics.horizontalAdvance(u'x');
+}
+
 QVector<QRect> columnLayout(const QRect& area, int count) {
     QVector<QRect> rects;
     if (count <= 0 || area.isEmpty())
@@ -107,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::showRecentProjects);
     buildStatusBar();
     setProjectState(false);
+    adaptToWindowSystem(QGuiApplication::platformName());
 
     keyStateTimer = new QTimer(this);
     keyStateTimer->setObjectName(QStringLiteral("keyStateTimer"));
@@ -180,6 +191,9 @@ QToolButton* MainWindow::addButton(const CommandTable::Entry& entry) {
     const HintParts parts = splitHint(QString::fromUtf8(entry.hint));
     button->setToolTip(parts.shortHint);
     button->setStatusTip(parts.longHint);
+    // A picture says nothing to a screen reader: the short hint names the button.
+    button->setAccessibleName(parts.shortHint.trimmed());
+    button->setAccessibleDescription(parts.longHint.trimmed());
     button->setIcon(ToolBarPictures::icon(entry.picture));
     button->setIconSize(QSize(ToolBarPictures::kSize, ToolBarPictures::kSize));
     button->setFixedSize(28, 28);
@@ -263,14 +277,42 @@ void MainWindow::buildCommands() {
 void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    const int widths[4] = {100, 350, 50, 50};
     for (int i = 0; i < 4; ++i) {
         statusPanels[i] = new QLabel(bar);
         statusPanels[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusPanels[i]->setFixedWidth(widths[i]);
         bar->addWidget(statusPanels[i]);
     }
+    sizeStatusPanels();
+}
+
+void MainWindow::sizeStatusPanels() {
+    // Wide enough for every text a panel shows, in the font it shows them in; the hint panel
+    // holds about fifty characters.
+    const QStringList texts[4] = {
+        {QStringLiteral(" Annuitetskalkyl"), QStringLiteral(" Felaktig kalkylmetod")},
+        {QString(50, u'n')},
+        {QStringLiteral("VERS.")},
+        {QStringLiteral("INS."), QStringLiteral("ÖVER.")}};
+    for (int i = 0; i < 4; ++i)
+        statusPanels[i]->setFixedWidth(statusPanelWidth(*statusPanels[i], texts[i]));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        sizeStatusPanels();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::adaptToWindowSystem(const QString& platformName) {
+    if (platform::windowsCanStayOnTop(platformName))
+        return;
+    // A Wayland client cannot keep a window on top: the item would promise what cannot be.
+    const QString hint = QStringLiteral("Stöds inte under Wayland");
+    alwaysOnTopAction->setChecked(false);
+    alwaysOnTopAction->setEnabled(false);
+    alwaysOnTopAction->setStatusTip(hint);
+    alwaysOnTopAction->setToolTip(hint);
 }
 
 void MainWindow::setProjectState(bool open) {
@@ -295,6 +337,8 @@ QString MainWindow::panelText(int panel) const {
 void MainWindow::updateKeyPanels() {
     checkQueued_ = false;
     platform::IKeyState* keys = platform::services().keys;
+    // A panel that would always stay empty (Wayland keeps the state to itself) is not shown.
+    statusPanels[2]->setVisible(keys && keys->canReadCapsLock());
     statusPanels[2]->setText(keys && keys->capsLock() ? QStringLiteral("VERS.") : QString());
     statusPanels[3]->setText(platform::insertToggle() ? QStringLiteral("INS.")
                                                       : QStringLiteral("ÖVER."));
@@ -490,12 +534,9 @@ void MainWindow::toggleAlwaysOnTop() {
     QWidget* info = luminaireInfoWindow;
     if (!info)
         return;
-    // Switch from the window's current style, which normally follows the check mark.
-    const bool onTop = info->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    const bool visible = info->isVisible();
-    info->setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
-    if (visible)
-        info->show();
+    // Switch from the window's current style, which normally follows the check mark. The
+    // window stays where it is, shown or hidden.
+    platform::setStaysOnTop(*info, !info->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // ---- help

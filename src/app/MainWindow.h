@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -38,6 +39,9 @@ struct HintParts {
 };
 HintParts splitHint(const QString& hint);
 
+// The width of a status panel that shows each of `texts` whole in its own font.
+int statusPanelWidth(const QLabel& panel, const QStringList& texts);
+
 // Rectangles that place `count` windows side by side in columns of equal width over `area`,
 // left to right; the pixels left over go to the leftmost columns, one each.
 QVector<QRect> columnLayout(const QRect& area, int count);
@@ -57,6 +61,10 @@ public:
 
     // Text of status panel 0..3.
     QString panelText(int panel) const;
+
+    // What the window system allows: under Wayland "Alltid Överst" is off and disabled.
+    // The window calls it with the platform it runs on.
+    void adaptToWindowSystem(const QString& platformName);
 
     // Child windows. A widget that is not a QMdiSubWindow gets one around it.
     QMdiSubWindow* addChildWindow(QWidget* window);
@@ -199,6 +207,7 @@ protected:
     // The item whose shortcut `keys` works in every window of the program, or null.
     QAction* appWideAction(const QKeySequence& keys) const;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // No toolbar context menu: the toolbar's visibility belongs to its menu item.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -206,6 +215,7 @@ private:
     void buildToolBar();
     void buildMenus();
     void buildStatusBar();
+    void sizeStatusPanels();
     void loadStartState();
     // Builds the menus and the toolbar buttons from the command table.
     void buildCommands();

@@ -553,9 +553,14 @@ void ProjectCommands::refreshAfterEdit() {
 }
 
 void ProjectCommands::showLuminaireInfo() {
-    // A hidden window is never shown again; it goes when its successor comes.
-    if (window_.luminaireInfoWindow)
-        window_.luminaireInfoWindow->deleteLater();
+    // A hidden window comes back where the user left it, with the project as it is now: a
+    // new one would be placed anew.
+    if (auto* hidden = qobject_cast<LuminaireInfoWindow*>(window_.luminaireInfoWindow.data())) {
+        hidden->fillText();
+        hidden->show();
+        hidden->raise();
+        return;
+    }
     auto* info = new LuminaireInfoWindow(&window_);
     info->setStayOnTop(window_.alwaysOnTopAction->isChecked());
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });

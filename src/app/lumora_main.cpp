@@ -6,6 +6,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/DataFolder.h"
 #include "app/MainWindow.h"
+#include "app/PlatformChoice.h"
 #include "app/ProgramIcon.h"
 #include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
@@ -14,6 +15,7 @@
 
 #include "dialogs/DefaultValuesDialog.h"
 #include "lamps/LampEditorDialog.h"
+#include "platform/Accessibility.h"
 #include "platform/QtPlatform.h"
 #include "print/PrintCommands.h"
 
@@ -21,14 +23,21 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
+    if (const QByteArray platform =
+            lumora::preferredPlatform(QProcessEnvironment::systemEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
-    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar); on
+    // Wayland it is the windows' app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("se.lumora.Lumora"));
     // The toolkit's own dialogs (file, printer) and buttons speak Swedish like the rest.
     lumora::installSwedishToolkitTexts(app);
 
     using namespace lumora;
+    // Charts read as tables, windows as windows, before the first window is made.
+    platform::installAccessibility();
     // Files named on the command line are taken from where the program was started, before it
     // moves into its data folder.
     const QStringList files = startupFiles(QApplication::arguments().mid(1), QDir::currentPath());

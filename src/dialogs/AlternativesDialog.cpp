@@ -123,6 +123,13 @@ void AlternativesDialog::build() {
         costEdits[i]->setObjectName(QStringLiteral("costEdit") + n);
         costEdits[i]->setGeometry(328, y, 104, 24);
         costEdits[i]->setRule(&AlternativesDialog::costKeyRule);
+
+        // The headings stand above the columns, not beside the fields: each field is named by
+        // its column and row for a screen reader.
+        nameEdits[i]->setAccessibleName(QStringLiteral("Alternativ %1, namn").arg(n));
+        countEdits[i]->setAccessibleName(QStringLiteral("Alternativ %1, antal system").arg(n));
+        costEdits[i]->setAccessibleName(
+            QStringLiteral("Alternativ %1, gemensam utrustning").arg(n));
     }
     // Tab order: row by row, across.
     QWidget* prev = nullptr;

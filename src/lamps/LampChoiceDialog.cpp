@@ -85,6 +85,7 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
 
     lampListWidget_ = new QListWidget(this);
     lampListWidget_->setObjectName(QStringLiteral("lampListWidget"));
+    lampListWidget_->setAccessibleName(QStringLiteral("Ljuskällor"));
     lampListWidget_->setSelectionMode(QAbstractItemView::SingleSelection);
     delegate_ = new TabStopDelegate(lampListWidget_);
     lampListWidget_->setItemDelegate(delegate_);

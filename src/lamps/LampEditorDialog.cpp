@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -161,9 +162,18 @@ LampFields LampEditorDialog::typedFields() const {
             ballastEdit->text()};
 }
 
-void LampEditorDialog::setFieldsEnabled(bool enabled) {
-    for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit})
-        field->setEnabled(enabled);
+void LampEditorDialog::setFieldsEditable(bool editable) {
+    // Read-only, never disabled: a disabled field cannot take the focus, so neither the
+    // keyboard nor a screen reader could reach the entry. It keeps the disabled colours.
+    for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit}) {
+        field->setReadOnly(!editable);
+        QPalette look; // only the colours set here; the rest is inherited
+        if (!editable)
+            for (const auto group : {QPalette::Active, QPalette::Inactive})
+                for (const auto role : {QPalette::Text, QPalette::Base})
+                    look.setColor(group, role, palette().color(QPalette::Disabled, role));
+        field->setPalette(look);
+    }
 }
 
 void LampEditorDialog::showState() {
@@ -175,12 +185,20 @@ void LampEditorDialog::showState() {
         ballastEdit->setText(shown->ballast);
     }
     const LampEditor::Controls c = editor_.controls();
-    const std::pair<QWidget*, bool> states[] = {
-        {typeEdit, c.fields},     {powerEdit, c.fields},   {priceEdit, c.fields},
-        {lifeEdit, c.fields},     {ballastEdit, c.fields}, {upButton, c.up},
-        {downButton, c.down},     {newButton, c.add},      {newFromFileButton, c.add},
-        {changeButton, c.change}, {saveButton, c.save},    {cancelButton, c.cancel},
-        {eraseButton, c.erase},   {closeButton, c.close}};
+    setFieldsEditable(c.fields);
+    // Upp and Ned change the entry under the focus: the buttons say which one it is now, and a
+    // screen reader announces the changed description of the focused one.
+    const QString shown =
+        editor_.mode() == LampEditor::Mode::Browse
+            ? lampAnnouncement(editor_.currentIndex() + 1, editor_.list().count(), typedFields())
+            : QString();
+    upButton->setAccessibleDescription(shown);
+    downButton->setAccessibleDescription(shown);
+    const std::pair<QWidget*, bool> states[] = {{upButton, c.up},       {downButton, c.down},
+                                                {newButton, c.add},     {newFromFileButton, c.add},
+                                                {changeButton, c.change},
+                                                {saveButton, c.save},   {cancelButton, c.cancel},
+                                                {eraseButton, c.erase}, {closeButton, c.close}};
     // Enable before disabling, so that a focus leaving a control that goes disabled finds
     // the controls of the new state.
     for (const auto& [widget, enabled] : states)
@@ -210,6 +228,14 @@ void LampEditorDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         editor_.open();
         showState();
+        // On an entry the focus starts on the first button that moves on, where Enter and
+        // Space browse; the read-only fields before it in the Tab order would otherwise take it.
+        if (editor_.mode() == LampEditor::Mode::Browse)
+            for (QPushButton* first : {upButton, downButton, newButton})
+                if (first->isEnabled()) {
+                    first->setFocus();
+                    break;
+                }
     }
     QDialog::showEvent(event);
 }
@@ -291,14 +317,11 @@ void LampEditorDialog::cancel() {
 void LampEditorDialog::erase() {
     if (editor_.mode() != LampEditor::Mode::Browse)
         return;
-    // The entry stays clearly legible while the question is asked: fields enabled, and the
-    // question below the editor rather than over it.
-    setFieldsEnabled(true);
+    // The entry stays clearly legible while the question is asked: the question goes below
+    // the editor rather than over it.
     placeBelow(*deleteDialog_, *this);
-    if (platform::execDialog(*deleteDialog_) != QDialog::Accepted) {
-        setFieldsEnabled(false);
+    if (platform::execDialog(*deleteDialog_) != QDialog::Accepted)
         return;
-    }
     editor_.erase();
     if (editor_.mode() == LampEditor::Mode::Empty) {
         for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit})
@@ -327,10 +350,11 @@ bool LampEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Every key-down reaches the window first. The arrows act as Upp and Ned; Tab moves on, Esc
-// presses Ångra and Enter the focused button; typed characters and Backspace reach the fields
-// (the numeric ones through their filter). Every other key is swallowed, so the cursor keys,
-// Home, End and Delete do nothing in the fields and the space bar presses no button.
+// Every key-down reaches the window first. Up and Down act as Upp and Ned; Tab moves on, Esc
+// presses Ångra, Enter and Space the focused button; Left, Right, Home and End move in a
+// field; typed characters and Backspace reach an editable field (the numeric ones through
+// their filter), and a read-only one copies. Every other key is swallowed, so Delete does
+// nothing in the fields.
 bool LampEditorDialog::handleKey(QObject* target, QKeyEvent* key) {
     const int code = key->key();
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -360,7 +384,19 @@ bool LampEditorDialog::handleKey(QObject* target, QKeyEvent* key) {
     }
     auto* field = qobject_cast<QLineEdit*>(target);
     if (!field)
-        return true;
+        return !(code == Qt::Key_Space && mods == Qt::NoModifier &&
+                 qobject_cast<QPushButton*>(target));
+    switch (code) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return (mods & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+    default:
+        break;
+    }
+    if (field->isReadOnly())
+        return !(key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll));
     const bool numeric = field != typeEdit;
     if (code == Qt::Key_Backspace)
         return mods != Qt::NoModifier && mods != Qt::ShiftModifier;

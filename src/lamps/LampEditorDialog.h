@@ -52,7 +52,7 @@ private:
     LampFields typedFields() const;
     // Shows the editor's state: field texts, enabled controls, focus.
     void showState();
-    void setFieldsEnabled(bool enabled);
+    void setFieldsEditable(bool editable);
     bool handleKey(QObject* target, QKeyEvent* key);
 
     void moveUp();

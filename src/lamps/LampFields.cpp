@@ -100,4 +100,14 @@ std::optional<QChar> numericKey(QChar typed) {
     return std::nullopt;
 }
 
+QString lampAnnouncement(int position, int count, const LampFields& fields) {
+    const auto figure = [](const QString& text) { return text.trimmed().replace(u'.', u','); };
+    return QStringLiteral("Ljuskälla %1 av %2: %3, effekt %4 W, pris %5 kr, livslängd %6 h, "
+                          "egenförbrukning %7 W")
+        .arg(position)
+        .arg(count)
+        .arg(fields.type.trimmed(), figure(fields.power), figure(fields.price), figure(fields.life),
+             figure(fields.ballast));
+}
+
 } // namespace lumora

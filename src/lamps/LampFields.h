@@ -43,6 +43,11 @@ std::optional<FieldRefusal> checkLampFields(const LampFields& fields);
 // leading blanks, the life digits only; anything else reads as 0 without a message.
 LampItem lampFromFields(const LampFields& fields);
 
+// What a screen reader announces when the editor shows entry `position` (1..count): "Ljuskälla
+// 2 av 3: T8 36W, effekt 36 W, pris 40,00 kr, livslängd 15000 h, egenförbrukning 9,00 W",
+// the figures as the fields show them with a decimal comma.
+QString lampAnnouncement(int position, int count, const LampFields& fields);
+
 // The numeric fields' filter for one typed character: digits and "." pass, "," becomes ".",
 // anything else is refused.
 std::optional<QChar> numericKey(QChar typed);

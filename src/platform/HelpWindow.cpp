@@ -28,15 +28,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setPlaceholderText(QStringLiteral("Sökord"));
     searchEdit->setClearButtonEnabled(true);
+    searchEdit->setAccessibleName(QStringLiteral("Sök i hjälpen"));
     searchButton = new QPushButton(QStringLiteral("&Sök"), this);
     searchButton->setObjectName(QStringLiteral("searchButton"));
     searchResultLabel = new QLabel(this);
     searchResultLabel->setObjectName(QStringLiteral("searchResultLabel"));
     contentsList = new QListWidget(this);
     contentsList->setObjectName(QStringLiteral("contentsList"));
+    contentsList->setAccessibleName(QStringLiteral("Innehåll"));
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenExternalLinks(false);
+    browser->setAccessibleName(QStringLiteral("Hjälptext"));
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchEdit);

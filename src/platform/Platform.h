@@ -29,6 +29,8 @@ public:
     virtual ~IKeyState() = default;
     // The Caps Lock toggle as the windowing system keeps it; false where it cannot be asked.
     virtual bool capsLock() = 0;
+    // Whether the windowing system answers at all (X11 does, Wayland does not).
+    virtual bool canReadCapsLock() = 0;
 };
 
 class IHelp {

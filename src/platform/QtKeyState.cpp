@@ -10,13 +10,25 @@
 
 namespace lumora::platform {
 
-bool x11CapsLock() {
+namespace {
+
+Display* x11Display() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app || QGuiApplication::platformName() != QStringLiteral("xcb"))
-        return false;
+        return nullptr;
     auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen plugin answers too, with no display.
-    Display* display = x11 ? x11->display() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+} // namespace
+
+bool x11CapsLockReadable() {
+    return x11Display() != nullptr;
+}
+
+bool x11CapsLock() {
+    Display* display = x11Display();
     if (!display)
         return false;
     XkbStateRec state{};

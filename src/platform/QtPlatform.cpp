@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtPlatform.h"
 
+#include "platform/Accessibility.h"
 #include "platform/HelpWindow.h"
 #include "platform/SwedishFileListModel.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QWindow>
 
 namespace lumora::platform {
 
@@ -52,6 +54,7 @@ public:
 class QtKeyState : public IKeyState {
 public:
     bool capsLock() override { return x11CapsLock(); }
+    bool canReadCapsLock() override { return x11CapsLockReadable(); }
 };
 
 class QtHelp : public IHelp {
@@ -176,6 +179,11 @@ public:
         if (event->type() == QEvent::Hide && !event->spontaneous() &&
             qobject_cast<QDialog*>(watched) && static_cast<QWidget*>(watched)->isWindow())
             showHint(QString());
+        // The hint is for those who never see the status bar too: a screen reader reads the
+        // description of the control that takes the focus, a mouse shows its tooltip.
+        if ((event->type() == QEvent::Polish || event->type() == QEvent::FocusIn) &&
+            watched->isWidgetType())
+            describeByHint(*static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 };
@@ -218,6 +226,23 @@ void centreOnScreen(QWidget& window) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
+    }
+}
+
+bool windowsCanStayOnTop(const QString& platformName) {
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+void setStaysOnTop(QWidget& window, bool on) {
+    Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (QWindow* native = window.windowHandle()) {
+        window.overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        window.setWindowFlags(flags);
     }
 }
 

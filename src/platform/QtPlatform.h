@@ -25,7 +25,8 @@ void installInsertToggle(QApplication& app);
 // Passes every status tip (a control's statusTip under the mouse, a highlighted menu item's
 // statusTip), from any window including dialogs, to showHint(). The tip goes nowhere else:
 // QMainWindow's own handling would cover the status bar panels with a temporary message.
-// A dialog closing clears the hint: the hint of its field must not outlive it.
+// A dialog closing clears the hint: the hint of its field must not outlive it. Every
+// control's hint also becomes its tooltip and accessible description (describeByHint).
 // Installing twice has no further effect.
 void installHintRouter(QApplication& app);
 
@@ -38,5 +39,15 @@ void centreOnScreen(QWidget& window);
 
 // The Caps Lock state as X11 keeps it; false on any other platform (offscreen, Wayland).
 bool x11CapsLock();
+// Whether there is an X display to ask for the Caps Lock state.
+bool x11CapsLockReadable();
+
+// Whether the window system lets a program keep a window above the others: a Wayland
+// compositor decides that alone.
+bool windowsCanStayOnTop(const QString& platformName);
+
+// Makes a window stay above the others or not. A window already made keeps its native window
+// (changing the widget's flags would make a new one, which the window manager places anew).
+void setStaysOnTop(QWidget& window, bool on);
 
 } // namespace lumora::platform

@@ -4,6 +4,7 @@
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -61,6 +62,9 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, std::function<void(QPr
     previewWidget = new QPrintPreviewWidget(&printer, this);
     previewWidget->setObjectName(QStringLiteral("previewWidget"));
     previewWidget->fitInView();
+    // The toolkit's page view inside is what the focus reaches: it needs a name.
+    for (QGraphicsView* pages : previewWidget->findChildren<QGraphicsView*>())
+        pages->setAccessibleName(QStringLiteral("Sidor"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/QtDrawSurface.h"
 #include "results/BarChartLayout.h"
+#include "results/ChartFigures.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,10 +14,13 @@ namespace lumora {
 
 namespace {
 
-class BarChartArea : public QWidget {
+// Read by a screen reader as the table of its figures: the drawing alone says nothing.
+class BarChartArea : public QWidget, public platform::FiguresSource {
     Q_OBJECT
 public:
     explicit BarChartArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+    platform::FiguresTable figures() const override { return barChartFigures(projectRecord()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

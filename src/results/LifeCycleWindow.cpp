@@ -8,6 +8,8 @@
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "results/ChartExport.h"
+#include "results/ChartFigures.h"
+#include "results/FiguresChartView.h"
 #include "results/SensitivityPage.h"
 
 #include <QApplication>
@@ -148,16 +150,20 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     fieldScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fieldScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fieldScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    fieldScroll->setFocusPolicy(Qt::NoFocus); // only its fields take the focus
     fieldScroll->installEventFilter(this);
 
     resultTable = new QTableWidget(this);
     resultTable->setObjectName(QStringLiteral("resultTable"));
     resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultTable->setTabKeyNavigation(false); // the arrows move between cells; Tab leaves
+    resultTable->setAccessibleName(QStringLiteral("Tabell över livscykelkostnad"));
     resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resultTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     chart_ = new QChart;
-    chartView = new QChartView(chart_, this);
+    chart_->setTitle(kChartTitle);
+    chartView = new FiguresChartView(chart_, this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumHeight(200);
@@ -281,6 +287,7 @@ void LifeCycleWindow::refresh() {
         result_ = {};
         fillTable({});
         clearChart(*chart_);
+        static_cast<FiguresChartView*>(chartView)->setFigures({});
         chart_->setTitle(firstRefusal({yearsEdit, escalationEdit, co2Edit}));
     }
     updateSensitivity();
@@ -371,6 +378,7 @@ void LifeCycleWindow::fillChart() {
         delete crossings;
     yAxis->setRange(lo, hi > lo ? hi * 1.05 : lo + 1);
     yAxis->applyNiceNumbers();
+    static_cast<FiguresChartView*>(chartView)->setFigures(lifeCycleCurveFigures(rec, result_));
 }
 
 QStringList LifeCycleWindow::printedLines() const {

@@ -25,6 +25,7 @@ LuminaireInfoWindow::LuminaireInfoWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Beskrivning av armatursystem"));
 
     setUpResultView(*textView);
+    textView->setAccessibleName(QStringLiteral("Beskrivning av armatursystem"));
     textView->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ ResultTableWindow::ResultTableWindow(QWidget* parent)
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(12);
     textView->setFont(font);
-    textView->setStatusTip(QStringLiteral("33"));
+    textView->setAccessibleName(QStringLiteral("Resultat som tabell"));
+    textView->setStatusTip(QStringLiteral("Resultatet som tabell. F5 skriver ut det."));
     textView->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);

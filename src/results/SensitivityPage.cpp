@@ -5,6 +5,8 @@
 #include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "results/ChartExport.h"
+#include "results/ChartFigures.h"
+#include "results/FiguresChartView.h"
 #include "results/SensitivityTable.h"
 
 #include <QBarCategoryAxis>
@@ -61,13 +63,15 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     row->addWidget(measureCombo, 1);
 
     chart_ = new QChart;
-    tornadoView = new QChartView(chart_, this);
+    tornadoView = new FiguresChartView(chart_, this);
     tornadoView->setObjectName(QStringLiteral("tornadoView"));
     tornadoView->setRenderHint(QPainter::Antialiasing);
 
     sensitivityTable = new QTableWidget(this);
     sensitivityTable->setObjectName(QStringLiteral("sensitivityTable"));
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sensitivityTable->setTabKeyNavigation(false); // the arrows move between cells; Tab leaves
+    sensitivityTable->setAccessibleName(QStringLiteral("Tabell över känslighet"));
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sensitivityTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -168,6 +172,8 @@ void SensitivityPage::showMeasure() {
 void SensitivityPage::fillTornado() {
     clearChart(*chart_);
     const SensitivityMeasure m = measure();
+    static_cast<FiguresChartView*>(tornadoView)
+        ->setFigures(tornadoFigures(result_, m, measureCombo->currentText()));
     const std::optional<double> base = measureOf(result_.base, m);
     if (!base) {
         chart_->setTitle(result_.base.message);

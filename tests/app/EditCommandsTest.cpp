@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -390,15 +391,21 @@ private slots:
         QVERIFY(info->stayOnTop());
 
         // The close box hides it and offers the show command again.
+        const QPoint place = info->pos() + QPoint(17, 9);
+        info->move(place); // where the user put it
         info->close();
         QVERIFY(!info->isVisible());
         QCOMPARE(item->text(), QString("Visa &Armaturinfo"));
 
-        // The next show makes a new window; hide closes it.
+        // The next show brings the same window back where it was, with the project's text as
+        // it is now; hide closes it.
+        projectRecord().syst(1).setDescr(QStringLiteral("Ny beskrivning"));
         item->trigger();
-        QVERIFY(f.form->luminaireInfoWindow && f.form->luminaireInfoWindow != info);
-        QVERIFY(f.form->luminaireInfoWindow->isVisible());
-        QVERIFY(static_cast<LuminaireInfoWindow*>(f.form->luminaireInfoWindow.data())->stayOnTop());
+        QCOMPARE(f.form->luminaireInfoWindow.data(), static_cast<QWidget*>(info));
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->pos(), place);
+        QVERIFY(info->textView->toPlainText().contains(QStringLiteral("Ny beskrivning")));
+        QVERIFY(info->stayOnTop());
         item->trigger();
         QVERIFY(!f.form->luminaireInfoWindow->isVisible());
         QCOMPARE(item->text(), QString("Visa &Armaturinfo"));

@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 #include <cstring>
 #include <memory>
@@ -73,11 +74,14 @@ private slots:
     void panelZeroFollowsTheCalculationMethod_data();
     void panelZeroFollowsTheCalculationMethod();
     void keyPanelsFollowCapsLockAndInsert();
+    void capsLockPanelOnlyWhereTheStateCanBeRead();
+    void statusPanelsFitTheirTextsInALargerFont();
     void hintsGoToPanelOne();
     void damagedSettingsEndTheCreationSteps();
     void toolbarAndStatusBarToggles();
     void recalcToggleOnlyFlipsItsCheckMark();
     void alwaysOnTopSwitchesTheInfoWindow();
+    void alwaysOnTopIsOffAndDisabledOnWayland();
     void showTableBringsTheExistingWindowToFront();
     void ctrlF4AndCtrlWCloseTheActiveResultWindow();
     void tileArrangesWindowsInColumns();
@@ -298,10 +302,6 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
     // settings take their built-in defaults.
     QCOMPARE(services_->messages.texts, QStringList{QStringLiteral("Fil med lampdata ej hittad!")});
     QCOMPARE(settingsRecord().CalcMethod(), 1);
-    QCOMPARE(w.statusPanels[0]->width(), 100);
-    QCOMPARE(w.statusPanels[1]->width(), 350);
-    QCOMPARE(w.statusPanels[2]->width(), 50);
-    QCOMPARE(w.statusPanels[3]->width(), 50);
 }
 
 void MainFormTest::projectStateSwitchesTheCommands() {
@@ -370,6 +370,48 @@ void MainFormTest::keyPanelsFollowCapsLockAndInsert() {
     QCOMPARE(w->panelText(2), QString());
 }
 
+void MainFormTest::capsLockPanelOnlyWhereTheStateCanBeRead() {
+    auto w = makeShownForm();
+    services_->keys.readable = false; // Wayland: the state is the compositor's
+    w->updateKeyPanels();
+    QVERIFY(!w->statusPanels[2]->isVisible());
+    QVERIFY(w->statusPanels[3]->isVisible());
+    services_->keys.readable = true;
+    services_->keys.caps = true;
+    w->updateKeyPanels();
+    QVERIFY(w->statusPanels[2]->isVisible());
+    QCOMPARE(w->panelText(2), QStringLiteral("VERS."));
+}
+
+void MainFormTest::statusPanelsFitTheirTextsInALargerFont() {
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPointSize(saved.pointSize() * 2);
+    QApplication::setFont(large);
+    auto w = makeShownForm();
+    w->statusPanels[0]->setText(QStringLiteral(" Felaktig kalkylmetod"));
+    const struct {
+        int panel;
+        QStringList texts;
+    } cases[] = {{0, {QStringLiteral(" Annuitetskalkyl"), QStringLiteral(" Felaktig kalkylmetod")}},
+                 {1, {QStringLiteral("Spara projektet på hårddisken")}},
+                 {2, {QStringLiteral("VERS.")}},
+                 {3, {QStringLiteral("INS."), QStringLiteral("ÖVER.")}}};
+    for (const auto& c : cases) {
+        QLabel* panel = w->statusPanels[c.panel];
+        QCOMPARE(panel->font().pointSize(), large.pointSize());
+        // A framed label keeps half an "x" free before its text.
+        const int room =
+            panel->contentsRect().width() - panel->fontMetrics().horizontalAdvance(u'x') / 2;
+        for (const QString& text : c.texts)
+            QVERIFY2(panel->fontMetrics().horizontalAdvance(text) <= room, qPrintable(text));
+    }
+    // The desktop font changing under a running program sizes them again.
+    const int wide = w->statusPanels[0]->width();
+    QApplication::setFont(saved);
+    QTRY_VERIFY(w->statusPanels[0]->width() < wide);
+}
+
 void MainFormTest::hintsGoToPanelOne() {
     MainWindow w;
     // A status tip from a control of the window lands in panel 1 and nowhere else.
@@ -434,16 +476,36 @@ void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
     QVERIFY(w.alwaysOnTopAction->isChecked());
 
     QWidget info(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    info.move(123, 45);
     info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    // The same native window, where it was: a new one would be placed anew.
+    const QWindow* native = info.windowHandle();
+    const QPoint place = info.pos();
     w.luminaireInfoWindow = &info;
     w.alwaysOnTopAction->trigger();
     QVERIFY(!w.alwaysOnTopAction->isChecked());
     QVERIFY(!info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!native->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(info.isVisible());
     w.alwaysOnTopAction->trigger();
     QVERIFY(info.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(native->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(info.isVisible());
+    QCOMPARE(info.windowHandle(), native);
+    QCOMPARE(info.pos(), place);
     w.luminaireInfoWindow = nullptr;
+}
+
+void MainFormTest::alwaysOnTopIsOffAndDisabledOnWayland() {
+    MainWindow w;
+    w.adaptToWindowSystem(QStringLiteral("xcb"));
+    QVERIFY(w.alwaysOnTopAction->isEnabled());
+    QVERIFY(w.alwaysOnTopAction->isChecked());
+    w.adaptToWindowSystem(QStringLiteral("wayland"));
+    QVERIFY(!w.alwaysOnTopAction->isEnabled());
+    QVERIFY(!w.alwaysOnTopAction->isChecked());
+    QCOMPARE(w.alwaysOnTopAction->statusTip(), QStringLiteral("Stöds inte under Wayland"));
 }
 
 void MainFormTest::everyMenuItemHasItsOwnAcceleratorLetter() {

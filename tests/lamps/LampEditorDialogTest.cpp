@@ -9,6 +9,7 @@
 #include "lamps/LampList.h"
 #include "platform/testing/Doubles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -67,9 +68,10 @@ private slots:
     void everyAcceleratorLetterIsItsOwn();
     void browsingFollowsTheArrowsAndTheMoveRule_data();
     void browsingFollowsTheArrowsAndTheMoveRule();
-    void enterPressesTheFocusedButtonSpaceDoesNot();
+    void enterAndSpacePressTheFocusedButton();
+    void browsedEntryIsReadOnlyReachableAndAnnounced();
     void commaInPriceBecomesAPoint();
-    void otherKeysDoNothingInTheFields();
+    void cursorKeysMoveInTheFieldsOtherKeysDoNothing();
     void changeAndSaveWithoutTypingKeepsTheValues();
     void cancelAfterAChangeShowsTheStoredPrice();
     void saveChecksInOrder_data();
@@ -116,7 +118,8 @@ private:
     }
     QLineEdit* field(const char* name) { return child<QLineEdit>(editor.get(), name); }
     QPushButton* button(const char* name) { return child<QPushButton>(editor.get(), name); }
-    // Enabled controls in the order fields, Upp, Ned, Ny, Ändra, Spara, Ångra, Radera, Stäng.
+    // Usable controls in the order fields (editable), Upp, Ned, Ny, Ändra, Spara, Ångra, Radera,
+    // Stäng.
     QString controls();
     QString shownType() { return field("typeEdit")->text(); }
 
@@ -157,12 +160,17 @@ QString LampEditorDialogTest::controls() {
         {field("typeEdit"), 'F'},      {button("upButton"), 'U'},     {button("downButton"), 'D'},
         {button("newButton"), 'N'},    {button("changeButton"), 'C'}, {button("saveButton"), 'S'},
         {button("cancelButton"), 'A'}, {button("eraseButton"), 'R'},  {button("closeButton"), 'X'}};
+    const auto usable = [](QWidget* w) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        return w->isEnabled() && !(edit && edit->isReadOnly());
+    };
     QString s;
     for (const auto& p : parts)
-        s += p.w->isEnabled() ? QChar::fromLatin1(p.letter) : QChar(u'-');
-    // The five fields always share one state.
-    for (const char* name : {"powerEdit", "priceEdit", "lifeEdit", "ballastEdit"})
-        if (field(name)->isEnabled() != field("typeEdit")->isEnabled())
+        s += usable(p.w) ? QChar::fromLatin1(p.letter) : QChar(u'-');
+    // The five fields always share one state, and are never disabled: read-only, they can
+    // still be reached and read.
+    for (const char* name : {"typeEdit", "powerEdit", "priceEdit", "lifeEdit", "ballastEdit"})
+        if (usable(field(name)) != usable(field("typeEdit")) || !field(name)->isEnabled())
             s += QStringLiteral("!fields differ");
     return s;
 }
@@ -275,13 +283,11 @@ void LampEditorDialogTest::browsingFollowsTheArrowsAndTheMoveRule() {
     }
 }
 
-void LampEditorDialogTest::enterPressesTheFocusedButtonSpaceDoesNot() {
+void LampEditorDialogTest::enterAndSpacePressTheFocusedButton() {
     fill(3);
     open();
     QCOMPARE(QApplication::focusWidget(), button("downButton")); // Upp is disabled
     key(Qt::Key_Space);
-    QCOMPARE(shownType(), QStringLiteral("T8 18W"));
-    key(Qt::Key_Return);
     QCOMPARE(shownType(), QStringLiteral("T8 36W"));
     key(Qt::Key_Enter);
     QCOMPARE(shownType(), QStringLiteral("T8 58W"));
@@ -328,17 +334,52 @@ void LampEditorDialogTest::commaInPriceBecomesAPoint() {
     QCOMPARE(field("priceEdit")->text(), QStringLiteral(" 12.50"));
 }
 
-void LampEditorDialogTest::otherKeysDoNothingInTheFields() {
+void LampEditorDialogTest::browsedEntryIsReadOnlyReachableAndAnnounced() {
+    fill(3);
+    open();
+    // Tab reaches the entry's fields; they show it but take nothing typed.
+    while (QApplication::focusWidget() != field("priceEdit"))
+        key(Qt::Key_Tab);
+    QVERIFY(field("priceEdit")->isReadOnly());
+    type(QStringLiteral("9x"));
+    key(Qt::Key_Backspace);
+    QCOMPARE(field("priceEdit")->text(), QStringLiteral(" 35.00"));
+    QCOMPARE(services->beeper.count, 0);
+    key(Qt::Key_Home);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(field("priceEdit")->selectedText(), QStringLiteral(" 35.00"));
+    // Down from a field shows the next entry, and Upp and Ned say which one it is.
+    key(Qt::Key_Down);
+    QCOMPARE(field("priceEdit")->text(), QStringLiteral(" 40.00"));
+    const QString announced =
+        QStringLiteral("Ljuskälla 2 av 3: T8 36W, effekt 36 W, pris 40,00 kr, "
+                       "livslängd 15000 h, egenförbrukning 9,00 W");
+    for (const char* name : {"upButton", "downButton"}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button(name));
+        QCOMPARE(read->text(QAccessible::Description), announced);
+    }
+    // Adding: nothing to announce, and the fields take input.
+    alt(Qt::Key_Y);
+    QVERIFY(!field("typeEdit")->isReadOnly());
+    QVERIFY(button("downButton")->accessibleDescription().isEmpty());
+}
+
+void LampEditorDialogTest::cursorKeysMoveInTheFieldsOtherKeysDoNothing() {
     fill(0);
     open();
     alt(Qt::Key_Y);
     type(QStringLiteral("abc"));
-    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Right, Qt::Key_End})
-        key(k);
+    key(Qt::Key_Home);
+    QCOMPARE(field("typeEdit")->cursorPosition(), 0);
+    key(Qt::Key_End);
+    key(Qt::Key_Left);
+    QCOMPARE(field("typeEdit")->cursorPosition(), 2);
+    key(Qt::Key_Delete); // Delete does nothing
     QCOMPARE(shownType(), QStringLiteral("abc"));
-    QCOMPARE(field("typeEdit")->cursorPosition(), 3);
     key(Qt::Key_Backspace);
-    QCOMPARE(shownType(), QStringLiteral("ab"));
+    QCOMPARE(shownType(), QStringLiteral("ac"));
+    key(Qt::Key_Right);
+    QCOMPARE(field("typeEdit")->cursorPosition(), 2);
     key(Qt::Key_Tab);
     type(QStringLiteral("12"));
     key(Qt::Key_Left);
@@ -346,7 +387,7 @@ void LampEditorDialogTest::otherKeysDoNothingInTheFields() {
     key(Qt::Key_A, Qt::ControlModifier); // a control character: refused with a beep
     QCOMPARE(services->beeper.count, 1);
     type(QStringLiteral("3"));
-    QCOMPARE(field("powerEdit")->text(), QStringLiteral("123"));
+    QCOMPARE(field("powerEdit")->text(), QStringLiteral("132"));
 }
 
 void LampEditorDialogTest::changeAndSaveWithoutTypingKeepsTheValues() {

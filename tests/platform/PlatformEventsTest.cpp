@@ -219,6 +219,7 @@ private slots:
     void capsLockIsOffWithoutX11() {
         // Offscreen offers no X display: the state is unknown and shown as off.
         QVERIFY(!x11CapsLock());
+        QVERIFY(!x11CapsLockReadable());
     }
 
     void qtServicesFillEverySeam() {

@@ -55,7 +55,9 @@ private slots:
         QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(view->statusTip(), QStringLiteral("33"));
+        // A hint and a name a screen reader can use (it once said "33").
+        QCOMPARE(view->statusTip(), QStringLiteral("Resultatet som tabell. F5 skriver ut det."));
+        QCOMPARE(view->accessibleName(), QStringLiteral("Resultat som tabell"));
         QVERIFY(testfix::sameText(*view, buildResultTable(projectRecord(), false)));
         QCOMPARE(view->textCursor().position(), 0);
         QCOMPARE(view->verticalScrollBar()->value(), 0);

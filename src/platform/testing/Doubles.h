@@ -29,7 +29,9 @@ public:
 class FakeKeyState : public IKeyState {
 public:
     bool capsLock() override { return caps; }
+    bool canReadCapsLock() override { return readable; }
     bool caps = false;
+    bool readable = true;
 };
 
 class RecordingHelp : public IHelp {
