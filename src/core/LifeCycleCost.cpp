@@ -162,6 +162,16 @@ LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOpti
     return result;
 }
 
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit) {
+    const auto s = rec.syst(unit.firstSystem);
+    const QString name = (result.comparative ? s.AltName() : s.Descr()).trimmed();
+    const QString base =
+        (result.comparative ? QStringLiteral("Alternativ %1") : QStringLiteral("System %1"))
+            .arg(unit.number);
+    return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
+}
+
 int longestWriteOff(const ProjectRecord& rec) {
     const int systNo = std::clamp(rec.header().SystNo(), 0, kMaxSystems);
     int longest = kMinLifeCycleYears;

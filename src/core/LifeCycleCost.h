@@ -84,6 +84,13 @@ struct LifeCycleResult {
 // to 1..100.
 LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOptions& options);
 
+// The unit's heading: "System 1" or "Alternativ 2", with the description of the system or
+// the name of the alternative after a colon when there is one.
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit);
+// The heading of the sum of the systems of a normal project.
+inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
+
 // The longest WriteOff of systems 1..SystNo, within 1..100: the first analysis period offered.
 int longestWriteOff(const ProjectRecord& rec);
 

@@ -73,16 +73,6 @@ LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escal
     return o;
 }
 
-QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
-                          const LifeCycleUnit& unit) {
-    const auto s = rec.syst(unit.firstSystem);
-    const QString name = (result.comparative ? s.AltName() : s.Descr()).trimmed();
-    const QString base =
-        (result.comparative ? QStringLiteral("Alternativ %1") : QStringLiteral("System %1"))
-            .arg(unit.number);
-    return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
-}
-
 LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result) {
     LifeCycleUnit total;
     total.number = 0;

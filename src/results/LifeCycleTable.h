@@ -30,14 +30,8 @@ QString lifeCycleFieldMessage(LifeCycleField field, const QString& text);
 LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,
                                       const QString& co2Factor);
 
-// The unit's column heading: "System 1" or "Alternativ 2", with the description of the
-// system or the name of the alternative after a colon when there is one.
-QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
-                          const LifeCycleUnit& unit);
-
-// The heading of the column that adds up the systems of a normal project, and the label of
-// the row of equivalent yearly costs (the LCC spread over the period by the annuity factor).
-inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
+// The label of the row of equivalent yearly costs (the LCC spread over the period by the
+// annuity factor).
 inline const QString kAnnuityLabel = QStringLiteral("Annuitet (kr/år)");
 
 // The sum of every unit: figures, and CO2 when every unit has it.
