@@ -44,6 +44,10 @@ constexpr Subcommand kSubcommands[] = {
     {"sensitivity", "FILE.LM1 [--span PCT] [--years T] [--escalation PCT] [--json]",
      "prints how the life-cycle cost moves when each input is scaled by -/+ PCT % (text or JSON)",
      &reportSensitivity},
+    {"overview", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
+     "calculates the project and prints the client's overview, the printed section "
+     "\"Sammanfattning\" (text or JSON)",
+     &reportOverview},
 };
 
 constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
@@ -95,6 +99,14 @@ void printUsage(std::ostream& s) {
          "not calculate, its message then on standard error and the exit status 1) and\n"
          "\"breakEven\" ({alternative, energyPriceFactor}: the factor on every energy price at\n"
          "which the alternative costs as much as alternative 1, or null).\n"
+         "\noverview gives the figures a client asks for, with the options and defaults of lcc.\n"
+         "Its JSON object holds \"years\", \"escalation\", \"co2Factor\", \"units\" ({name,\n"
+         "investment, yearlyCost, runningCost, energyUse, LCC, CO2PerYear}), \"total\" (the\n"
+         "same for a normal project, else null), \"comparisons\" (alternatives 2.. against 1:\n"
+         "{alternative, extraInvestment, runningSaving, energySaving, energySavingPercent,\n"
+         "payOff, payOffVerdict never/immediate/years/none, DiscountedPayback,\n"
+         "discountedPaybackVerdict immediate/years/never, IRR, DeltaLCC, CO2Saving}) and\n"
+         "\"lowestLCC\" (the alternative with the lowest LCC, or null); figures unrounded.\n"
          "\nExit status: 0 calculated, exported or imported; 1 the calculation failed or ended\n"
          "with an error (its text also on standard error), CSV rows were refused, or OUT.pdf\n"
          "or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"

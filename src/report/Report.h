@@ -5,6 +5,7 @@
 // arguments and the standard streams, so tests run it in-process.
 
 #include "core/LifeCycleCost.h"
+#include "core/Overview.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
 #include "platform/MessageBox.h"
@@ -110,6 +111,7 @@ int lampsImport(CommandContext& ctx);       // ReportLamps.cpp
 int reportLifeCycle(CommandContext& ctx);   // ReportLifeCycle.cpp
 int reportPdf(CommandContext& ctx);         // ReportPdf.cpp
 int reportSensitivity(CommandContext& ctx); // ReportSensitivity.cpp
+int reportOverview(CommandContext& ctx);    // ReportOverview.cpp
 
 // The workbook whose formulas recalculate the project (ReportWorkbook.cpp, report/Workbook.h).
 int reportWorkbook(CommandContext& ctx);
@@ -123,5 +125,9 @@ QByteArray lifeCycleJson(const LifeCycleResult& result);
 
 // The JSON object of `sensitivity --json`: span, years, escalation, factors and break-even.
 QByteArray sensitivityJson(const SensitivityResult& result);
+
+// The JSON object of `overview --json`: the options, units, total, comparisons and the
+// alternative with the lowest LCC; figures unrounded, shared ones under `lcc`'s keys.
+QByteArray overviewJson(const Overview& overview);
 
 } // namespace lumora::report

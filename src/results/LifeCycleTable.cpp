@@ -158,7 +158,7 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
                  (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
                               : kCo2NotGiven);
     lines << QString();
-    lines << fixedPitchTable(QString(), table);
+    lines << textTable(QString(), table);
     return lines;
 }
 
@@ -183,6 +183,40 @@ QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table) 
     lines << line(corner, table.columns);
     for (const auto& r : table.rows)
         lines << line(r.label, r.cells);
+    return lines;
+}
+
+namespace {
+
+bool fits(const QStringList& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.size() <= kTextWidth; });
+}
+
+} // namespace
+
+QStringList textTable(const QString& corner, const LifeCycleTable& table) {
+    QStringList lines = fixedPitchTable(corner, table);
+    if (fits(lines))
+        return lines;
+    if (!corner.isEmpty()) {
+        lines = QStringList{corner} + fixedPitchTable(QString(), table);
+        if (fits(lines))
+            return lines;
+        lines = QStringList{corner, QString()};
+    } else {
+        lines.clear();
+    }
+    for (qsizetype c = 0; c < table.columns.size(); ++c) {
+        if (c > 0)
+            lines << QString();
+        lines << table.columns[c];
+        for (const auto& r : table.rows) {
+            const QString cell = r.cells.value(c);
+            if (!cell.isEmpty())
+                lines << QStringLiteral("  ") + r.label + QStringLiteral(": ") + cell;
+        }
+    }
     return lines;
 }
 

@@ -57,4 +57,13 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
 // the column names, then one line per row, the cells right-aligned under their names.
 QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table);
 
+// The widest line of the text the report tool prints.
+inline constexpr int kTextWidth = 100;
+
+// The table as fixedPitchTable lays it out when every line fits within kTextWidth columns.
+// Otherwise the corner goes on a line of its own above the table, and when the table is still
+// too wide each column becomes a block: its name, then one "  label: cell" line per row with
+// a cell, the blocks apart by an empty line.
+QStringList textTable(const QString& corner, const LifeCycleTable& table);
+
 } // namespace lumora
