@@ -180,6 +180,19 @@ int longestWriteOff(const ProjectRecord& rec) {
     return std::min(longest, kMaxLifeCycleYears);
 }
 
+double drawnCumulativeAt(const LifeCycleFigures& f, double t) {
+    const auto& c = f.cumulative;
+    if (c.empty())
+        return 0;
+    if (!(t > 0))
+        return c.front();
+    const auto year = std::size_t(std::floor(t));
+    if (year + 1 >= c.size() || f.steps.size() < c.size())
+        return c.back();
+    const double end = c[year + 1] - f.steps[year + 1];
+    return c[year] + (end - c[year]) * (t - double(year));
+}
+
 std::optional<double> discountedPayback(const std::vector<double>& base,
                                         const std::vector<double>& other) {
     const std::size_t n = std::min(base.size(), other.size());

@@ -33,9 +33,11 @@ constexpr Subcommand kSubcommands[] = {
      &lampsImport},
     {"lcc", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
      "calculates the project and prints its life-cycle cost (text or JSON)", &reportLifeCycle},
-    {"pdf", "FILE.LM1 -o OUT.pdf [--sections summary,tables,inputs,chart] [--outdoor]",
-     "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
-     "when the whole file is written",
+    {"pdf",
+     "FILE.LM1 -o OUT.pdf [--sections overview,summary,tables,inputs,chart] [--years T] "
+     "[--escalation PCT] [--co2 KG_PER_KWH] [--outdoor]",
+     "writes the printed pages (default all five sections; the overview with the options of "
+     "lcc) to OUT.pdf, A4, replacing it only when the whole file is written",
      &reportPdf},
     {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--outdoor]",
      "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
