@@ -28,6 +28,7 @@ inline const QString kTermInvestment = QStringLiteral("Investering (kr)");
 inline const QString kTermYearlyCost = QStringLiteral("Årskostnad (annuitet) (kr/år)");
 inline const QString kTermRunningCost = QStringLiteral("Driftkostnad (kr/år)");
 inline const QString kTermEnergyUse = QStringLiteral("Energianvändning (kWh/år)");
+inline const QString kTermLcc = QStringLiteral("Livscykelkostnad, LCC (kr)");
 inline const QString kTermCo2PerYear = QStringLiteral("CO₂ (ton/år)");
 inline const QString kTermExtraInvestment = QStringLiteral("Merinvestering (kr)");
 inline const QString kTermRunningSaving = QStringLiteral("Minskad driftkostnad (kr/år)");

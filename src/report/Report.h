@@ -120,11 +120,13 @@ int reportWorkbook(CommandContext& ctx);
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
 QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
 
-// The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
-QByteArray lifeCycleJson(const LifeCycleResult& result);
+// The JSON object of `lcc --json`: options, units (named as the window heads them) and, for a
+// comparative project, comparisons.
+QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result);
 
-// The JSON object of `sensitivity --json`: span, years, escalation, factors and break-even.
-QByteArray sensitivityJson(const SensitivityResult& result);
+// The JSON object of `sensitivity --json`: span, years, escalation, the units measured
+// (number and name), factors and break-even.
+QByteArray sensitivityJson(const ProjectRecord& rec, const SensitivityResult& result);
 
 // The JSON object of `overview --json`: the options, units, total, comparisons and the
 // alternative with the lowest LCC; figures unrounded, shared ones under `lcc`'s keys.

@@ -34,7 +34,7 @@ LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArgumen
         args.value("--co2").value_or(QString()));
 }
 
-QByteArray lifeCycleJson(const LifeCycleResult& result) {
+QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result) {
     QJsonObject root;
     root.insert("years", result.options.years);
     root.insert("escalation", result.options.escalation);
@@ -42,6 +42,7 @@ QByteArray lifeCycleJson(const LifeCycleResult& result) {
     QJsonArray units;
     for (const LifeCycleUnit& u : result.units) {
         QJsonObject o;
+        o.insert("name", lifeCycleUnitName(rec, result, u));
         o.insert("LCC", u.figures.lcc);
         o.insert("EAC", u.figures.eac);
         o.insert("CO2PerYear", optionalNumber(u.co2PerYear));
@@ -136,7 +137,7 @@ int reportLifeCycle(CommandContext& ctx) {
         return exitCodeFor(outcome);
     const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args));
     if (args->has("--json")) {
-        const QByteArray text = lifeCycleJson(result);
+        const QByteArray text = lifeCycleJson(rec, result);
         ctx.out.write(text.constData(), text.size());
     } else {
         for (const QString& line : lifeCycleTableText(result, buildLifeCycleTable(rec, result)))

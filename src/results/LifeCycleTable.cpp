@@ -114,12 +114,12 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
     };
 
     const int years = result.options.years;
-    row(QStringLiteral("Livscykelkostnad (LCC), kr"),
-        [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
-    row(kAnnuityLabel, [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
-    row(QStringLiteral("CO₂ per år, ton"),
+    row(kTermLcc, [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
+    // The LCC spread evenly over the period, not the annuity calculation's yearly cost.
+    row(evenYearlyCostTerm(years), [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
+    row(kTermCo2PerYear,
         [](const LifeCycleUnit& u) { return fixedOr(u.co2PerYear, 2, kCo2NotGiven); });
-    row(QStringLiteral("CO₂ under %1 år, ton").arg(years),
+    row(QStringLiteral("CO₂ under %1 år (ton)").arg(years),
         [](const LifeCycleUnit& u) { return fixedOr(u.co2Total, 2, kCo2NotGiven); });
 
     if (result.comparative) {
@@ -130,15 +130,15 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
                     return &c;
             return nullptr;
         };
-        row(QStringLiteral("Skillnad i LCC mot alternativ 1, kr"), [&](const LifeCycleUnit& u) {
+        row(kTermDeltaLcc, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             return c ? fixed(c->deltaLcc, 0) : QString();
         });
-        row(QStringLiteral("Diskonterad återbetalningstid, år"), [&](const LifeCycleUnit& u) {
+        row(kTermDiscountedPayback, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             return c ? fixedOr(c->discountedPayback, 1, kNotShown) : QString();
         });
-        row(QStringLiteral("Internränta på merinvesteringen, %"), [&](const LifeCycleUnit& u) {
+        row(kTermIrr, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             if (!c)
                 return QString();

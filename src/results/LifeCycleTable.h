@@ -4,6 +4,7 @@
 // the fields (the sensitivity span among them) and the table of figures per unit.
 
 #include "core/LifeCycleCost.h"
+#include "core/Overview.h" // the terms its rows are labelled with
 #include "core/ProjectRecord.h"
 
 #include <QString>
@@ -29,10 +30,6 @@ QString lifeCycleFieldMessage(LifeCycleField field, const QString& text);
 // Options from field texts that lifeCycleFieldMessage takes.
 LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,
                                       const QString& co2Factor);
-
-// The label of the row of equivalent yearly costs (the LCC spread over the period by the
-// annuity factor).
-inline const QString kAnnuityLabel = QStringLiteral("Annuitet (kr/år)");
 
 // The sum of every unit: figures, and CO2 when every unit has it.
 LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result);

@@ -500,7 +500,7 @@ private slots:
                  QStringLiteral("Lumora - Livscykelkostnad"));
         QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
         const QString text = pdfText(path);
-        QVERIFY2(text.contains(QStringLiteral("Annuitet (kr/år)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Jämn årskostnad över")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Projekt: Kontorshus Norr")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Diskonterad ackumulerad kostnad")),
                  qPrintable(text));
