@@ -158,6 +158,21 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
     return outcome;
 }
 
+std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
+                                               int& exitCode) {
+    ProjectRecord rec;
+    if (!loadProject(path, rec, ctx.err)) {
+        exitCode = kExitUnreadable;
+        return std::nullopt;
+    }
+    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    if (!outcome.calculated) {
+        exitCode = exitCodeFor(outcome);
+        return std::nullopt;
+    }
+    return rec;
+}
+
 int exitCodeFor(const CalcOutcome& outcome) {
     return outcome.calculated ? kExitOk : kExitFailed;
 }

@@ -66,6 +66,11 @@ struct CalcOutcome {
 };
 // Runs the calculation on `rec`; its message or error text also goes to `err`.
 CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
+// Reads and calculates the project at `path` for a command that reports on its figures: the
+// record, or none with `exitCode` set when it cannot be read or does not calculate (stored
+// results are never used).
+std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
+                                               int& exitCode);
 // kExitOk or kExitFailed for an outcome.
 int exitCodeFor(const CalcOutcome& outcome);
 // Runs `write`, which writes the file `out`: kExitOk, or kExitFailed with the reason on the
@@ -96,6 +101,8 @@ struct FieldArguments {
 std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
                                              const std::vector<FieldOption>& options,
                                              const QStringList& flags, int& exitCode);
+// --years, --escalation and --co2, checked as the life-cycle window's fields.
+std::vector<FieldOption> lifeCycleFieldOptions();
 // The life-cycle options of --years, --escalation and --co2 as given, by default the longest
 // write-off period, 0 % and no emission factor.
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args);

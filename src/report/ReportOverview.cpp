@@ -71,20 +71,13 @@ int reportOverview(CommandContext& ctx) {
         ctx,
         QStringLiteral("overview takes one project file, --years T, --escalation PCT, --co2 "
                        "KG_PER_KWH and --json"),
-        {{"--years", LifeCycleField::Years},
-         {"--escalation", LifeCycleField::Escalation},
-         {"--co2", LifeCycleField::Co2Factor}},
-        {QStringLiteral("--json")}, exitCode);
+        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
-
-    ProjectRecord rec;
-    if (!loadProject(args->path, rec, ctx.err))
-        return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
-    // Stored results are never used: without a calculation there are no figures.
-    if (!outcome.calculated)
-        return exitCodeFor(outcome);
+    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    if (!calculated)
+        return exitCode;
+    const ProjectRecord& rec = *calculated;
     const Overview overview = calculateOverview(rec, lifeCycleOptionsOf(rec, *args));
     if (args->has("--json")) {
         const QByteArray text = overviewJson(overview);

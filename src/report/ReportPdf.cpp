@@ -42,13 +42,11 @@ bool parseSections(const QString& list, print::PrintScope& scope) {
 
 int reportPdf(CommandContext& ctx) {
     int exitCode = kExitOk;
-    const auto args = fieldArguments(ctx, kPdfUsage,
-                                     {{"-o", std::nullopt},
-                                      {"--sections", std::nullopt},
-                                      {"--years", LifeCycleField::Years},
-                                      {"--escalation", LifeCycleField::Escalation},
-                                      {"--co2", LifeCycleField::Co2Factor}},
-                                     {QStringLiteral("--outdoor")}, exitCode);
+    std::vector<FieldOption> options{{"-o", std::nullopt}, {"--sections", std::nullopt}};
+    for (const FieldOption& o : lifeCycleFieldOptions())
+        options.push_back(o);
+    const auto args =
+        fieldArguments(ctx, kPdfUsage, options, {QStringLiteral("--outdoor")}, exitCode);
     if (!args)
         return exitCode;
     const QString out = args->value("-o").value_or(QString());
@@ -59,13 +57,11 @@ int reportPdf(CommandContext& ctx) {
         sections && !parseSections(*sections, scope))
         return usageError(ctx, QStringLiteral("unknown section in '%1'").arg(*sections));
 
-    ProjectRecord rec;
-    if (!loadProject(args->path, rec, ctx.err))
-        return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
     // Stored results are never printed: without a calculation there are no pages.
-    if (!outcome.calculated)
-        return exitCodeFor(outcome);
+    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    if (!calculated)
+        return exitCode;
+    const ProjectRecord& rec = *calculated;
     // The outdoor inputs are never saved with a project: the outdoor page shows empty ones.
     const OutdoorRecord empty;
     print::PrintSource source{rec,
