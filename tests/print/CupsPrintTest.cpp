@@ -7,10 +7,12 @@
 #include "core/SessionState.h"
 #include "platform/testing/Doubles.h"
 #include "print/PrintCommands.h"
+#include "results/LifeCycleWindow.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTest>
 
 namespace lumora::print {
@@ -35,6 +37,8 @@ private slots:
         s.setPrintTables(true);
         s.setPrintInputs(true);
         s.setPrintChart(true);
+        // The client's overview as on a first run: checked.
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(PrintCommands::kOverviewKey));
         services.dialogs.answer(QDialog::Accepted);
 
         const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
@@ -59,8 +63,9 @@ private slots:
             }(),
             60000);
         QTest::qWait(1000); // let cups-pdf finish the file it has begun
-        // Five systems in three alternatives: summary, two pages of tables, inputs, chart.
-        QCOMPARE(testing::pdfInfo(written, QStringLiteral("Pages")), QStringLiteral("5"));
+        // Five systems in three alternatives: overview, summary, two pages of tables, inputs,
+        // chart.
+        QCOMPARE(testing::pdfInfo(written, QStringLiteral("Pages")), QStringLiteral("6"));
         // cups-pdf keeps the job's title in PostScript string brackets.
         const QString title = testing::pdfInfo(written, QStringLiteral("Title"));
         QVERIFY2(title == QStringLiteral("Lumora - Skola") ||
