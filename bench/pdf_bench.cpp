@@ -22,8 +22,13 @@ void BM_ReportPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("hall.LM1"));
     writeProjectFile(project, bench::sixSystemProject(6));
-    const QStringList args{QStringLiteral("pdf"), project, QStringLiteral("-o"),
-                           dir.filePath(QStringLiteral("hall.pdf"))};
+    // The four sections of the calculation, as the goal was set for (the overview is a fifth).
+    const QStringList args{QStringLiteral("pdf"),
+                           project,
+                           QStringLiteral("-o"),
+                           dir.filePath(QStringLiteral("hall.pdf")),
+                           QStringLiteral("--sections"),
+                           QStringLiteral("summary,tables,inputs,chart")};
     for (auto _ : state) {
         std::ostringstream out, err;
         if (report::runReport(args, out, err) != 0)

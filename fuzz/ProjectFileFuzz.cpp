@@ -80,12 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     barDiagramLayout(shown, tinyChart ? 1 : 640, tinyChart ? 1 : 480, platform::Rgb{192, 192, 192});
     projectJson(shown, outcome);
 
-    // Every section; outdoor records of zeros. A failure the program reports through its
-    // command boundary is an answer, not a finding.
+    // Every section, the client's overview too; outdoor records of zeros. A failure the
+    // program reports through its command boundary is an answer, not a finding.
     PaperDevice device;
+    print::PrintScope every;
+    every.overview = true;
     try {
-        print::runPrintJob(device, print::PrintScope{},
-                           print::PrintSource{shown, outdoor, QStringLiteral("fuzz.LM1"), {}});
+        print::runPrintJob(device, every,
+                           print::PrintSource{shown, outdoor, QStringLiteral("fuzz.LM1"), {}, {}});
     } catch (const Exception&) {
     }
     return 0;

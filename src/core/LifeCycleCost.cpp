@@ -162,12 +162,35 @@ LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOpti
     return result;
 }
 
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit) {
+    const auto s = rec.syst(unit.firstSystem);
+    const QString name = (result.comparative ? s.AltName() : s.Descr()).trimmed();
+    const QString base =
+        (result.comparative ? QStringLiteral("Alternativ %1") : QStringLiteral("System %1"))
+            .arg(unit.number);
+    return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
+}
+
 int longestWriteOff(const ProjectRecord& rec) {
     const int systNo = std::clamp(rec.header().SystNo(), 0, kMaxSystems);
     int longest = kMinLifeCycleYears;
     for (int i = 1; i <= systNo; ++i)
         longest = std::max(longest, int(rec.syst(i).WriteOff()));
     return std::min(longest, kMaxLifeCycleYears);
+}
+
+double drawnCumulativeAt(const LifeCycleFigures& f, double t) {
+    const auto& c = f.cumulative;
+    if (c.empty())
+        return 0;
+    if (!(t > 0))
+        return c.front();
+    const auto year = std::size_t(std::floor(t));
+    if (year + 1 >= c.size() || f.steps.size() < c.size())
+        return c.back();
+    const double end = c[year + 1] - f.steps[year + 1];
+    return c[year] + (end - c[year]) * (t - double(year));
 }
 
 std::optional<double> discountedPayback(const std::vector<double>& base,

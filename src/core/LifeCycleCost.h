@@ -84,8 +84,20 @@ struct LifeCycleResult {
 // to 1..100.
 LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOptions& options);
 
+// The unit's heading: "System 1" or "Alternativ 2", with the description of the system or
+// the name of the alternative after a colon when there is one.
+QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
+                          const LifeCycleUnit& unit);
+// The heading of the sum of the systems of a normal project.
+inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
+
 // The longest WriteOff of systems 1..SystNo, within 1..100: the first analysis period offered.
 int longestWriteOff(const ProjectRecord& rec);
+
+// The height of a unit's curve of discounted cumulative cost at time t (years, 0..T) as a chart
+// draws it: the running costs of a year build up over the year, a new installation (or the
+// remaining value at T) is a step at its instant, taken here as after the step.
+double drawnCumulativeAt(const LifeCycleFigures& f, double t);
 
 // The first time at which `other` has cost no more than `base` since year 0, interpolated
 // linearly within the year; none when `other` does not cost more at year 0 or the crossing is

@@ -260,22 +260,80 @@ QString formatInt(std::int64_t value, int width) {
     return padLeft(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), width);
 }
 
-QString formatSwedish(double value, int decimals) {
+QString swedishNumber(double value, int decimals) {
     const QString plain = formatFixed(value, 0, decimals);
     if (!std::isfinite(value))
         return plain;
-    const qsizetype point = plain.indexOf(u'.');
-    const qsizetype digitsEnd = point < 0 ? plain.size() : point;
-    const qsizetype digitsBegin = plain.startsWith(u'-') ? 1 : 0;
-    QString out = plain.left(digitsBegin);
-    for (qsizetype i = digitsBegin; i < digitsEnd; ++i) {
-        if (i > digitsBegin && (digitsEnd - i) % 3 == 0)
-            out += QChar(0x00A0);
-        out += plain[i];
+    const bool negative = plain.startsWith(u'-');
+    const qsizetype start = negative ? 1 : 0;
+    qsizetype point = plain.indexOf(u'.');
+    if (point < 0)
+        point = plain.size();
+    QString text;
+    text.reserve(plain.size() + plain.size() / 3 + 1);
+    if (negative)
+        text += QChar(0x2212);
+    for (qsizetype k = start; k < point; ++k) {
+        if (k > start && (point - k) % 3 == 0)
+            text += QChar(0x00A0);
+        text += plain[k];
     }
-    if (point >= 0)
-        out += u',' + plain.mid(point + 1);
-    return out;
+    if (point < plain.size())
+        text += u',' + plain.mid(point + 1);
+    return text;
+}
+
+int clientDecimals(ClientUnit unit) {
+    switch (unit) {
+    case ClientUnit::KronorPerKwh:
+    case ClientUnit::Tonnes:
+    case ClientUnit::TonnesPerYear:
+        return 2;
+    case ClientUnit::Years:
+    case ClientUnit::Percent:
+        return 1;
+    case ClientUnit::KgPerKwh:
+        return 3;
+    case ClientUnit::Kronor:
+    case ClientUnit::KronorPerYear:
+    case ClientUnit::Kwh:
+    case ClientUnit::KwhPerYear:
+    case ClientUnit::HoursPerYear:
+        break;
+    }
+    return 0;
+}
+
+QString clientUnitText(ClientUnit unit) {
+    switch (unit) {
+    case ClientUnit::Kronor:
+        return QStringLiteral("kr");
+    case ClientUnit::KronorPerYear:
+        return QStringLiteral("kr/år");
+    case ClientUnit::Kwh:
+        return QStringLiteral("kWh");
+    case ClientUnit::KwhPerYear:
+        return QStringLiteral("kWh/år");
+    case ClientUnit::KronorPerKwh:
+        return QStringLiteral("kr/kWh");
+    case ClientUnit::Tonnes:
+        return QStringLiteral("ton");
+    case ClientUnit::TonnesPerYear:
+        return QStringLiteral("ton/år");
+    case ClientUnit::Years:
+        return QStringLiteral("år");
+    case ClientUnit::Percent:
+        return QStringLiteral("%");
+    case ClientUnit::HoursPerYear:
+        return QStringLiteral("h/år");
+    case ClientUnit::KgPerKwh:
+        return QStringLiteral("kg CO₂-ekv/kWh");
+    }
+    return {};
+}
+
+QString clientFigure(double value, ClientUnit unit) {
+    return swedishNumber(value, clientDecimals(unit)) + QChar(0x00A0) + clientUnitText(unit);
 }
 
 int roundCoord(double value) {

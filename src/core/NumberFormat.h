@@ -43,9 +43,31 @@ std::int32_t toIntStrict(const QString& text);
 QString formatFixed(double value, int width, int decimals);
 // A whole number right-aligned to `width` (0: plain digits).
 QString formatInt(std::int64_t value, int width = 0);
-// A figure for the reader the Swedish way: `decimals` digits after a decimal comma, rounded as
-// formatFixed rounds, thousands grouped by a no-break space ("12\u00a0345,50").
-QString formatSwedish(double value, int decimals);
+// A figure as a client reads it: the digits of formatFixed (the same rounding), whole digits
+// grouped by three with a no-break space (U+00A0), a decimal comma and a minus sign (U+2212)
+// when negative ("−1 758 000,5"). Values that are not finite keep formatFixed's words.
+QString swedishNumber(double value, int decimals);
+
+// The units of Lumora's client figures, each with its number of decimals: 0 for kr and kWh,
+// 2 for kr/kWh and tonnes, 1 for years and percent, 0 for hours, 3 for kg CO2 per kWh.
+enum class ClientUnit {
+    Kronor,        // "kr"
+    KronorPerYear, // "kr/år"
+    Kwh,           // "kWh"
+    KwhPerYear,    // "kWh/år"
+    KronorPerKwh,  // "kr/kWh"
+    Tonnes,        // "ton"
+    TonnesPerYear, // "ton/år"
+    Years,         // "år"
+    Percent,       // "%"
+    HoursPerYear,  // "h/år"
+    KgPerKwh,      // "kg CO₂-ekv/kWh"
+};
+int clientDecimals(ClientUnit unit);
+QString clientUnitText(ClientUnit unit);
+// swedishNumber with the unit's decimals, then a no-break space and the unit: "1 758 000 kr",
+// "1,60 kr/kWh", "6,5 år", "5,5 %".
+QString clientFigure(double value, ClientUnit unit);
 
 // A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
 // Values outside the int range are clamped.

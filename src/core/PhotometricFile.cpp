@@ -469,7 +469,7 @@ QString photometricRefusalMessage(const QString& name, const PhotometricReading&
 
 QStringList photometricSummary(const PhotometricData& data) {
     const LampProposal p = lampProposal(data);
-    const auto watts = [](double w) { return formatSwedish(w, 2) + QStringLiteral(" W"); };
+    const auto watts = [](double w) { return swedishNumber(w, 2) + QStringLiteral(" W"); };
     QStringList lines{
         QStringLiteral("Format: %1")
             .arg(data.format == PhotometricData::Format::Ies ? QStringLiteral("IES")
@@ -483,7 +483,7 @@ QStringList photometricSummary(const PhotometricData& data) {
             .arg(data.absolute ? QStringLiteral(" (absolut fotometri)") : QString()),
         QStringLiteral("Effekt inklusive driftdon: %1").arg(watts(data.watts)),
         QStringLiteral("Lampornas ljusflöde: %1")
-            .arg(data.lampFlux ? formatSwedish(*data.lampFlux, 0) + QStringLiteral(" lm")
+            .arg(data.lampFlux ? swedishNumber(*data.lampFlux, 0) + QStringLiteral(" lm")
                                : QStringLiteral("anges inte")),
         QStringLiteral("Förslag till ljuskälla: %1, %2 per lampa, egenförbrukning %3")
             .arg(p.type, watts(p.power), watts(p.ballast)),

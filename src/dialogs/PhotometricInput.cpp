@@ -26,7 +26,7 @@ PhotometricFill photometricFill(const PhotometricData& data) {
         fill.note = QStringLiteral("Armaturen har %1 ljuskällor, fler än Lampantal rymmer. "
                                    "1 ljuskälla med armaturens hela effekt, %2 W, har fyllts i.")
                         .arg(data.lamps)
-                        .arg(formatSwedish(lamp.power, 2));
+                        .arg(swedishNumber(lamp.power, 2));
     }
     set(&SystemInput::lampCount, formatInt(lamps));
     set(&SystemInput::lampType, lamp.type);

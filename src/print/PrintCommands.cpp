@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTextDocument>
 
 namespace lumora::print {
@@ -61,7 +62,9 @@ PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
 std::optional<PrintScope> PrintCommands::askScope(QWidget* parent) {
     PrintScopeDialog& dialog = scopeDialog(parent);
     const SettingsRecord& s = settingsRecord();
-    dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart()});
+    const bool overview =
+        LifeCycleWindow::optionsFile()->value(QLatin1String(kOverviewKey), true).toBool();
+    dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart(), overview});
     if (platform::execDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.scope();
@@ -74,6 +77,8 @@ void PrintCommands::keepScope() {
     s.setPrintTables(scope.tables);
     s.setPrintInputs(scope.inputs);
     s.setPrintChart(scope.chart);
+    // The settings record holds only the four sections of the calculation.
+    LifeCycleWindow::optionsFile()->setValue(QLatin1String(kOverviewKey), scope.overview);
 }
 
 void PrintCommands::print(QWidget* parent) {

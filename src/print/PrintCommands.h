@@ -23,6 +23,9 @@ class PrintScopeDialog;
 
 class PrintCommands {
 public:
+    // The key of the overview's check box in the program's options file; checked when absent.
+    static constexpr const char* kOverviewKey = "Print/Overview";
+
     PrintCommands();
     ~PrintCommands();
 
@@ -33,7 +36,8 @@ public:
     static void installTextPrinting();
 
     // Scope dialog; on OK the job. The check boxes go back into the settings' scope flags on
-    // OK and Cancel, but not when the job failed.
+    // OK and Cancel, but not when the job failed; the overview's box into the program's
+    // options file (kOverviewKey), which keeps it from run to run.
     void print(QWidget* parent);
     // Scope dialog; on OK the same pages in a print preview, whose print button runs the same
     // job as print() on the chosen printer.

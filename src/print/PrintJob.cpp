@@ -5,8 +5,10 @@
 #include "core/SessionState.h"
 #include "dialogs/OutdoorDialog.h"
 #include "print/InputPages.h"
+#include "print/OverviewPage.h"
 #include "print/PrintBarChart.h"
 #include "print/ResultPages.h"
+#include "results/LifeCycleWindow.h"
 
 namespace lumora::print {
 
@@ -14,9 +16,10 @@ using platform::HAlign;
 using platform::VAlign;
 
 PrintSource currentSource() {
-    PrintSource source{projectRecord(), sessionState().Outdoor, sessionState().FileName, {}};
+    PrintSource source{projectRecord(), sessionState().Outdoor, sessionState().FileName, {}, {}};
     for (int n = 1; n <= 6; ++n)
         source.outdoorRecords[static_cast<size_t>(n - 1)] = &outdoorRecord(n);
+    source.lifeCycle = LifeCycleWindow::openingOptions(source.rec);
     return source;
 }
 
@@ -124,6 +127,10 @@ void runPrintJob(IPrintDevice& device, const PrintScope& scope, const PrintSourc
         }
         printed = true;
     };
+    if (scope.overview) {
+        next();
+        printOverviewPage(w);
+    }
     if (scope.summary) {
         next();
         printSummaryPage(w);

@@ -5,10 +5,12 @@
 // one and the program on a printer or a PDF file.
 
 #include "core/Errors.h"
+#include "core/LifeCycleCost.h"
 #include "print/PrintSheet.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace lumora {
 class ProjectRecord;
@@ -23,6 +25,9 @@ struct PrintSource {
     bool outdoor = false; // the outdoor flag: pole wording and the outdoor page
     QString fileName;     // the project's file, shown in every page head (empty: never saved)
     std::array<const OutdoorRecord*, 6> outdoorRecords{}; // systems 1..6; null prints zeros
+    // The period, increase and emission factor of the client's overview; none: those of
+    // `lumora-report lcc` by default (the longest write-off period, 0 %, no factor).
+    std::optional<LifeCycleOptions> lifeCycle;
 };
 // The running program's record, shell state and outdoor records.
 PrintSource currentSource();
@@ -34,9 +39,11 @@ public:
     using Exception::Exception;
 };
 
-// The sections the user chose in the scope dialog.
+// The sections the user chose in the scope dialog. The client's overview, printed first, is
+// chosen apart from the four sections the settings record keeps: off unless asked for.
 struct PrintScope {
     bool summary = true, tables = true, inputs = true, chart = true;
+    bool overview = false;
     bool operator==(const PrintScope&) const = default;
 };
 

@@ -26,6 +26,7 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
         boxes->addWidget(b);
         return b;
     };
+    overviewBox = box("overviewBox", QStringLiteral("Sammanfattning för beställare"));
     summaryBox = box("summaryBox", QStringLiteral("Sammanfattning av resultat"));
     tablesBox = box("tablesBox", QStringLiteral("Resultat i tabellform"));
     inputsBox = box("inputsBox", QStringLiteral("Indata i tabellform"));
@@ -54,6 +55,7 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    setTabOrder(overviewBox, summaryBox);
     setTabOrder(summaryBox, tablesBox);
     setTabOrder(tablesBox, inputsBox);
     setTabOrder(inputsBox, chartBox);
@@ -64,6 +66,7 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void PrintScopeDialog::setScope(const PrintScope& s) {
+    overviewBox->setChecked(s.overview);
     summaryBox->setChecked(s.summary);
     tablesBox->setChecked(s.tables);
     inputsBox->setChecked(s.inputs);
@@ -72,7 +75,7 @@ void PrintScopeDialog::setScope(const PrintScope& s) {
 
 PrintScope PrintScopeDialog::scope() const {
     return {summaryBox->isChecked(), tablesBox->isChecked(), inputsBox->isChecked(),
-            chartBox->isChecked()};
+            chartBox->isChecked(), overviewBox->isChecked()};
 }
 
 } // namespace lumora::print

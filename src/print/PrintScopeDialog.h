@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Omfattning på utskrift": which of the four sections the print command prints.
+// "Omfattning på utskrift": which sections the print command prints: the client's overview
+// and the four sections of the calculation.
 
 #include "print/PrintJob.h"
 
@@ -22,6 +23,7 @@ public:
     PrintScope scope() const;
 
 private:
+    QCheckBox* overviewBox;    // the client's overview
     QCheckBox* summaryBox;     // summary page
     QCheckBox* tablesBox;      // result tables
     QCheckBox* inputsBox;      // input page (and outdoor page)

@@ -33,9 +33,11 @@ constexpr Subcommand kSubcommands[] = {
      &lampsImport},
     {"lcc", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
      "calculates the project and prints its life-cycle cost (text or JSON)", &reportLifeCycle},
-    {"pdf", "FILE.LM1 -o OUT.pdf [--sections summary,tables,inputs,chart] [--outdoor]",
-     "writes the printed pages (default all four sections) to OUT.pdf, A4, replacing it only "
-     "when the whole file is written",
+    {"pdf",
+     "FILE.LM1 -o OUT.pdf [--sections overview,summary,tables,inputs,chart] [--years T] "
+     "[--escalation PCT] [--co2 KG_PER_KWH] [--outdoor]",
+     "writes the printed pages (default all five sections; the overview with the options of "
+     "lcc) to OUT.pdf, A4, replacing it only when the whole file is written",
      &reportPdf},
     {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--outdoor]",
      "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
@@ -47,6 +49,10 @@ constexpr Subcommand kSubcommands[] = {
     {"photometry", "FILE.ldt|FILE.ies [--json]",
      "prints what Lumora reads from a luminaire's photometric file (EULUMDAT or IES LM-63)",
      &reportPhotometry},
+    {"overview", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
+     "calculates the project and prints the client's overview, the printed section "
+     "\"Sammanfattning\" (text or JSON)",
+     &reportOverview},
 };
 
 constexpr const char* kHelpHint = "Skriv 'lumora-report --help' för hjälp.\n";
@@ -112,6 +118,14 @@ void printUsage(std::ostream& s) {
          "(1 for absolute photometry), \"watts\", \"lampFlux\" (null for absolute IES\n"
          "photometry) and \"lightSource\" ({type, power, ballast}). A file that cannot be read\n"
          "is named with the line and the reason on standard error (exit status 2).\n"
+         "\noverview gives the figures a client asks for, with the options and defaults of lcc.\n"
+         "Its JSON object holds \"years\", \"escalation\", \"co2Factor\", \"units\" ({name,\n"
+         "investment, yearlyCost, runningCost, energyUse, LCC, CO2PerYear}), \"total\" (the\n"
+         "same for a normal project, else null), \"comparisons\" (alternatives 2.. against 1:\n"
+         "{alternative, extraInvestment, runningSaving, energySaving, energySavingPercent,\n"
+         "payOff, payOffVerdict never/immediate/years/none, DiscountedPayback,\n"
+         "discountedPaybackVerdict immediate/years/never, IRR, DeltaLCC, CO2Saving}) and\n"
+         "\"lowestLCC\" (the alternative with the lowest LCC, or null); figures unrounded.\n"
          "\nExit status: 0 calculated, exported, imported or read; 1 the calculation failed or\n"
          "ended with an error (its text also on standard error), CSV rows were refused, or\n"
          "OUT.pdf or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"
@@ -159,6 +173,21 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
         // Not calculated without a message of its own (another calculation method).
         write(err, QStringLiteral("Beräkningen har misslyckats\n"));
     return outcome;
+}
+
+std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
+                                               int& exitCode) {
+    ProjectRecord rec;
+    if (!loadProject(path, rec, ctx.err)) {
+        exitCode = kExitUnreadable;
+        return std::nullopt;
+    }
+    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    if (!outcome.calculated) {
+        exitCode = exitCodeFor(outcome);
+        return std::nullopt;
+    }
+    return rec;
 }
 
 int exitCodeFor(const CalcOutcome& outcome) {

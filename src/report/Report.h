@@ -6,6 +6,7 @@
 
 #include "core/LifeCycleCost.h"
 #include "core/PhotometricFile.h"
+#include "core/Overview.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
 #include "platform/MessageBox.h"
@@ -66,6 +67,11 @@ struct CalcOutcome {
 };
 // Runs the calculation on `rec`; its message or error text also goes to `err`.
 CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
+// Reads and calculates the project at `path` for a command that reports on its figures: the
+// record, or none with `exitCode` set when it cannot be read or does not calculate (stored
+// results are never used).
+std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
+                                               int& exitCode);
 // kExitOk or kExitFailed for an outcome.
 int exitCodeFor(const CalcOutcome& outcome);
 // Runs `write`, which writes the file `out`: kExitOk, or kExitFailed with the reason on the
@@ -96,6 +102,8 @@ struct FieldArguments {
 std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString& usage,
                                              const std::vector<FieldOption>& options,
                                              const QStringList& flags, int& exitCode);
+// --years, --escalation and --co2, checked as the life-cycle window's fields.
+std::vector<FieldOption> lifeCycleFieldOptions();
 // The life-cycle options of --years, --escalation and --co2 as given, by default the longest
 // write-off period, 0 % and no emission factor.
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args);
@@ -112,6 +120,7 @@ int reportLifeCycle(CommandContext& ctx);   // ReportLifeCycle.cpp
 int reportPdf(CommandContext& ctx);         // ReportPdf.cpp
 int reportSensitivity(CommandContext& ctx); // ReportSensitivity.cpp
 int reportPhotometry(CommandContext& ctx);  // ReportPhotometry.cpp
+int reportOverview(CommandContext& ctx);    // ReportOverview.cpp
 
 // The workbook whose formulas recalculate the project (ReportWorkbook.cpp, report/Workbook.h).
 int reportWorkbook(CommandContext& ctx);
@@ -120,14 +129,20 @@ int reportWorkbook(CommandContext& ctx);
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
 QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
 
-// The JSON object of `lcc --json`: options, units and, for a comparative project, comparisons.
-QByteArray lifeCycleJson(const LifeCycleResult& result);
+// The JSON object of `lcc --json`: options, units (named as the window heads them) and, for a
+// comparative project, comparisons.
+QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result);
 
 // The JSON object of `photometry --json`: what was read from a photometric file and the light
 // source it proposes.
 QByteArray photometryJson(const PhotometricData& data);
 
-// The JSON object of `sensitivity --json`: span, years, escalation, factors and break-even.
-QByteArray sensitivityJson(const SensitivityResult& result);
+// The JSON object of `sensitivity --json`: span, years, escalation, the units measured
+// (number and name), factors and break-even.
+QByteArray sensitivityJson(const ProjectRecord& rec, const SensitivityResult& result);
+
+// The JSON object of `overview --json`: the options, units, total, comparisons and the
+// alternative with the lowest LCC; figures unrounded, shared ones under `lcc`'s keys.
+QByteArray overviewJson(const Overview& overview);
 
 } // namespace lumora::report

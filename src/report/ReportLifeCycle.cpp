@@ -27,6 +27,12 @@ QJsonArray numbers(const std::vector<double>& values) {
 
 } // namespace
 
+std::vector<FieldOption> lifeCycleFieldOptions() {
+    return {{"--years", LifeCycleField::Years},
+            {"--escalation", LifeCycleField::Escalation},
+            {"--co2", LifeCycleField::Co2Factor}};
+}
+
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args) {
     return lifeCycleOptionsFrom(
         args.value("--years").value_or(QString::number(longestWriteOff(rec))),
@@ -34,7 +40,7 @@ LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArgumen
         args.value("--co2").value_or(QString()));
 }
 
-QByteArray lifeCycleJson(const LifeCycleResult& result) {
+QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result) {
     QJsonObject root;
     root.insert("years", result.options.years);
     root.insert("escalation", result.options.escalation);
@@ -42,6 +48,7 @@ QByteArray lifeCycleJson(const LifeCycleResult& result) {
     QJsonArray units;
     for (const LifeCycleUnit& u : result.units) {
         QJsonObject o;
+        o.insert("name", lifeCycleUnitName(rec, result, u));
         o.insert("LCC", u.figures.lcc);
         o.insert("EAC", u.figures.eac);
         o.insert("CO2PerYear", optionalNumber(u.co2PerYear));
@@ -123,23 +130,16 @@ int reportLifeCycle(CommandContext& ctx) {
         ctx,
         QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
                        "KG_PER_KWH and --json"),
-        {{"--years", LifeCycleField::Years},
-         {"--escalation", LifeCycleField::Escalation},
-         {"--co2", LifeCycleField::Co2Factor}},
-        {QStringLiteral("--json")}, exitCode);
+        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
-
-    ProjectRecord rec;
-    if (!loadProject(args->path, rec, ctx.err))
-        return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
-    // Stored results are never used: without a calculation there are no figures.
-    if (!outcome.calculated)
-        return exitCodeFor(outcome);
+    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    if (!calculated)
+        return exitCode;
+    const ProjectRecord& rec = *calculated;
     const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args));
     if (args->has("--json")) {
-        const QByteArray text = lifeCycleJson(result);
+        const QByteArray text = lifeCycleJson(rec, result);
         ctx.out.write(text.constData(), text.size());
     } else {
         for (const QString& line : lifeCycleTableText(result, buildLifeCycleTable(rec, result)))

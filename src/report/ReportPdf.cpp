@@ -14,14 +14,17 @@ namespace lumora::report {
 namespace {
 
 const QString kPdfUsage = QStringLiteral(
-    "pdf takes one project file, -o OUT.pdf, and optionally --sections LIST and --outdoor");
+    "pdf takes one project file, -o OUT.pdf, and optionally --sections LIST, --years T, "
+    "--escalation PCT, --co2 KG_PER_KWH and --outdoor");
 
-// "summary,tables,inputs,chart" or any of them; false for an unknown or empty list.
+// "overview,summary,tables,inputs,chart" or any of them; false for an unknown or empty list.
 bool parseSections(const QString& list, print::PrintScope& scope) {
-    scope = {false, false, false, false};
+    scope = {false, false, false, false, false};
     const QStringList names = list.split(u',');
     for (const QString& name : names) {
-        if (name == QLatin1String("summary"))
+        if (name == QLatin1String("overview"))
+            scope.overview = true;
+        else if (name == QLatin1String("summary"))
             scope.summary = true;
         else if (name == QLatin1String("tables"))
             scope.tables = true;
@@ -38,37 +41,34 @@ bool parseSections(const QString& list, print::PrintScope& scope) {
 } // namespace
 
 int reportPdf(CommandContext& ctx) {
-    QString path, out;
-    bool outdoor = false;
-    print::PrintScope scope;
-    const QStringList& a = ctx.args;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] == QLatin1String("--outdoor")) {
-            outdoor = true;
-        } else if (a[i] == QLatin1String("-o") && i + 1 < a.size()) {
-            out = a[++i];
-        } else if (a[i] == QLatin1String("--sections") && i + 1 < a.size()) {
-            if (!parseSections(a[++i], scope))
-                return usageError(ctx, QStringLiteral("unknown section in '%1'").arg(a[i]));
-        } else if (a[i].startsWith(u'-') || !path.isEmpty()) {
-            return usageError(ctx, kPdfUsage);
-        } else {
-            path = a[i];
-        }
-    }
-    if (path.isEmpty() || out.isEmpty())
+    int exitCode = kExitOk;
+    std::vector<FieldOption> options{{"-o", std::nullopt}, {"--sections", std::nullopt}};
+    for (const FieldOption& o : lifeCycleFieldOptions())
+        options.push_back(o);
+    const auto args =
+        fieldArguments(ctx, kPdfUsage, options, {QStringLiteral("--outdoor")}, exitCode);
+    if (!args)
+        return exitCode;
+    const QString out = args->value("-o").value_or(QString());
+    if (out.isEmpty())
         return usageError(ctx, kPdfUsage);
+    print::PrintScope scope{true, true, true, true, true};
+    if (const auto sections = args->value("--sections");
+        sections && !parseSections(*sections, scope))
+        return usageError(ctx, QStringLiteral("unknown section in '%1'").arg(*sections));
 
-    ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err))
-        return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
     // Stored results are never printed: without a calculation there are no pages.
-    if (!outcome.calculated)
-        return exitCodeFor(outcome);
+    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    if (!calculated)
+        return exitCode;
+    const ProjectRecord& rec = *calculated;
     // The outdoor inputs are never saved with a project: the outdoor page shows empty ones.
     const OutdoorRecord empty;
-    print::PrintSource source{rec, outdoor, QFileInfo(path).absoluteFilePath(), {}};
+    print::PrintSource source{rec,
+                              args->has("--outdoor"),
+                              QFileInfo(args->path).absoluteFilePath(),
+                              {},
+                              lifeCycleOptionsOf(rec, *args)};
     source.outdoorRecords.fill(&empty);
     return writeOutputFile(ctx, out,
                            [&] { print::writePdf(out, scope, source, print::jobTitle(source)); });

@@ -39,11 +39,18 @@ QJsonValue caseJson(const SensitivityCase& c) {
 
 } // namespace
 
-QByteArray sensitivityJson(const SensitivityResult& result) {
+QByteArray sensitivityJson(const ProjectRecord& rec, const SensitivityResult& result) {
     QJsonObject root;
     root.insert("span", result.span);
     root.insert("years", result.options.years);
     root.insert("escalation", result.options.escalation);
+    // The units each case's "units" lists, in the same order; "name" below is a factor's.
+    QJsonArray units;
+    if (result.base.result)
+        for (const LifeCycleUnit& u : result.base.result->units)
+            units.append(QJsonObject{{"number", u.number},
+                                     {"name", lifeCycleUnitName(rec, *result.base.result, u)}});
+    root.insert("units", units);
     QJsonArray factors;
     for (const SensitivityRow& row : result.rows) {
         const SensitivityFactorInfo& info = sensitivityFactorInfo(row.factor);
@@ -100,7 +107,7 @@ int reportSensitivity(CommandContext& ctx) {
         }
     }
     if (json) {
-        const QByteArray text = sensitivityJson(result);
+        const QByteArray text = sensitivityJson(calculated, result);
         ctx.out.write(text.constData(), text.size());
     } else {
         for (const QString& line : sensitivityText(calculated, result))

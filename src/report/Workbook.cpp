@@ -212,11 +212,12 @@ public:
     void text(int row, int col, const QString& t, Style style = Style::Plain) {
         if (t.isEmpty() && style != Style::Input)
             return;
-        Book::check(
-            lib().worksheet_write_string(ws_, row, col, t.toUtf8().constData(), book_.format(style)));
+        Book::check(lib().worksheet_write_string(ws_, row, col, t.toUtf8().constData(),
+                                                 book_.format(style)));
     }
     void number(int row, int col, double v, const char* numberFormat, Style style) {
-        Book::check(lib().worksheet_write_number(ws_, row, col, v, book_.format(style, numberFormat)));
+        Book::check(
+            lib().worksheet_write_number(ws_, row, col, v, book_.format(style, numberFormat)));
     }
     // A formula with Lumora's value cached; a value that is not a finite number is cached as
     // an empty text, as the file format has no number for it.
@@ -225,15 +226,17 @@ public:
         const QByteArray text = (QLatin1Char('=') + f).toUtf8();
         lxw_format* fmt = book_.format(style, numberFormat);
         if (std::isfinite(cached))
-            Book::check(lib().worksheet_write_formula_num(ws_, row, col, text.constData(), fmt, cached));
+            Book::check(
+                lib().worksheet_write_formula_num(ws_, row, col, text.constData(), fmt, cached));
         else
-            Book::check(lib().worksheet_write_formula_str(ws_, row, col, text.constData(), fmt, ""));
+            Book::check(
+                lib().worksheet_write_formula_str(ws_, row, col, text.constData(), fmt, ""));
     }
     void textFormula(int row, int col, const QString& f, const QString& cached) {
         const QByteArray text = (QLatin1Char('=') + f).toUtf8();
         Book::check(lib().worksheet_write_formula_str(ws_, row, col, text.constData(),
-                                                book_.format(Style::Formula),
-                                                cached.toUtf8().constData()));
+                                                      book_.format(Style::Formula),
+                                                      cached.toUtf8().constData()));
     }
     void name(const QString& n, int row, int col) { book_.defineName(n, name_, row, col); }
     void height(int row, double h) { Book::check(lib().worksheet_set_row(ws_, row, h, nullptr)); }

@@ -5,7 +5,6 @@
 
 #include <QLibrary>
 
-
 namespace lumora::report {
 
 namespace {
@@ -25,9 +24,9 @@ Loaded load() {
         return result;
     }
     XlsxLibrary& f = result.functions;
-#define LUMORA_XLSX_RESOLVE(name)                                                              \
-    f.name = reinterpret_cast<decltype(f.name)>(library.resolve(#name));                      \
-    if (!f.name && result.failure.isEmpty())                                                   \
+#define LUMORA_XLSX_RESOLVE(name)                                                                  \
+    f.name = reinterpret_cast<decltype(f.name)>(library.resolve(#name));                           \
+    if (!f.name && result.failure.isEmpty())                                                       \
         result.failure = library.errorString();
     LUMORA_XLSX_FUNCTIONS(LUMORA_XLSX_RESOLVE)
 #undef LUMORA_XLSX_RESOLVE

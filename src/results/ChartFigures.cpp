@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ChartFigures.h"
 
+#include "core/NumberFormat.h"
 #include "results/BarChartLayout.h"
 #include "results/LifeCycleTable.h"
 
@@ -15,12 +16,8 @@ QString orNotShown(const std::optional<double>& amount) {
     return amount ? swedishKronor(*amount) : kNotShown;
 }
 
-QLocale swedish() {
-    return QLocale(QLocale::Swedish, QLocale::Sweden);
-}
-
 QString years(double value) {
-    return swedish().toString(value, 'f', 1) + QStringLiteral(" år");
+    return clientFigure(value, ClientUnit::Years);
 }
 
 } // namespace
@@ -28,7 +25,7 @@ QString years(double value) {
 QString swedishKronor(double amount) {
     if (!std::isfinite(amount))
         return kNotShown;
-    return swedish().toString(std::llround(amount)) + QStringLiteral(" kr");
+    return clientFigure(amount, ClientUnit::Kronor);
 }
 
 platform::FiguresTable barChartFigures(const ProjectRecord& rec) {
@@ -90,7 +87,8 @@ platform::FiguresTable tornadoFigures(const SensitivityResult& result,
                                       const QString& measureName) {
     platform::FiguresTable table;
     table.name = QStringLiteral("Känslighet: ") + measureName;
-    const QString span = swedish().toString(result.span, 'g', QLocale::FloatingPointShortest);
+    const QString span = QLocale(QLocale::Swedish, QLocale::Sweden)
+                             .toString(result.span, 'g', QLocale::FloatingPointShortest);
     table.description = QStringLiteral("Faktorerna med störst utslag först, ±%1 %").arg(span);
     table.columns = {QStringLiteral("Lågt fall (-%1 %)").arg(span), QStringLiteral("Basvärde"),
                      QStringLiteral("Högt fall (+%1 %)").arg(span)};

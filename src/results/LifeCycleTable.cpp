@@ -93,16 +93,6 @@ LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escal
     return o;
 }
 
-QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
-                          const LifeCycleUnit& unit) {
-    const auto s = rec.syst(unit.firstSystem);
-    const QString name = (result.comparative ? s.AltName() : s.Descr()).trimmed();
-    const QString base =
-        (result.comparative ? QStringLiteral("Alternativ %1") : QStringLiteral("System %1"))
-            .arg(unit.number);
-    return name.isEmpty() ? base : base + QStringLiteral(": ") + name;
-}
-
 LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result) {
     LifeCycleUnit total;
     total.number = 0;
@@ -144,12 +134,12 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
     };
 
     const int years = result.options.years;
-    row(QStringLiteral("Livscykelkostnad (LCC), kr"),
-        [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
-    row(kAnnuityLabel, [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
-    row(QStringLiteral("CO₂ per år, ton"),
+    row(kTermLcc, [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
+    // The LCC spread evenly over the period, not the annuity calculation's yearly cost.
+    row(evenYearlyCostTerm(years), [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
+    row(kTermCo2PerYear,
         [](const LifeCycleUnit& u) { return fixedOr(u.co2PerYear, 2, kCo2NotGiven); });
-    row(QStringLiteral("CO₂ under %1 år, ton").arg(years),
+    row(QStringLiteral("CO₂ under %1 år (ton)").arg(years),
         [](const LifeCycleUnit& u) { return fixedOr(u.co2Total, 2, kCo2NotGiven); });
 
     if (result.comparative) {
@@ -160,15 +150,15 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
                     return &c;
             return nullptr;
         };
-        row(QStringLiteral("Skillnad i LCC mot alternativ 1, kr"), [&](const LifeCycleUnit& u) {
+        row(kTermDeltaLcc, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             return c ? fixed(c->deltaLcc, 0) : QString();
         });
-        row(QStringLiteral("Diskonterad återbetalningstid, år"), [&](const LifeCycleUnit& u) {
+        row(kTermDiscountedPayback, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             return c ? fixedOr(c->discountedPayback, 1, kNotShown) : QString();
         });
-        row(QStringLiteral("Internränta på merinvesteringen, %"), [&](const LifeCycleUnit& u) {
+        row(kTermIrr, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
             if (!c)
                 return QString();
@@ -188,7 +178,7 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
                  (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
                               : kCo2NotGiven);
     lines << QString();
-    lines << fixedPitchTable(QString(), table);
+    lines << textTable(QString(), table);
     return lines;
 }
 
@@ -213,6 +203,40 @@ QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table) 
     lines << line(corner, table.columns);
     for (const auto& r : table.rows)
         lines << line(r.label, r.cells);
+    return lines;
+}
+
+namespace {
+
+bool fits(const QStringList& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.size() <= kTextWidth; });
+}
+
+} // namespace
+
+QStringList textTable(const QString& corner, const LifeCycleTable& table) {
+    QStringList lines = fixedPitchTable(corner, table);
+    if (fits(lines))
+        return lines;
+    if (!corner.isEmpty()) {
+        lines = QStringList{corner} + fixedPitchTable(QString(), table);
+        if (fits(lines))
+            return lines;
+        lines = QStringList{corner, QString()};
+    } else {
+        lines.clear();
+    }
+    for (qsizetype c = 0; c < table.columns.size(); ++c) {
+        if (c > 0)
+            lines << QString();
+        lines << table.columns[c];
+        for (const auto& r : table.rows) {
+            const QString cell = r.cells.value(c);
+            if (!cell.isEmpty())
+                lines << QStringLiteral("  ") + r.label + QStringLiteral(": ") + cell;
+        }
+    }
     return lines;
 }
 

@@ -4,6 +4,7 @@
 // the fields (the sensitivity span among them) and the table of figures per unit.
 
 #include "core/LifeCycleCost.h"
+#include "core/Overview.h" // the terms its rows are labelled with
 #include "core/ProjectRecord.h"
 
 #include <QString>
@@ -45,16 +46,6 @@ takenLifeCycleOptions(const QString& years, const QString& escalation, const QSt
 LifeCycleOptions lifeCycleOptionsFrom(const QString& years, const QString& escalation,
                                       const QString& co2Factor);
 
-// The unit's column heading: "System 1" or "Alternativ 2", with the description of the
-// system or the name of the alternative after a colon when there is one.
-QString lifeCycleUnitName(const ProjectRecord& rec, const LifeCycleResult& result,
-                          const LifeCycleUnit& unit);
-
-// The heading of the column that adds up the systems of a normal project, and the label of
-// the row of equivalent yearly costs (the LCC spread over the period by the annuity factor).
-inline const QString kLifeCycleTotal = QStringLiteral("Totalt");
-inline const QString kAnnuityLabel = QStringLiteral("Annuitet (kr/år)");
-
 // The sum of every unit: figures, and CO2 when every unit has it.
 LifeCycleUnit lifeCycleTotal(const LifeCycleResult& result);
 
@@ -77,5 +68,14 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
 // A table as fixed-pitch text lines: a heading line with `corner` over the label column and
 // the column names, then one line per row, the cells right-aligned under their names.
 QStringList fixedPitchTable(const QString& corner, const LifeCycleTable& table);
+
+// The widest line of the text the report tool prints.
+inline constexpr int kTextWidth = 100;
+
+// The table as fixedPitchTable lays it out when every line fits within kTextWidth columns.
+// Otherwise the corner goes on a line of its own above the table, and when the table is still
+// too wide each column becomes a block: its name, then one "  label: cell" line per row with
+// a cell, the blocks apart by an empty line.
+QStringList textTable(const QString& corner, const LifeCycleTable& table);
 
 } // namespace lumora

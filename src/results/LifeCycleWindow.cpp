@@ -84,17 +84,6 @@ void markField(FilteredEdit* edit, const QString& refusal) {
     edit->setAccessibleDescription(refusal);
 }
 
-// The height of the drawn line of C(t) at a time between two whole years: the running costs
-// of a year build up over it, a new installation is a step at its instant.
-double drawnCumulativeAt(const LifeCycleFigures& f, double t) {
-    const auto& c = f.cumulative;
-    const auto year = std::size_t(std::floor(t));
-    if (year + 1 >= c.size())
-        return c.back();
-    const double end = c[year + 1] - f.steps[year + 1];
-    return c[year] + (end - c[year]) * (t - double(year));
-}
-
 } // namespace
 
 std::unique_ptr<QSettings> LifeCycleWindow::optionsFile() {
@@ -478,6 +467,18 @@ void LifeCycleWindow::checkFieldOnExit(FilteredEdit* edit) {
         return;
     if (const QString refusal = refusalOf(edit); !refusal.isEmpty())
         refuseField(edit, refusal);
+}
+
+LifeCycleOptions LifeCycleWindow::openingOptions(const ProjectRecord& rec) {
+    // The constructor's first field values, as options.
+    const GivenValues& given = givenValues();
+    const double rise = settingsRecord().EnergyPriceRise();
+    const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
+    return lifeCycleOptionsFrom(
+        given.years.value_or(QString::number(longestWriteOff(rec))),
+        given.escalation.value_or(
+            formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)),
+        lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2 : QString());
 }
 
 } // namespace lumora

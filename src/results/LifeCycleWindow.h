@@ -58,6 +58,9 @@ public:
     // Forgets the period, increase and span given in this run (the emission factor stays in
     // the options file): the next window starts from the defaults.
     static void forgetGivenValues();
+    // The period, increase and emission factor a window on `rec` opens with (and shows while
+    // its fields hold values it takes), by the rule above.
+    static LifeCycleOptions openingOptions(const ProjectRecord& rec);
 
     // Asks for the printer (a dialog over `parent`) and runs `paint` on it as one job named
     // `title`; installed by the printing commands. Until one is installed the print button

@@ -111,7 +111,7 @@ QStringList sensitivityText(const ProjectRecord& rec, const SensitivityResult& r
     for (const SensitivityChoice& choice : sensitivityChoices(rec, *result.base.result)) {
         lines << QString();
         LifeCycleTable table = buildSensitivityTable(result, choice.measure);
-        lines << fixedPitchTable(choice.label + QStringLiteral(", kr"), table);
+        lines << textTable(choice.label + QStringLiteral(", kr"), table);
     }
     const QStringList breakEven = breakEvenLines(result);
     if (!breakEven.isEmpty())

@@ -3,6 +3,7 @@
 // accessibility interfaces in process: every control the keyboard reaches has a name, every
 // window reads as a window, every chart reads as a table of its figures, and Tab leaves every
 // table.
+#include "core/NumberFormat.h"
 #include "CommandFixture.h"
 
 #include "app/SplashWindow.h"
@@ -209,7 +210,7 @@ void AccessibilityTest::chartsReadAsTablesOfTheirFigures() {
     QCOMPARE(barTable->columnDescription(4), QStringLiteral("Totalt"));
     const double total = projectRecord().alt(2).TotalCost();
     QCOMPARE(barTable->cellAt(1, 4)->text(QAccessible::Name),
-             QLocale(QLocale::Swedish).toString(qRound64(total)) + QStringLiteral(" kr"));
+             clientFigure(total, ClientUnit::Kronor));
 
     auto* lifeCycle = f.form->mdiArea->findChild<LifeCycleWindow*>();
     QAccessibleInterface* curve = QAccessible::queryAccessibleInterface(lifeCycle->chartView);
@@ -220,7 +221,7 @@ void AccessibilityTest::chartsReadAsTablesOfTheirFigures() {
     QCOMPARE(curve->tableInterface()->rowDescription(years), QStringLiteral("År %1").arg(years));
     const double last = lifeCycle->result().units[1].figures.cumulative.back();
     QCOMPARE(curve->tableInterface()->cellAt(years, 1)->text(QAccessible::Name),
-             QLocale(QLocale::Swedish).toString(qRound64(last)) + QStringLiteral(" kr"));
+             clientFigure(last, ClientUnit::Kronor));
     // A shorter period: the table follows the curve.
     lifeCycle->yearsEdit->setText(QStringLiteral("5"));
     QCOMPARE(curve->tableInterface()->rowCount(), 6);

@@ -198,21 +198,53 @@ TEST(FmtInt, RightAlignsPlainDigits) {
     EXPECT_EQ(formatInt(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(FmtSwedish, GroupsThousandsWithADecimalComma) {
+// Client figures: "\u00a0" is the no-break space between groups and before the unit,
+// "\u2212" the minus sign.
+TEST(ClientFigure, GroupsThousandsWithADecimalCommaAndTheUnitAfter) {
     const struct {
         double value;
-        int decimals;
-        const char* text; // "_" for the no-break space
+        ClientUnit unit;
+        const char16_t* text;
     } cases[] = {
-        {0, 2, "0,00"},          {999, 0, "999"},        {1000, 0, "1_000"},
-        {1234.5, 2, "1_234,50"}, {123456, 0, "123_456"}, {-1234567.89, 1, "-1_234_567,9"},
-        {0.125, 2, "0,13"},      {-999.5, 0, "-1_000"},
+        {1758000, ClientUnit::Kronor, u"1\u00a0758\u00a0000\u00a0kr"},
+        {1.6, ClientUnit::KronorPerKwh, u"1,60\u00a0kr/kWh"},
+        {6.45, ClientUnit::Years, u"6,5\u00a0år"}, // 6.4500000000000001776...: up
+        {5.5, ClientUnit::Percent, u"5,5\u00a0%"},
+        {999.5, ClientUnit::KronorPerYear, u"1\u00a0000\u00a0kr/år"}, // the carry makes a group
+        {-12345.5, ClientUnit::Kronor, u"\u221212\u00a0346\u00a0kr"},
+        {-0.004, ClientUnit::Tonnes, u"0,00\u00a0ton"}, // rounds to zero: no minus
+        {123, ClientUnit::KwhPerYear, u"123\u00a0kWh/år"},
+        {1234, ClientUnit::Kwh, u"1\u00a0234\u00a0kWh"},
+        {0.05, ClientUnit::KgPerKwh, u"0,050\u00a0kg CO₂-ekv/kWh"},
+        {3000, ClientUnit::HoursPerYear, u"3\u00a0000\u00a0h/år"},
+        {1234567.891, ClientUnit::TonnesPerYear, u"1\u00a0234\u00a0567,89\u00a0ton/år"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(formatSwedish(c.value, c.decimals),
-                  QString::fromUtf8(c.text).replace(u'_', QChar(0x00A0)));
+        EXPECT_EQ(clientFigure(c.value, c.unit), QString::fromUtf16(c.text));
     }
+}
+
+TEST(SwedishNumber, HasFormatFixedsDigitsInGroups) {
+    // The same rounding as formatFixed: only the separators differ.
+    std::mt19937_64 random(20260301);
+    std::uniform_real_distribution<double> magnitude(-9, 12);
+    for (int i = 0; i < 3000; ++i) {
+        const double v = (i % 2 ? -1 : 1) * std::pow(10.0, magnitude(random));
+        for (const int decimals : {0, 1, 2}) {
+            const QString text = swedishNumber(v, decimals);
+            QString plain = text;
+            plain.remove(QChar(0x00A0)).replace(u',', u'.').replace(QChar(0x2212), u'-');
+            ASSERT_EQ(plain, formatFixed(v, 0, decimals)) << text.toStdString();
+            // Groups of three whole digits, the first of one to three.
+            const QString whole = text.section(u',', 0, 0).remove(QChar(0x2212));
+            const QStringList groups = whole.split(QChar(0x00A0));
+            ASSERT_LE(groups.first().size(), 3);
+            for (qsizetype g = 1; g < groups.size(); ++g)
+                ASSERT_EQ(groups[g].size(), 3) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(swedishNumber(std::numeric_limits<double>::infinity(), 0), "INF");
 }
 
 TEST(RoundCoord, NearestWithHalvesToEven) {

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("luminaire info") << 903 << "armaturinfo.html"
                                         << "F2";
         QTest::newRow("life-cycle window") << 904 << "livscykel.html"
-                                           << "Annuitet (kr/år)";
+                                           << "Jämn årskostnad över T år (kr/år)";
         QTest::newRow("life-cycle menu item") << 35 << "livscykel.html"
                                               << "Totalt";
         QTest::newRow("print preview") << 905 << "forhandsgranska.html"

@@ -7,10 +7,12 @@
 #include "core/SessionState.h"
 #include "platform/testing/Doubles.h"
 #include "print/PrintCommands.h"
+#include "results/LifeCycleWindow.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTest>
 
 namespace lumora::print {
@@ -35,6 +37,8 @@ private slots:
         s.setPrintTables(true);
         s.setPrintInputs(true);
         s.setPrintChart(true);
+        // The client's overview as on a first run: checked.
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(PrintCommands::kOverviewKey));
         services.dialogs.answer(QDialog::Accepted);
 
         const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
@@ -58,10 +62,10 @@ private slots:
                 return false;
             }(),
             60000);
-        // Five systems in three alternatives: summary, two pages of tables, inputs, chart. The
+        // Five systems in three alternatives: overview, summary, two pages of tables, inputs, chart. The
         // file may still be growing: it is read until it is whole.
         QTRY_COMPARE_WITH_TIMEOUT(testing::pdfInfo(written, QStringLiteral("Pages")),
-                                  QStringLiteral("5"), 30000);
+                                  QStringLiteral("6"), 30000);
         // cups-pdf keeps the job's title in PostScript string brackets.
         const QString title = testing::pdfInfo(written, QStringLiteral("Title"));
         QVERIFY2(title == QStringLiteral("Lumora - Skola") ||

@@ -188,7 +188,7 @@ TEST_P(PrintedPageGeometry, TextsStandClearAndFiguresApartWithinThePage) {
     const JobCase& c = GetParam();
     const ProjectRecord rec = sixWideUnits(c.comparative);
     const auto outdoor = wideOutdoorRecords();
-    PrintSource source{rec, c.outdoor, QStringLiteral("/hem/åsa/Vägbelysning.LM1"), {}};
+    PrintSource source{rec, c.outdoor, QStringLiteral("/hem/åsa/Vägbelysning.LM1"), {}, {}};
     for (size_t n = 0; n < 6; ++n)
         source.outdoorRecords[n] = &outdoor[n];
     RecordingDevice device;

@@ -69,7 +69,7 @@ TEST(PrintedPdf, FiguresReadAsThemselvesBesideWholeLabels) {
     std::array<OutdoorRecord, 6> outdoor{};
     outdoor[1].FoundationSetCost = outdoor[3].CableLayPerM = 17460000;
     outdoor[2].FoundationSetCost = outdoor[4].CableLayPerM = 1940000;
-    PrintSource source{rec, true, QStringLiteral("/hem/per/Skola.LM1"), {}};
+    PrintSource source{rec, true, QStringLiteral("/hem/per/Skola.LM1"), {}, {}};
     for (size_t n = 0; n < 6; ++n)
         source.outdoorRecords[n] = &outdoor[n];
     QTemporaryDir dir;

@@ -174,7 +174,11 @@ int clearTablesAndClose(QDialog& d, Qt::Key closeKey) {
 class PrintCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { projectRecord() = testfix::normalProject(); }
+    void init() {
+        projectRecord() = testfix::normalProject();
+        // The overview's box as on a first run: checked.
+        LifeCycleWindow::optionsFile()->remove(QLatin1String(PrintCommands::kOverviewKey));
+    }
 
     void scopeDialogLooksAsSpecified() {
         PrintScopeDialog d;
@@ -182,6 +186,7 @@ private slots:
         const auto text = [&d](const char* name) {
             return child<QAbstractButton>(&d, QString::fromLatin1(name))->text();
         };
+        QCOMPARE(text("overviewBox"), QStringLiteral("Sammanfattning för beställare"));
         QCOMPARE(text("summaryBox"), QStringLiteral("Sammanfattning av resultat"));
         QCOMPARE(text("tablesBox"), QStringLiteral("Resultat i tabellform"));
         QCOMPARE(text("inputsBox"), QStringLiteral("Indata i tabellform"));
@@ -204,7 +209,7 @@ private slots:
         QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("flagsCopied");
         QTest::addColumn<int>("pages"); // of the written file; 0: none written
-        QTest::newRow("ok") << int(Qt::Key_Return) << true << true << 3;
+        QTest::newRow("ok") << int(Qt::Key_Return) << true << true << 4; // overview first
         QTest::newRow("cancel") << int(Qt::Key_Escape) << true << true << 0;
         QTest::newRow("failedJob") << int(Qt::Key_Return) << false << false << 0;
     }
@@ -244,6 +249,57 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // The overview's box is checked until the user clears it; the choice is kept in the
+    // program's options file, not in the settings record, and holds in the next run.
+    void overviewChoiceIsKeptInTheOptionsFile() {
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        setScopeFlags(true);
+        const SettingsRecord before = settingsRecord();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ut.pdf"));
+        services.files.saveAnswers.push_back(path);
+        bool firstChecked = false;
+        services.dialogs.scripts.push_back([&firstChecked](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return -1;
+            auto* box = child<QCheckBox>(&d, QStringLiteral("overviewBox"));
+            firstChecked = box->isChecked();
+            // The first box in the tab order, before "Sammanfattning av resultat".
+            child<QCheckBox>(&d, QStringLiteral("summaryBox"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            const bool cleared = QApplication::focusWidget() == box && !box->isChecked();
+            d.hide();
+            return cleared ? int(QDialog::Accepted) : -1;
+        });
+        PrintCommands commands;
+        commands.setChoice({QString(), QPageSize::A4});
+        QWidget parent;
+        platform::runCommand([&] { commands.print(&parent); });
+        QVERIFY(firstChecked);
+        QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("4"));
+        QVERIFY(!pdfText(path).contains(QStringLiteral("SAMMANFATTNING")));
+        QCOMPARE(LifeCycleWindow::optionsFile()
+                     ->value(QLatin1String(PrintCommands::kOverviewKey))
+                     .toBool(),
+                 false);
+        QVERIFY(settingsRecord().bytes() == before.bytes());
+
+        // A new dialog (the next run) starts from the kept choice.
+        bool nextChecked = true;
+        services.dialogs.scripts.push_back([&nextChecked](QDialog& d) {
+            nextChecked = child<QCheckBox>(&d, QStringLiteral("overviewBox"))->isChecked();
+            return int(QDialog::Rejected);
+        });
+        PrintCommands next;
+        platform::runCommand([&] { next.print(&parent); });
+        QVERIFY(!nextChecked);
     }
 
     void aPrinterThatIsGoneIsReportedAndNothingElseChanges() {
@@ -412,7 +468,7 @@ private slots:
         if (writable) {
             QCOMPARE(result, int(QDialog::Accepted));
             QVERIFY(services.messages.texts.isEmpty());
-            QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("4"));
+            QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("5"));
             QCOMPARE(pdfInfo(path, QStringLiteral("Title")),
                      QStringLiteral("Lumora - Kontorshus Norr"));
         } else {
@@ -468,7 +524,7 @@ private slots:
         QVERIFY2(pdfInfo(path, QStringLiteral("Page size")).contains(QStringLiteral("(A5)")),
                  qPrintable(pdfInfo(path, QStringLiteral("Page size"))));
         const QString text = pdfText(path);
-        QVERIFY2(text.contains(QStringLiteral("Annuitet (kr/år)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Jämn årskostnad över")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Projekt: Kontorshus Norr")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Diskonterad ackumulerad kostnad")),
                  qPrintable(text));
@@ -525,7 +581,7 @@ private slots:
         QCOMPARE(services.dialogs.shown,
                  (QStringList{QStringLiteral("PrnDlg"), QStringLiteral("PrintPreviewDialog")}));
         QVERIFY(services.messages.texts.isEmpty());
-        QCOMPARE(previewPages, 4);
+        QCOMPARE(previewPages, 5); // the overview and the four sections
         QVERIFY(services.files.saveAnswers.empty());
     }
 };

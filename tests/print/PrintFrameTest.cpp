@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Printers, FontRule,
                          });
 
 PrintSource sourceOf(const ProjectRecord& rec, bool outdoor = false) {
-    return PrintSource{rec, outdoor, QStringLiteral("/hem/åsa/Kontor.LM1"), {}};
+    return PrintSource{rec, outdoor, QStringLiteral("/hem/åsa/Kontor.LM1"), {}, {}};
 }
 
 TEST(PageFrame, HeadAtTwoPageNumbersAndFoot) {

@@ -106,10 +106,37 @@ TEST_F(ReportLifeCycle, TextShowsTheWindowsFigures) {
     const QString text = QString::fromStdString(o.out);
     EXPECT_TRUE(text.startsWith("Livscykelkostnad\nAnalysperiod: 20 år\n")) << o.out;
     EXPECT_TRUE(text.contains("Emissionsfaktor: ej angivet\n")) << o.out;
-    EXPECT_TRUE(text.contains(QRegularExpression("Diskonterad återbetalningstid, år +9\\.6\\n")))
+    // The even yearly cost is named so that it is never taken for the annuity.
+    EXPECT_TRUE(text.contains(QRegularExpression("\\nJämn årskostnad över 20 år \\(kr/år\\) +\\d")))
         << o.out;
-    EXPECT_TRUE(text.contains(QRegularExpression("CO₂ per år, ton +ej angivet +ej angivet\\n")))
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("Diskonterad återbetalningstid \\(år\\) +9\\.6\\n")))
         << o.out;
+    EXPECT_TRUE(text.contains(QRegularExpression("CO₂ \\(ton/år\\) +ej angivet +ej angivet\\n")))
+        << o.out;
+}
+
+TEST_F(ReportLifeCycle, UnitsAreNamedAndLongNamesKeepTheTextWithin100Columns) {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.header().setSystNo(4);
+    rec.header().setAltNo(4);
+    for (int i = 1; i <= 4; ++i) {
+        testutil::setExampleSystem(rec.syst(i));
+        rec.syst(i).setAlternative(i);
+        rec.syst(i).setAltName(QStringLiteral("Armaturbyte etapp %1 norr").arg(i));
+    }
+    const QString p = file(rec);
+    const Outcome j = run({"lcc", p, "--json"});
+    ASSERT_EQ(j.code, kExitOk) << j.err;
+    EXPECT_EQ(j.json()["units"].toArray()[3].toObject()["name"].toString(),
+              QStringLiteral("Alternativ 4: Armaturbyte etapp 4 norr"));
+    const Outcome t = run({"lcc", p});
+    ASSERT_EQ(t.code, kExitOk) << t.err;
+    const QStringList lines = QString::fromStdString(t.out).split(u'\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 100) << line.toStdString();
+    // Four such columns do not fit side by side: a block per unit.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Alternativ 4: Armaturbyte etapp 4 norr"))) << t.out;
 }
 
 TEST_F(ReportLifeCycle, WrongOptionsAreUsageErrors) {

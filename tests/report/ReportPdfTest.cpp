@@ -3,6 +3,7 @@
 // pdftotext, the section option, and a failed write that leaves the old file intact.
 #include "../print/PdfCheck.h"
 #include "GuiTestEnvironment.h"
+#include "CoreTestUtil.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
 #include "report/Report.h"
@@ -41,15 +42,17 @@ protected:
 TEST_F(ReportPdf, AllSectionsOfAComparativeProjectComeBackAsText) {
     const QString out = dir_.filePath(QStringLiteral("ut.pdf"));
     ASSERT_EQ(run({QStringLiteral("pdf"), project_, QStringLiteral("-o"), out}), 0) << err_.str();
-    // Five systems in three alternatives push the cost breakdown onto a page of its own.
-    EXPECT_EQ(pdfInfo(out, QStringLiteral("Pages")), QStringLiteral("5"));
+    // The overview first; five systems in three alternatives push the cost breakdown onto a
+    // page of its own.
+    EXPECT_EQ(pdfInfo(out, QStringLiteral("Pages")), QStringLiteral("6"));
     EXPECT_TRUE(pdfInfo(out, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
     // pdftotext places words by their positions: runs of blanks do not come back exactly.
     const QString text = pdfText(out).simplified();
     // Labels with Swedish letters, headings, and values with their column layout.
     for (const char* expected : {"RESULTAT FRÅN EKONOMIKALKYL",
                                  "Sida: 1",
-                                 "Sida: 5",
+                                 "Sida: 6",
+                                 "SAMMANFATTNING",
                                  "SAMMANSTÄLLNING AV KOSTNADER",
                                  "Kalkylalternativ nr:",
                                  "Annuitetsberäkning",
@@ -71,6 +74,34 @@ TEST_F(ReportPdf, AllSectionsOfAComparativeProjectComeBackAsText) {
                                  "Skola.LM1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected).simplified())) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("FÖRUTSÄTTNINGAR FÖR UTOMHUSKALKYL")));
+}
+
+TEST_F(ReportPdf, TheOverviewWithTheOptionsOfLcc) {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.syst(2).setAltName(QStringLiteral("LED"));
+    writeProjectFile(project_, rec);
+    const QString out = dir_.filePath(QStringLiteral("ut.pdf"));
+    ASSERT_EQ(
+        run({QStringLiteral("pdf"), project_, QStringLiteral("-o"), out,
+             QStringLiteral("--sections"), QStringLiteral("overview"), QStringLiteral("--years"),
+             QStringLiteral("25"), QStringLiteral("--co2"), QStringLiteral("0.05")}),
+        0)
+        << err_.str();
+    EXPECT_EQ(pdfInfo(out, QStringLiteral("Pages")), QStringLiteral("1"));
+    // simplified() turns the no-break spaces into plain ones.
+    const QString text = pdfText(out).simplified();
+    for (const char* expected :
+         {"SAMMANFATTNING", "Alternativ 2", "LED", "Investering (kr) 17 000 kr 23 000 kr",
+          "Återbetalningstid (år) 6,5 år", "Livscykelkostnad, LCC över 25 år (kr)",
+          "Minskade CO₂-utsläpp under 25 år (ton)", "Lägst livscykelkostnad över 25 år har",
+          "Förutsättningar", "Tid som kalkylen omfattar: 25 år", "Kalkylränta: 8,0 %",
+          "Beräkningsfaktor för klimatpåverkan: 0,050 kg CO₂-ekv/kWh"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("SAMMANSTÄLLNING")));
+    EXPECT_EQ(run({QStringLiteral("pdf"), project_, QStringLiteral("-o"), out,
+                   QStringLiteral("--years"), QStringLiteral("0")}),
+              report::kExitUsage);
 }
 
 TEST_F(ReportPdf, SectionsAndOutdoorChooseThePages) {

@@ -115,6 +115,30 @@ TEST_F(ReportSensitivity, TextShowsTablesAndTheBreakEvenPrice) {
         << o.out;
 }
 
+// Units are named in the JSON as the window heads them, and long names keep the text within
+// 100 columns.
+TEST_F(ReportSensitivity, UnitNamesInJsonAndTextWithin100Columns) {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.syst(1).setAltName(QStringLiteral("Befintliga lysrörsarmaturer"));
+    rec.syst(2).setAltName(QStringLiteral("Nya LED-paneler med närvaro"));
+    const QString p = file(rec);
+    const Outcome j = run({"sensitivity", p, "--json"});
+    ASSERT_EQ(j.code, kExitOk) << j.err;
+    const QJsonArray units = j.json()["units"].toArray();
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_EQ(units[1].toObject()["number"].toInt(), 2);
+    EXPECT_EQ(units[1].toObject()["name"].toString(),
+              QStringLiteral("Alternativ 2: Nya LED-paneler med närvaro"));
+    const Outcome t = run({"sensitivity", p});
+    ASSERT_EQ(t.code, kExitOk) << t.err;
+    const QStringList lines = QString::fromStdString(t.out).split(u'\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 100) << line.toStdString();
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("ΔLCC för Alternativ 2: Nya LED-paneler med närvaro mot alternativ 1, kr")))
+        << t.out;
+}
+
 TEST_F(ReportSensitivity, WrongArgumentsAndUnreadableFiles) {
     const QString p = file(testutil::exampleProject());
     const QStringList bad[] = {

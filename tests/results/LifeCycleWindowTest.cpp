@@ -5,6 +5,7 @@
 #include "CoreTestUtil.h"
 #include "core/CostCalculation.h"
 #include "core/NumberFormat.h"
+#include "core/Overview.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "platform/testing/Doubles.h"
@@ -101,11 +102,9 @@ private slots:
         QCOMPARE(w.resultTable->horizontalHeaderItem(1)->text(),
                  QStringLiteral("Alternativ 2: LED"));
         const LifeCycleResult r = calculateLifeCycle(projectRecord(), {25, 2, std::nullopt});
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 1),
-                 formatFixed(r.units[1].figures.lcc, 0, 0));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 0), kCo2NotGiven);
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Skillnad i LCC mot alternativ 1, kr"), 0),
-                 QString());
+        QCOMPARE(cell(w.resultTable, kTermLcc, 1), formatFixed(r.units[1].figures.lcc, 0, 0));
+        QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0), kCo2NotGiven);
+        QCOMPARE(cell(w.resultTable, kTermDeltaLcc, 0), QString());
     }
 
     void typedFieldsRecalculateAtOnce() {
@@ -138,14 +137,13 @@ private slots:
         QTest::keyClick(w.co2Edit, Qt::Key_Tab);
         QVERIFY(services.messages.texts.isEmpty());
         const LifeCycleResult r = calculateLifeCycle(projectRecord(), {30, 3.5, 0.05});
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 0),
-                 formatFixed(r.units[0].figures.lcc, 0, 0));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Annuitet (kr/år)"), 1),
+        QCOMPARE(cell(w.resultTable, kTermLcc, 0), formatFixed(r.units[0].figures.lcc, 0, 0));
+        QCOMPARE(cell(w.resultTable, evenYearlyCostTerm(30), 1),
                  formatFixed(r.units[1].figures.eac, 0, 0));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 0), QStringLiteral("0.09"));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ under 30 år, ton"), 0),
+        QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0), QStringLiteral("0.09"));
+        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ under 30 år (ton)"), 0),
                  QStringLiteral("2.70"));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Diskonterad återbetalningstid, år"), 1),
+        QCOMPARE(cell(w.resultTable, kTermDiscountedPayback, 1),
                  formatFixed(*r.comparisons[0].discountedPayback, 0, 1));
         w.close();
     }
@@ -218,7 +216,7 @@ private slots:
         QCOMPARE(w.result().units[0].figures.lcc, shown.units[0].figures.lcc);
         QCOMPARE(w.result().units[0].co2PerYear, shown.units[0].co2PerYear);
         QCOMPARE(w.chartView->chart()->title(), QStringLiteral("Diskonterad ackumulerad kostnad"));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 0),
+        QCOMPARE(cell(w.resultTable, kTermLcc, 0),
                  formatFixed(shown.units[0].figures.lcc, 0, 0));
         QTest::keyClick(edit, Qt::Key_Tab);
         QTest::qWait(10);
@@ -303,13 +301,13 @@ private slots:
         {
             LifeCycleWindow w;
             QCOMPARE(w.co2Edit->text(), QStringLiteral("0.12"));
-            QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 0),
+            QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0),
                      QStringLiteral("0.22")); // 1800 kWh * 0.12
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             // Cleared: no factor given, and none kept.
             typeInto(w.co2Edit, QString());
-            QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 0), kCo2NotGiven);
+            QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0), kCo2NotGiven);
             w.close();
         }
         QVERIFY(!LifeCycleWindow::optionsFile()->contains(
@@ -374,11 +372,11 @@ private slots:
                  QStringLiteral("System 2: Korridor"));
         QCOMPARE(w.resultTable->horizontalHeaderItem(2)->text(), QStringLiteral("Totalt"));
         const auto& u = w.result().units;
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Livscykelkostnad (LCC), kr"), 2),
+        QCOMPARE(cell(w.resultTable, kTermLcc, 2),
                  formatFixed(u[0].figures.lcc + u[1].figures.lcc, 0, 0));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("Annuitet (kr/år)"), 2),
+        QCOMPARE(cell(w.resultTable, evenYearlyCostTerm(w.result().options.years), 2),
                  formatFixed(u[0].figures.eac + u[1].figures.eac, 0, 0));
-        QCOMPARE(cell(w.resultTable, QStringLiteral("CO₂ per år, ton"), 2), kCo2NotGiven);
+        QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 2), kCo2NotGiven);
         // One system alone needs no total.
         projectRecord() = calculatedComparative();
         projectRecord().header().setAltNo(1);

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumora-report overview: the client's overview, the figures of the printed section
+// "Sammanfattning", as text or as one JSON object.
+#include "report/Report.h"
+
+#include "core/Overview.h"
+#include "results/OverviewTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace lumora::report {
+
+namespace {
+
+QJsonValue optionalNumber(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonObject unitJson(const OverviewUnit& u) {
+    return QJsonObject{{"name", u.name},
+                       {"investment", u.investment},
+                       {"yearlyCost", u.yearlyCost},
+                       {"runningCost", u.runningCost},
+                       {"energyUse", u.energyUse},
+                       {"LCC", u.lcc},
+                       {"CO2PerYear", optionalNumber(u.co2PerYear)}};
+}
+
+QJsonObject comparisonJson(const OverviewComparison& c) {
+    return QJsonObject{
+        {"alternative", c.alternative},
+        {"extraInvestment", c.extraInvestment},
+        {"runningSaving", c.runningSaving},
+        {"energySaving", c.energySaving},
+        {"energySavingPercent", optionalNumber(c.energySavingPercent)},
+        {"payOff", optionalNumber(c.payOff)},
+        {"payOffVerdict", QString::fromLatin1(payOffVerdictName(c.payOffVerdict))},
+        {"DiscountedPayback", optionalNumber(c.discountedPayback)},
+        {"discountedPaybackVerdict",
+         QString::fromLatin1(discountedPaybackVerdictName(c.discountedPaybackVerdict))},
+        {"IRR", optionalNumber(c.irr)},
+        {"DeltaLCC", c.deltaLcc},
+        {"CO2Saving", optionalNumber(c.co2Saving)}};
+}
+
+} // namespace
+
+QByteArray overviewJson(const Overview& overview) {
+    QJsonObject root;
+    root.insert("years", overview.assumptions.years);
+    root.insert("escalation", overview.assumptions.escalation);
+    root.insert("co2Factor", optionalNumber(overview.assumptions.co2Factor));
+    QJsonArray units;
+    for (const OverviewUnit& u : overview.units)
+        units.append(unitJson(u));
+    root.insert("units", units);
+    root.insert("total", overview.total ? QJsonValue(unitJson(*overview.total)) : QJsonValue());
+    QJsonArray comparisons;
+    for (const OverviewComparison& c : overview.comparisons)
+        comparisons.append(comparisonJson(c));
+    root.insert("comparisons", comparisons);
+    root.insert("lowestLCC", overview.lowestLcc ? QJsonValue(*overview.lowestLcc) : QJsonValue());
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+int reportOverview(CommandContext& ctx) {
+    int exitCode = kExitOk;
+    const auto args = fieldArguments(
+        ctx,
+        QStringLiteral("overview takes one project file, --years T, --escalation PCT, --co2 "
+                       "KG_PER_KWH and --json"),
+        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
+    if (!args)
+        return exitCode;
+    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    if (!calculated)
+        return exitCode;
+    const ProjectRecord& rec = *calculated;
+    const Overview overview = calculateOverview(rec, lifeCycleOptionsOf(rec, *args));
+    if (args->has("--json")) {
+        const QByteArray text = overviewJson(overview);
+        ctx.out.write(text.constData(), text.size());
+    } else {
+        for (const QString& line : overviewText(rec, overview))
+            ctx.out << line.toStdString() << '\n';
+    }
+    ctx.out.flush();
+    return kExitOk;
+}
+
+} // namespace lumora::report
