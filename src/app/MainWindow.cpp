@@ -150,6 +150,7 @@ SplashWindow* MainWindow::showStartupSplash() {
     platform::runCommand([this] {
         startupSplash_ = new SplashWindow(this);
         startupSplash_->setAttribute(Qt::WA_DeleteOnClose);
+        platform::markClosesByItself(*startupSplash_);
         startupSplash_->showStartup();
     });
     return startupSplash_;

@@ -78,6 +78,18 @@ ModalInFront::~ModalInFront() {
         modal_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
 }
 
+namespace {
+constexpr char kClosesByItself[] = "lumoraClosesByItself";
+}
+
+void markClosesByItself(QWidget& window) {
+    window.setProperty(kClosesByItself, true);
+}
+
+bool closesByItself(const QWidget& window) {
+    return window.property(kClosesByItself).toBool();
+}
+
 int execDialog(QDialog& dialog) {
     // Without a runner nothing modal may run: the dialog counts as cancelled.
     if (auto* d = services().dialogs) {

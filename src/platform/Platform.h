@@ -107,6 +107,11 @@ private:
     bool raised_ = false;
 };
 
+// A window that goes away by itself (the start-up splash on its timer) never owns a message box
+// or a file dialog: they would go with it, under the user's hands.
+void markClosesByItself(QWidget& window);
+bool closesByItself(const QWidget& window);
+
 // Shorthands for the services in force.
 void showMessage(const QString& text);
 void beep();

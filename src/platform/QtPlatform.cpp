@@ -25,12 +25,11 @@ QPointer<QWidget>& mainWindow() {
 }
 
 // The window a modal box belongs to: the modal dialog in front, else the active window,
-// else the main window.
+// else the main window; never a window that closes by itself.
 QWidget* ownerWindow() {
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget* w = QApplication::activeWindow())
-        return w;
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && !closesByItself(*w))
+            return w;
     return mainWindow().data();
 }
 

@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -144,6 +146,35 @@ private slots:
         tip.show();
         const ModalInFront inFront(box);
         QVERIFY(!box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void messageOutlivesAWindowThatClosesByItself() {
+        // A start-up splash is active when the first message comes; it closes on its timer
+        // while the message is still up.
+        const Services saved = services();
+        QWidget main;
+        installQtServices(&main);
+        auto* splash = new QDialog;
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        markClosesByItself(*splash);
+        const QPointer<QDialog> splashAlive(splash);
+        splash->show();
+        splash->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(splash));
+        QPointer<QMessageBox> shown;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (splashAlive)
+                splashAlive->close();
+            QTimer::singleShot(0, [&] {
+                if (shown)
+                    shown->accept();
+            });
+        });
+        showMessage(QStringLiteral("Filen finns inte."));
+        services() = saved;
+        QVERIFY(!splashAlive);
+        QVERIFY(shown.isNull()); // answered and gone, not taken away with the splash
     }
 
     void closingDialogClearsItsHint() {
