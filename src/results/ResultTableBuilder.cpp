@@ -49,15 +49,67 @@ const QString kDashCell = QStringLiteral("--------");
 const QString kDashCellBlank = QStringLiteral(" -------");
 const QString kDashCellLast = QStringLiteral("       -");
 
-// Collects lines; the style set last stays in force, as in the text view it mirrors.
+// Collects lines; the style set last stays in force, as in the text view it mirrors. Rows of
+// figures in columns are kept until their section ends: a figure that fills its whole cell
+// would run into the one before it, so then every cell of the section is widened to leave a
+// blank before the widest such figure, and the columns stay aligned.
 class Writer {
 public:
     void style(const TextStyle& s) { style_ = s; }
-    void line(const QString& text = {}) { lines_.append({text, style_}); }
-    StyledLines take() { return std::move(lines_); }
+    void line(const QString& text = {}) { pending_.push_back({style_, text, {}, {}, Kind::Text}); }
+    // A label, one cell a column, the unit after the last.
+    void row(const QString& label, QStringList cells, const QString& unit) {
+        pending_.push_back({style_, label, std::move(cells), unit, Kind::Row});
+    }
+    // A rule under `columns` columns and a unit of `unitChars` characters.
+    void rule(int columns, int unitChars) {
+        pending_.push_back(
+            {style_, {}, QStringList(columns), QString(unitChars, u'-'), Kind::Rule});
+    }
+    void endSection() {
+        const int width = widenedCellWidth();
+        for (const Entry& e : pending_) {
+            QString text = e.text;
+            if (e.kind == Kind::Row) {
+                for (const QString& c : e.cells)
+                    text += c.trimmed().rightJustified(width);
+                text += e.unit;
+            } else if (e.kind == Kind::Rule) {
+                text =
+                    QString(kLabelWidth + width * int(e.cells.size()) + int(e.unit.size()), u'-');
+            }
+            lines_.append({text, e.style});
+        }
+        pending_.clear();
+    }
+    StyledLines take() {
+        endSection();
+        return std::move(lines_);
+    }
 
 private:
+    enum class Kind { Text, Row, Rule };
+    struct Entry {
+        TextStyle style;
+        QString text; // the whole line, or a row's label
+        QStringList cells;
+        QString unit;
+        Kind kind;
+    };
+    // A figure reaches its left neighbour only from the second cell on (the label ends in a
+    // blank); dashes stand for a missing figure and may fill their cell.
+    int widenedCellWidth() const {
+        qsizetype widest = 0;
+        for (const Entry& e : pending_)
+            for (qsizetype i = 1; i < e.cells.size(); ++i)
+                if (std::any_of(e.cells[i].cbegin(), e.cells[i].cend(),
+                                [](QChar ch) { return ch.isDigit(); }))
+                    widest = std::max(widest, e.cells[i].trimmed().size());
+        return widest < kCellWidth ? kCellWidth : int(widest) + 1;
+    }
+
     TextStyle style_ = bodyBlack();
+    std::vector<Entry> pending_;
     StyledLines lines_;
 };
 
@@ -81,23 +133,23 @@ Sums sumSystems(const ProjectRecord& rec) {
 }
 
 // Label, one cell per alternative 1..AltNo, unit.
-QString altRow(const ProjectRecord& rec, const QString& label,
-               const std::function<QString(const ConstAlternativeTotalsRef&)>& cellOf,
-               const QString& unit) {
-    QString row = label;
+void altRow(Writer& w, const ProjectRecord& rec, const QString& label,
+            const std::function<QString(const ConstAlternativeTotalsRef&)>& cellOf,
+            const QString& unit) {
+    QStringList cells;
     for (int k = 1; k <= alternativeCount(rec); ++k)
-        row += cellOf(rec.alt(k));
-    return row + unit;
+        cells << cellOf(rec.alt(k));
+    w.row(label, cells, unit);
 }
 
 // Label, one cell per system 1..SystNo, unit.
-QString systemRow(const ProjectRecord& rec, const QString& label,
-                  const std::function<QString(int, const ConstSystemRecordRef&)>& cellOf,
-                  const QString& unit) {
-    QString row = label;
+void systemRow(Writer& w, const ProjectRecord& rec, const QString& label,
+               const std::function<QString(int, const ConstSystemRecordRef&)>& cellOf,
+               const QString& unit) {
+    QStringList cells;
     for (int i = 1; i <= systemCount(rec); ++i)
-        row += cellOf(i, rec.syst(i));
-    return row + unit;
+        cells << cellOf(i, rec.syst(i));
+    w.row(label, cells, unit);
 }
 
 void costSummaryNormal(Writer& w, const Sums& s) {
@@ -119,38 +171,38 @@ void costSummaryNormal(Writer& w, const Sums& s) {
 void costSummaryComparative(Writer& w, const ProjectRecord& rec) {
     const int alts = alternativeCount(rec);
     const QString kr = QStringLiteral(" kr");
-    QString numbers = QStringLiteral("Kalkylalternativ nr:  ");
+    QStringList numbers;
     for (int k = 1; k <= alts; ++k)
-        numbers += cellInt(k);
-    w.line(numbers);
-    w.line(altRow(
-        rec, QStringLiteral("Installationskostnad: "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.InstallCost(), 0); }, kr));
+        numbers << cellInt(k);
+    w.row(QStringLiteral("Kalkylalternativ nr:  "), numbers, {});
+    altRow(
+        w, rec, QStringLiteral("Installationskostnad: "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.InstallCost(), 0); }, kr);
     w.line();
-    w.line(altRow(
-        rec, QStringLiteral("Kostnad kapital:      "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.CapitalCost(), 0); }, kr));
-    w.line(altRow(
-        rec, QStringLiteral("Kostnad energi:       "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.EnergyCost(), 0); }, kr));
-    w.line(altRow(
-        rec, QStringLiteral("Kostnad ljuskällor:   "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.LampCost(), 0); }, kr));
-    w.line(altRow(
-        rec, QStringLiteral("Kostnad underhåll:    "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.MaintCost(), 0); }, kr));
-    w.line(QString(25, u'-') + QStringLiteral("--------").repeated(alts));
-    w.line(altRow(
-        rec, QStringLiteral("Kostnad totalt:       "),
-        [](const ConstAlternativeTotalsRef& a) { return cell(a.TotalCost(), 0); }, kr));
+    altRow(
+        w, rec, QStringLiteral("Kostnad kapital:      "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.CapitalCost(), 0); }, kr);
+    altRow(
+        w, rec, QStringLiteral("Kostnad energi:       "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.EnergyCost(), 0); }, kr);
+    altRow(
+        w, rec, QStringLiteral("Kostnad ljuskällor:   "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.LampCost(), 0); }, kr);
+    altRow(
+        w, rec, QStringLiteral("Kostnad underhåll:    "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.MaintCost(), 0); }, kr);
+    w.rule(alts, 3);
+    altRow(
+        w, rec, QStringLiteral("Kostnad totalt:       "),
+        [](const ConstAlternativeTotalsRef& a) { return cell(a.TotalCost(), 0); }, kr);
     w.line();
     // Alternative 1 is the reference: its column stays empty.
-    QString payOff = QStringLiteral("Pay off (rel alt 1):          ");
+    QStringList payOff{kBlankCell};
     for (int k = 2; k <= alts; ++k) {
         const double years = rec.alt(k).PayOff();
-        payOff += years > 0 ? cell(years, 1) : kDashCellLast;
+        payOff << (years > 0 ? cell(years, 1) : kDashCellLast);
     }
-    w.line(payOff + QStringLiteral(" År"));
+    w.row(QStringLiteral("Pay off (rel alt 1):  "), payOff, QStringLiteral(" År"));
 }
 
 void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool comparative,
@@ -173,33 +225,33 @@ void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool compa
                    QStringLiteral(" m²"));
         }
     } else {
-        w.line(altRow(
-            rec, QStringLiteral("Installerad effekt:   "),
+        altRow(
+            w, rec, QStringLiteral("Installerad effekt:   "),
             [](const ConstAlternativeTotalsRef& a) { return cell(a.InstPower() / 1000, 2); },
-            QStringLiteral(" kW")));
-        w.line(altRow(
-            rec, QStringLiteral("Energiförbrukning:    "),
+            QStringLiteral(" kW"));
+        altRow(
+            w, rec, QStringLiteral("Energiförbrukning:    "),
             [](const ConstAlternativeTotalsRef& a) { return cell(a.EnergyUse(), 0); },
-            QStringLiteral(" kWh")));
+            QStringLiteral(" kWh"));
         if (!outdoor) {
             w.line();
-            w.line(altRow(
-                rec, QStringLiteral("Effekttäthet:         "),
+            altRow(
+                w, rec, QStringLiteral("Effekttäthet:         "),
                 [](const ConstAlternativeTotalsRef& a) {
                     return a.Area() > 0.1 ? cell(a.PowerDensity(), 2) : kDashCellBlank;
                 },
-                QStringLiteral(" W/m²")));
-            w.line(altRow(
-                rec, QStringLiteral("Energitäthet:         "),
+                QStringLiteral(" W/m²"));
+            altRow(
+                w, rec, QStringLiteral("Energitäthet:         "),
                 [area](const ConstAlternativeTotalsRef& a) {
                     return a.Area() > 0.1 ? cell(a.EnergyUse() / area, 2) : kDashCellBlank;
                 },
-                QStringLiteral(" kWh/m²")));
+                QStringLiteral(" kWh/m²"));
             w.line();
-            w.line(altRow(
-                rec, QStringLiteral("Belyst lokalyta:      "),
+            altRow(
+                w, rec, QStringLiteral("Belyst lokalyta:      "),
                 [](const ConstAlternativeTotalsRef& a) { return cell(a.Area(), 0); },
-                QStringLiteral(" m²")));
+                QStringLiteral(" m²"));
         }
     }
     w.line();
@@ -207,20 +259,20 @@ void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool compa
 
 void systemNumbering(Writer& w, const ProjectRecord& rec, bool comparative) {
     if (!comparative) {
-        QString row = QStringLiteral("Armatursystem:        ");
+        QStringList numbers;
         for (int i = 1; i <= systemCount(rec); ++i)
-            row += cellInt(i);
-        w.line(row);
+            numbers << cellInt(i);
+        w.row(QStringLiteral("Armatursystem:        "), numbers, {});
         return;
     }
-    QString groups = QStringLiteral("Kalkylalternativ:     ");
-    QString places = QStringLiteral("Armatursystem:        ");
+    QStringList groups;
+    QStringList places;
     for (const SystemPlace& p : systemPlaces(rec)) {
-        groups += p.groupStart ? cellInt(p.groupStart) : kBlankCell;
-        places += cellInt(p.position);
+        groups << (p.groupStart ? cellInt(p.groupStart) : kBlankCell);
+        places << cellInt(p.position);
     }
-    w.line(groups);
-    w.line(places);
+    w.row(QStringLiteral("Kalkylalternativ:     "), groups, {});
+    w.row(QStringLiteral("Armatursystem:        "), places, {});
 }
 
 void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor) {
@@ -230,7 +282,7 @@ void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outd
     const auto row = [&](const TextStyle& style, const QString& label,
                          const std::function<QString(int, Sys)>& cellOf, const QString& unit) {
         w.style(style);
-        w.line(systemRow(rec, label, cellOf, unit));
+        systemRow(w, rec, label, cellOf, unit);
     };
     const auto gap = [&] {
         w.style(bodyBlack());
@@ -410,6 +462,7 @@ StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor) {
             costSummaryNormal(w, sums);
     }
     powerAndArea(w, rec, sums, comparative, outdoor);
+    w.endSection();
 
     w.style(bodyBlack());
     w.line();

@@ -271,7 +271,9 @@ TEST(ReportArea, DensitiesNeedMoreThanOneTenthSquareMetre) {
         {0.11,
          {"Effekttäthet:         12654.55 W/m²",
           row("Effekttäthet:         ", {"10545.45", "2109.09"}, " W/m²")},
-         {row("Effekttäthet:         ", {"12.00", "6.00", "8.40"}, " W/m²"),
+         // At this area the energy densities fill their cells: every cell of the
+         // summary is widened by one so that they do not run together.
+         {"Effekttäthet:             12.00     6.00     8.40 W/m²",
           row("Effekttäthet:         ", repeat("2727.27", 5), " W/m²")},
          "Belyst lokalyta:             0 m²"},
         {0,
@@ -359,6 +361,15 @@ TEST(ReportCells, ValuesAtTheirLimits) {
         {"a wide value is never cut",
          [](ProjectRecord& r) { r.syst(1).setAnnuityFactor(123456.7891); },
          "Annuitetsfaktor:", "Annuitetsfaktor:      123456.789   0.139"},
+        {"a figure that fills a later cell widens every cell of its section",
+         [](ProjectRecord& r) {
+             r.syst(1).setInstallCost(0);
+             r.syst(2).setInstallCost(17460000);
+         },
+         "Installationskostnad:", "Installationskostnad:         0 17460000 kr"},
+        {"the label's blank keeps a full first cell apart",
+         [](ProjectRecord& r) { r.syst(1).setInstallCost(17460000); },
+         "Installationskostnad:", "Installationskostnad: 17460000    4400 kr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,6 +386,20 @@ TEST(ReportCells, NineDigitSumWidensTheSummary) {
     rec.syst(1).setInstallCost(123456789);
     EXPECT_EQ(linesStarting(buildResultTable(rec, false), "Installationskostnad:").first(),
               "Installationskostnad: 123461189 kr");
+}
+
+TEST(ReportCells, WidenedColumnsStayUnderTheirNumbers) {
+    // Every row of the section takes the widened cells, the numbering and the rule included.
+    ProjectRecord rec = comparativeProject();
+    rec.alt(2).setTotalCost(20600000);
+    const StyledLines lines = buildResultTable(rec, false);
+    const QString numbers = linesStarting(lines, "Kalkylalternativ nr:").first();
+    const QString totals = linesStarting(lines, "Kostnad totalt:").first();
+    EXPECT_TRUE(totals.contains(" 20600000 ")) << totals.toStdString();
+    EXPECT_EQ(numbers.indexOf(u'2'), totals.indexOf(" 20600000") + 8);
+    const QStringList texts = plainTexts(lines);
+    const QString rule = texts.value(texts.indexOf(totals) - 1);
+    EXPECT_EQ(rule, QString(totals.size(), u'-'));
 }
 
 TEST(ReportPayOff, DashWhenNoneOneDecimalOtherwise) {
