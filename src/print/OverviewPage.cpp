@@ -245,7 +245,8 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
     }
     const int legendRows = placed.empty() ? 0 : placed.back().second + 1;
     const int plotTop = top;
-    const int plotBottom = top - height + (legendRows + 2) * kLine + 20;
+    // Under the plot: the year figures, the axis title, then the legend.
+    const int plotBottom = top - height + (legendRows + 3) * kLine + 20;
 
     const auto px = [&](double t) {
         return plotLeft + roundCoord((plotRight - plotLeft) * t / std::max(years, 1));
@@ -304,7 +305,7 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
     }
 
     // Legend.
-    const int legendTop = plotBottom - 18 - 2 * kLine - 10;
+    const int legendTop = plotBottom - 18 - 3 * kLine;
     sheet.align(HAlign::Left, VAlign::Baseline);
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const int x = placed[e].first;
