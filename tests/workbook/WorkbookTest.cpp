@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook's structure read back with openpyxl (no spreadsheet program): sheets, defined
-// names, cached values, protection, shading and number formats; and `lumora-report xlsx`, run
-// in-process: its exit codes and a failed run that leaves the old file intact.
-#include "report/Workbook.h"
+// names, cached values, protection, shading and number formats.
+#include "workbook/Workbook.h"
 #include "WorkbookCheck.h"
-#include "report/Report.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,10 +14,10 @@ namespace {
 
 using namespace workbooktest;
 
-QJsonObject structureOf(const ProjectRecord& calculated, const report::WorkbookOptions& o,
+QJsonObject structureOf(const ProjectRecord& calculated, const workbook::WorkbookOptions& o,
                         const QTemporaryDir& dir) {
     const QString file = dir.filePath(QStringLiteral("bok.xlsx"));
-    report::writeWorkbook(file, calculated, o);
+    workbook::writeWorkbook(file, calculated, o);
     return probe({QStringLiteral("structure"), file});
 }
 
@@ -41,15 +39,19 @@ TEST(WorkbookStructure, NamesCachedValuesProtectionAndFormats) {
                     {"three alternatives", randomProject(gen, 5, 3)}};
     for (const auto& p : projects) {
         SCOPED_TRACE(p.what);
-        report::WorkbookOptions o;
+        workbook::WorkbookOptions o;
         o.lifeCycle.years = 25;
         o.lifeCycle.escalation = -7.5;
         o.projectFile = QStringLiteral("/tmp/Skola & kök.LM1");
         const QJsonObject s = structureOf(calculated(p.rec), o, dir);
-        EXPECT_EQ(s.value("sheets").toArray(),
-                  QJsonArray({QStringLiteral("Indata"), QStringLiteral("Resultat"),
-                              QStringLiteral("Livscykel")}));
-        for (const QString sheet : {"Indata", "Resultat", "Livscykel"}) {
+        // The summary first; the helper columns of a comparison on a sheet of their own, last.
+        QJsonArray sheets{QStringLiteral("Sammanfattning"), QStringLiteral("Indata"),
+                          QStringLiteral("Resultat"), QStringLiteral("Livscykel")};
+        if (p.rec.header().AltNo() >= 2)
+            sheets.append(QStringLiteral("Hjälpberäkningar"));
+        EXPECT_EQ(s.value("sheets").toArray(), sheets);
+        for (const QJsonValue sheetName : sheets) {
+            const QString sheet = sheetName.toString();
             EXPECT_TRUE(s.value("protected").toObject().value(sheet).toBool())
                 << sheet.toStdString();
             const QString header = s.value("headers").toObject().value(sheet).toString();
@@ -100,86 +102,6 @@ TEST(WorkbookStructure, NamesCachedValuesProtectionAndFormats) {
         EXPECT_TRUE(names.contains(QStringLiteral("TotalCost_%1").arg(systems)));
         EXPECT_FALSE(names.contains(QStringLiteral("TotalCost_%1").arg(systems + 1)));
     }
-}
-
-class ReportXlsx : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        project_ = dir_.filePath(QStringLiteral("Skola.LM1"));
-        out_ = dir_.filePath(QStringLiteral("Skola.xlsx"));
-        writeProjectFile(project_, testutil::comparativeExample());
-    }
-    int run(QStringList args) {
-        err_.str({});
-        std::ostringstream out;
-        return report::runReport(QStringList{QStringLiteral("xlsx")} + args, out, err_);
-    }
-    QByteArray contents(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir dir_;
-    QString project_, out_;
-    std::ostringstream err_;
-};
-
-TEST_F(ReportXlsx, WritesTheWorkbookWithThePeriodAndIncreaseGiven) {
-    ASSERT_EQ(run({project_, QStringLiteral("-o"), out_, QStringLiteral("--years"),
-                   QStringLiteral("12"), QStringLiteral("--escalation"), QStringLiteral("4")}),
-              report::kExitOk)
-        << err_.str();
-    const QJsonObject names = probe({QStringLiteral("structure"), out_}).value("names").toObject();
-    LifeCycleOptions o;
-    o.years = 12;
-    o.escalation = 4;
-    const Figures lumora = lumoraFigures(testutil::comparativeExample(), o);
-    QJsonObject cached;
-    for (auto it = names.begin(); it != names.end(); ++it)
-        cached.insert(it.key(), it.value().toObject().value("value"));
-    expectFigures(lumora, cached, QStringLiteral("lumora-report xlsx"));
-}
-
-TEST_F(ReportXlsx, ExitCodesAndTheOldFileStaysAfterAFailure) {
-    const QString old = QStringLiteral("gammal fil");
-    const auto writeOld = [&] {
-        QFile f(out_);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old.toUtf8());
-    };
-    writeOld();
-    const QString missing = dir_.filePath(QStringLiteral("saknas.LM1"));
-    const struct {
-        QStringList args;
-        int code;
-    } runs[] = {
-        {{project_}, report::kExitUsage},
-        {{QStringLiteral("-o"), out_}, report::kExitUsage},
-        {{project_, QStringLiteral("-o"), QString()}, report::kExitUsage},
-        {{project_, QStringLiteral("-o"), out_, QStringLiteral("-o"), out_}, report::kExitUsage},
-        {{project_, QStringLiteral("-o"), out_, QStringLiteral("--years"), QStringLiteral("0")},
-         report::kExitUsage},
-        {{project_, QStringLiteral("-o"), out_, QStringLiteral("--escalation"),
-          QStringLiteral("x")},
-         report::kExitUsage},
-        {{project_, QStringLiteral("-o"), out_, QStringLiteral("--json")}, report::kExitUsage},
-        {{missing, QStringLiteral("-o"), out_}, report::kExitUnreadable},
-        // A folder that cannot exist: the file cannot be written.
-        {{project_, QStringLiteral("-o"), project_ + QStringLiteral("/ut.xlsx")},
-         report::kExitFailed},
-    };
-    for (const auto& r : runs) {
-        EXPECT_EQ(run(r.args), r.code) << r.args.join(u' ').toStdString() << "\n" << err_.str();
-        EXPECT_EQ(contents(out_), old.toUtf8());
-    }
-
-    // A calculation that fails: no workbook, the old file as it was.
-    ProjectRecord bad = testutil::comparativeExample();
-    bad.syst(2).setLampLife(0);
-    writeProjectFile(project_, bad);
-    EXPECT_EQ(run({project_, QStringLiteral("-o"), out_}), report::kExitFailed);
-    EXPECT_NE(err_.str().find("Felaktig lamplivslängd angiven."), std::string::npos);
-    EXPECT_EQ(contents(out_), old.toUtf8());
 }
 
 } // namespace

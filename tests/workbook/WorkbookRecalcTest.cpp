@@ -7,8 +7,8 @@
 // into inputs that the program refuses.
 #include "WorkbookCheck.h"
 #include "dialogs/SystemInput.h"
-#include "report/Workbook.h"
 #include "results/LifeCycleTable.h"
+#include "workbook/Workbook.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -112,12 +112,12 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
         ProjectRecord rec = c.rec;
         platform::testing::RecordingMessageBox box;
         ASSERT_TRUE(calculateCosts(rec, box)) << c.name.toStdString();
-        report::WorkbookOptions options;
+        workbook::WorkbookOptions options;
         options.lifeCycle = c.options;
         options.outdoor = c.outdoor;
         options.projectFile = c.name + QStringLiteral(".LM1");
         const QString written = dir.filePath(c.name + QStringLiteral(".xlsx"));
-        report::writeWorkbook(written, rec, options);
+        workbook::writeWorkbook(written, rec, options);
 
         ProjectRecord changed = c.rec;
         LifeCycleOptions changedOptions = c.options;
@@ -236,10 +236,10 @@ TEST(WorkbookAsShown, PayOffTextsAndRefusedInputsAsLibreOfficeShowsThem) {
     ASSERT_TRUE(calculateCosts(rec, box));
     ASSERT_GT(rec.alt(2).PayOff(), 0);
     ASSERT_EQ(rec.alt(3).PayOff(), 0);
-    report::WorkbookOptions options;
+    workbook::WorkbookOptions options;
     options.lifeCycle.years = 20;
     const QString written = dir.filePath(QStringLiteral("kund.xlsx"));
-    report::writeWorkbook(written, rec, options);
+    workbook::writeWorkbook(written, rec, options);
 
     // Every input the calculation cannot take at any value, in the first and the last system,
     // tried at and around its limits.
