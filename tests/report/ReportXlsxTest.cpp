@@ -35,15 +35,17 @@ protected:
     std::ostringstream err_;
 };
 
-TEST_F(ReportXlsx, WritesTheWorkbookWithThePeriodAndIncreaseGiven) {
+TEST_F(ReportXlsx, WritesTheWorkbookWithThePeriodIncreaseAndFactorGiven) {
     ASSERT_EQ(run({project_, QStringLiteral("-o"), out_, QStringLiteral("--years"),
-                   QStringLiteral("12"), QStringLiteral("--escalation"), QStringLiteral("4")}),
+                   QStringLiteral("12"), QStringLiteral("--escalation"), QStringLiteral("4"),
+                   QStringLiteral("--co2"), QStringLiteral("0,05")}),
               report::kExitOk)
         << err_.str();
     const QJsonObject names = probe({QStringLiteral("structure"), out_}).value("names").toObject();
     LifeCycleOptions o;
     o.years = 12;
     o.escalation = 4;
+    o.co2Factor = 0.05;
     const Figures lumora = lumoraFigures(testutil::comparativeExample(), o);
     QJsonObject cached;
     for (auto it = names.begin(); it != names.end(); ++it)
@@ -72,6 +74,8 @@ TEST_F(ReportXlsx, ExitCodesAndTheOldFileStaysAfterAFailure) {
          report::kExitUsage},
         {{project_, QStringLiteral("-o"), out_, QStringLiteral("--escalation"),
           QStringLiteral("x")},
+         report::kExitUsage},
+        {{project_, QStringLiteral("-o"), out_, QStringLiteral("--co2"), QStringLiteral("11")},
          report::kExitUsage},
         {{project_, QStringLiteral("-o"), out_, QStringLiteral("--json")}, report::kExitUsage},
         {{missing, QStringLiteral("-o"), out_}, report::kExitUnreadable},

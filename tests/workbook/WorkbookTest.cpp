@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook's structure read back with openpyxl (no spreadsheet program): sheets, defined
 // names, cached values, protection, shading and number formats.
+#include "core/AlternativeGroups.h"
+#include "core/Overview.h"
 #include "workbook/Workbook.h"
 #include "WorkbookCheck.h"
 
@@ -102,6 +104,87 @@ TEST(WorkbookStructure, NamesCachedValuesProtectionAndFormats) {
         EXPECT_TRUE(names.contains(QStringLiteral("TotalCost_%1").arg(systems)));
         EXPECT_FALSE(names.contains(QStringLiteral("TotalCost_%1").arg(systems + 1)));
     }
+}
+
+// How the workbook prints, read back from its XML: A4, one page wide, the title rows on every
+// page, the project and the page number; Livscykel shows the period's years only, a unit a
+// page, without the trial rates; names are shown whole.
+TEST(WorkbookPages, A4OneWideNumberedAndOnlyThePeriodsYears) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::mt19937 gen(11);
+    ProjectRecord rec = randomProject(gen, 5, 3);
+    rec.header().setProject(QStringLiteral("Skolan & förskolan"));
+    const QString longName = QStringLiteral("Armaturer med närvarostyrning");
+    for (const int i : systemsOfAlternative(rec, 2))
+        rec.syst(i).setAltName(longName);
+    workbook::WorkbookOptions o;
+    o.lifeCycle.years = 12;
+    o.projectFile = QStringLiteral("Skolan.LM1");
+    const QString file = dir.filePath(QStringLiteral("bok.xlsx"));
+    workbook::writeWorkbook(file, calculated(rec), o);
+    const QJsonObject pages = probe({QStringLiteral("pages"), file});
+
+    for (auto it = pages.begin(); it != pages.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QJsonObject p = it.value().toObject();
+        EXPECT_EQ(p.value("paper").toInt(), 9);
+        EXPECT_TRUE(p.value("fitToPage").toBool());
+        EXPECT_EQ(p.value("fitToWidth").toInt(), 1);
+        EXPECT_EQ(p.value("fitToHeight").toInt(), 0);
+        EXPECT_TRUE(p.value("titleRows").toString().startsWith(QStringLiteral("$1:")))
+            << p.value("titleRows").toString().toStdString();
+        const QString footer = p.value("footer").toVariant().toStringList().join(u'|');
+        EXPECT_TRUE(footer.contains(QStringLiteral("Skolan && förskolan")) &&
+                    footer.contains(QStringLiteral("Sida &P av &N")))
+            << footer.toStdString();
+        EXPECT_TRUE(p.value("header").toVariant().toStringList().contains(
+            QStringLiteral("Skolan.LM1")));
+    }
+
+    // Livscykel: years 0..12 of every unit shown, the later ones hidden, each unit on a page of
+    // its own.
+    const QJsonObject life = pages.value(QStringLiteral("Livscykel")).toObject();
+    const QJsonArray columnA = life.value("columnA").toArray();
+    QList<int> hidden;
+    for (const QJsonValue& r : life.value("hidden").toArray())
+        hidden << r.toInt();
+    int shownYears = 0, hiddenYears = 0;
+    for (qsizetype r = 0; r < columnA.size(); ++r) {
+        if (!columnA[r].isDouble())
+            continue;
+        const bool isHidden = hidden.contains(int(r));
+        EXPECT_EQ(isHidden, columnA[r].toDouble() > 12) << "row " << r + 1;
+        ++(isHidden ? hiddenYears : shownYears);
+    }
+    EXPECT_EQ(shownYears, 3 * 13);
+    EXPECT_EQ(hiddenYears, 3 * 88);
+    const QJsonArray breaks = life.value("breaks").toArray();
+    ASSERT_EQ(breaks.size(), 2);
+    for (const QJsonValue& b : breaks)
+        EXPECT_TRUE(columnA.at(b.toInt()).toString().startsWith(QStringLiteral("Alternativ ")))
+            << b.toInt();
+
+    // The trial rates are not on Livscykel but on the sheet after it.
+    const QJsonObject sheets = probe({QStringLiteral("cells"), QStringLiteral("Livscykel"), file});
+    const QJsonObject helper =
+        probe({QStringLiteral("cells"), QStringLiteral("Hjälpberäkningar"), file});
+    const auto holds = [](const QJsonObject& cells, const QString& text) {
+        for (const QJsonValue& row : cells.begin()->toObject().value("rows").toArray())
+            for (const QJsonValue& cell : row.toArray())
+                if (cell.toString() == text)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(holds(sheets, QStringLiteral("Prövad ränta")));
+    EXPECT_TRUE(holds(helper, QStringLiteral("Prövad ränta")));
+
+    // The alternative's long name fits its summary column, the labels theirs.
+    const QJsonObject summary = pages.value(QStringLiteral("Sammanfattning")).toObject();
+    const QJsonObject widths = summary.value("widths").toObject();
+    const QString heading = QStringLiteral("Alternativ 2: ") + longName;
+    EXPECT_GE(widths.value(QStringLiteral("C")).toDouble(), heading.size());
+    EXPECT_GE(widths.value(QStringLiteral("A")).toDouble(), co2SavingTerm(12).size());
 }
 
 } // namespace

@@ -99,6 +99,10 @@ def part_texts(h):
     return [part.text or "" for part in (h.left, h.center, h.right)]
 
 
+def default_one(v):
+    return 1 if v is None else int(v)
+
+
 def pages(path):
     wb = openpyxl.load_workbook(path)
     out = {}
@@ -107,8 +111,9 @@ def pages(path):
         out[ws.title] = {
             "paper": ws.page_setup.paperSize,
             "fitToPage": bool(props and props.fitToPage),
-            "fitToWidth": ws.page_setup.fitToWidth,
-            "fitToHeight": ws.page_setup.fitToHeight,
+            # An attribute left out has the file format's default, 1 page.
+            "fitToWidth": default_one(ws.page_setup.fitToWidth),
+            "fitToHeight": default_one(ws.page_setup.fitToHeight),
             "titleRows": ws.print_title_rows,
             "header": part_texts(ws.oddHeader),
             "footer": part_texts(ws.oddFooter),
