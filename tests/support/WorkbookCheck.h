@@ -111,8 +111,7 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
         for (int k = 1; k <= h.AltNo(); ++k) {
             const std::uint8_t* base = rec.bytes().data() + kAltOffset + (k - 1) * kAltSize;
             for (const char* f : kAlternativeFields)
-                out[QStringLiteral("Alt_") + name(f, k)] =
-                    numberAt(base, alternativeField(f));
+                out[QStringLiteral("Alt_") + name(f, k)] = numberAt(base, alternativeField(f));
             if (k >= 2)
                 out[name("PayOff", k)] = rec.alt(k).PayOff();
         }

@@ -6,8 +6,8 @@
 // client sees: every sheet as LibreOffice shows its cells, and its verdict on the numbers typed
 // into inputs that the program refuses.
 #include "WorkbookCheck.h"
-#include "dialogs/SystemInput.h"
 #include "core/Overview.h"
+#include "dialogs/SystemInput.h"
 #include "results/LifeCycleTable.h"
 #include "results/OverviewTable.h"
 #include "workbook/Workbook.h"
@@ -100,6 +100,28 @@ bool convert(const QTemporaryDir& dir, const QStringList& files, const QString& 
     return p.exitCode() == 0;
 }
 
+// The named input cells changed, in the record and options as well; the cells' new values.
+QJsonObject applyChanges(ProjectRecord& rec, LifeCycleOptions& o,
+                         const std::vector<std::pair<QString, double>>& changes) {
+    QJsonObject set;
+    for (const auto& [name, value] : changes) {
+        applyChange(rec, o, name, value);
+        set.insert(name, value);
+    }
+    return set;
+}
+
+// Saves each job's workbook through openpyxl with its cells set (workbook_probe.py prepare).
+bool prepareWorkbooks(const QTemporaryDir& dir, const QJsonArray& jobs) {
+    QFile spec(dir.filePath(QStringLiteral("spec.json")));
+    if (!spec.open(QIODevice::WriteOnly))
+        return false;
+    spec.write(QJsonDocument(jobs).toJson());
+    spec.close();
+    return probe({QStringLiteral("prepare"), spec.fileName()}).value("prepared").toInt() ==
+           int(jobs.size());
+}
+
 TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -124,11 +146,7 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
 
         ProjectRecord changed = c.rec;
         LifeCycleOptions changedOptions = c.options;
-        QJsonObject set;
-        for (const auto& [name, value] : c.changes) {
-            applyChange(changed, changedOptions, name, value);
-            set.insert(name, value);
-        }
+        const QJsonObject set = applyChanges(changed, changedOptions, c.changes);
         for (const bool change : {false, true}) {
             const QString out = dir.filePath(
                 QStringLiteral("plain/%1%2.xlsx").arg(c.name, change ? "-changed" : ""));
@@ -141,12 +159,7 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
                 change ? lumoraFigures(changed, changedOptions) : lumoraFigures(c.rec, c.options);
         }
     }
-    const QString spec = dir.filePath(QStringLiteral("spec.json"));
-    QFile specFile(spec);
-    ASSERT_TRUE(specFile.open(QIODevice::WriteOnly));
-    specFile.write(QJsonDocument(jobs).toJson());
-    specFile.close();
-    ASSERT_EQ(probe({QStringLiteral("prepare"), spec}).value("prepared").toInt(), int(jobs.size()));
+    ASSERT_TRUE(prepareWorkbooks(dir, jobs));
 
     // Saved by openpyxl, the workbooks hold formulas and no results: what follows is
     // LibreOffice's own arithmetic.
@@ -411,8 +424,8 @@ void expectSummary(const Overview& o, const QJsonArray& sheetRows, const QString
                 EXPECT_EQ(v.toString(), cells[i].text) << "column " << i + 1;
                 continue;
             }
-            ASSERT_TRUE(v.isDouble()) << "column " << i + 1 << ": "
-                                      << v.toVariant().toString().toStdString();
+            ASSERT_TRUE(v.isDouble())
+                << "column " << i + 1 << ": " << v.toVariant().toString().toStdString();
             const double a = *cells[i].number, b = v.toDouble();
             EXPECT_LE(std::abs(a - b), 1e-9 * std::max(std::abs(a), std::abs(b)))
                 << "column " << i + 1 << ": overview " << a << ", workbook " << b;
@@ -469,11 +482,7 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
 
         ProjectRecord changed = c.rec;
         LifeCycleOptions changedOptions = c.options;
-        QJsonObject set;
-        for (const auto& [name, value] : c.changes) {
-            applyChange(changed, changedOptions, name, value);
-            set.insert(name, value);
-        }
+        const QJsonObject set = applyChanges(changed, changedOptions, c.changes);
         ASSERT_TRUE(calculateCosts(changed, box));
         for (const bool change : {false, true}) {
             const QString out = dir.filePath(
@@ -486,12 +495,7 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
                                   change ? calculateOverview(changed, changedOptions) : before);
         }
     }
-    const QString spec = dir.filePath(QStringLiteral("spec.json"));
-    QFile specFile(spec);
-    ASSERT_TRUE(specFile.open(QIODevice::WriteOnly));
-    specFile.write(QJsonDocument(jobs).toJson());
-    specFile.close();
-    ASSERT_EQ(probe({QStringLiteral("prepare"), spec}).value("prepared").toInt(), int(jobs.size()));
+    ASSERT_TRUE(prepareWorkbooks(dir, jobs));
 
     // Every figure is a formula: the workbook as written holds no number of its own there.
     const QJsonObject asWritten =

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook's structure read back with openpyxl (no spreadsheet program): sheets, defined
 // names, cached values, protection, shading and number formats.
-#include "core/AlternativeGroups.h"
-#include "core/Overview.h"
 #include "workbook/Workbook.h"
 #include "WorkbookCheck.h"
+#include "core/AlternativeGroups.h"
+#include "core/Overview.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -138,8 +138,8 @@ TEST(WorkbookPages, A4OneWideNumberedAndOnlyThePeriodsYears) {
         EXPECT_TRUE(footer.contains(QStringLiteral("Skolan && förskolan")) &&
                     footer.contains(QStringLiteral("Sida &P av &N")))
             << footer.toStdString();
-        EXPECT_TRUE(p.value("header").toVariant().toStringList().contains(
-            QStringLiteral("Skolan.LM1")));
+        EXPECT_TRUE(
+            p.value("header").toVariant().toStringList().contains(QStringLiteral("Skolan.LM1")));
     }
 
     // Livscykel: years 0..12 of every unit shown, the later ones hidden, each unit on a page of
