@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arkiv > Exportera till kalkylblad: the calculated project as a workbook whose formulas
-// recalculate it (report/Workbook.h). The export calculates a copy of the project, so that
+// recalculate it (workbook/Workbook.h). The export calculates a copy of the project, so that
 // nothing the user has open changes, not even after a failed calculation.
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
 
 #include "core/CostCalculation.h"
-#include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
-#include "core/SettingsRecord.h"
 #include "platform/Platform.h"
-#include "report/Workbook.h"
-#include "results/LifeCycleTable.h"
 #include "results/LifeCycleWindow.h"
+#include "workbook/Workbook.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -28,18 +25,13 @@ public:
     void showMessage(const QString& text) override { platform::showMessage(text); }
 };
 
-// The analysis period and energy price increase of an open life-cycle window as its fields
-// show them, else the values such a window starts with. None when the window refuses one of
-// its texts (it has said why).
+// The analysis period, energy price increase and emission factor of an open life-cycle window
+// as its fields show them, else the values such a window opens with. None when the window
+// refuses one of its texts (it has said why).
 std::optional<LifeCycleOptions> workbookLifeCycle(const QMdiArea& area, const ProjectRecord& rec) {
     if (auto* window = area.findChild<LifeCycleWindow*>())
-        return window->periodAndIncrease();
-    const QString rise = formatFixed(settingsRecord().EnergyPriceRise(), 0, 2);
-    return lifeCycleOptionsFrom(QString::number(longestWriteOff(rec)),
-                                lifeCycleFieldMessage(LifeCycleField::Escalation, rise).isEmpty()
-                                    ? rise
-                                    : QStringLiteral("0"),
-                                QString());
+        return window->periodIncreaseAndFactor();
+    return LifeCycleWindow::openingOptions(rec);
 }
 
 // The project's name proposed in its own folder: the project file's name when it has one,
@@ -77,7 +69,7 @@ void MainWindow::exportWorkbook() {
         return;
     }
     const SessionState& shell = sessionState();
-    report::WorkbookOptions options;
+    workbook::WorkbookOptions options;
     options.lifeCycle = *lifeCycle;
     options.outdoor = shell.Outdoor;
     options.projectFile = shell.FileName;
@@ -86,7 +78,7 @@ void MainWindow::exportWorkbook() {
     if (path.isEmpty())
         return;
     // A failure throws with the system's reason, for the general error report.
-    report::writeWorkbook(path, rec, options);
+    workbook::writeWorkbook(path, rec, options);
 }
 
 } // namespace lumora

@@ -39,7 +39,7 @@ constexpr Subcommand kSubcommands[] = {
      "writes the printed pages (default all five sections; the overview with the options of "
      "lcc) to OUT.pdf, A4, replacing it only when the whole file is written",
      &reportPdf},
-    {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--outdoor]",
+    {"xlsx", "FILE.LM1 -o OUT.xlsx [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--outdoor]",
      "writes a workbook whose formulas recalculate the project (--outdoor: pole wording), "
      "replacing OUT.xlsx only when the whole file is written",
      &reportWorkbook},
@@ -97,10 +97,12 @@ void printUsage(std::ostream& s) {
          "tonnes, cumulative C(0..T))\nand, when AltNo >= 2, \"comparisons\" (alternative, "
          "DeltaLCC, DiscountedPayback in\nyears, IRR as a fraction); null where a figure is not "
          "given or not shown.\n"
-         "\nxlsx writes the sheets Indata (the inputs, shaded, and the analysis period and\n"
-         "energy price increase of lcc), Resultat and Livscykel, whose formulas redo the\n"
-         "calculation; defined names such as LumNo_1, TotalCost_1, Alt_TotalCost_2, PayOff_2,\n"
-         "LCC_1, EAC_1, DeltaLCC_2 and IRR_2 find the cells.\n"
+         "\nxlsx writes the sheets Sammanfattning (the overview of overview, with a chart of\n"
+         "the accumulated discounted costs), Indata (the inputs, shaded, and the analysis\n"
+         "period, energy price increase and emission factor of lcc), Resultat, Livscykel and,\n"
+         "for alternatives, Hjälpberäkningar, whose formulas redo the calculation; defined\n"
+         "names such as LumNo_1, TotalCost_1, Alt_TotalCost_2, PayOff_2, LCC_1, EAC_1,\n"
+         "DeltaLCC_2, DiscountedPayback_2 and IRR_2 find the cells.\n"
          "\nsensitivity scales one kind of input of every system at a time by 1 - PCT/100 and\n"
          "1 + PCT/100 (PCT 1..90, default 20): EnergyPrice, Rate, BurningTime, InstallCost\n"
          "(LumPrice, LumMont, Common), LampPrice, LampLife, LumCleaning; each case is calculated\n"

@@ -2,7 +2,7 @@
 // lumora-report xlsx: the calculated project as a workbook whose formulas recalculate it,
 // written atomically so that a failed run leaves an old file intact.
 #include "report/Report.h"
-#include "report/Workbook.h"
+#include "workbook/Workbook.h"
 
 #include <QFileInfo>
 
@@ -10,13 +10,12 @@ namespace lumora::report {
 
 int reportWorkbook(CommandContext& ctx) {
     const QString usage = QStringLiteral("xlsx takes one project file, -o OUT.xlsx, and "
-                                         "optionally --years T, --escalation PCT and --outdoor");
+                                         "optionally --years T, --escalation PCT, --co2 "
+                                         "KG_PER_KWH and --outdoor");
     int exitCode = kExitOk;
-    const auto args = fieldArguments(ctx, usage,
-                                     {{"-o", std::nullopt},
-                                      {"--years", LifeCycleField::Years},
-                                      {"--escalation", LifeCycleField::Escalation}},
-                                     {QStringLiteral("--outdoor")}, exitCode);
+    std::vector<FieldOption> options = lifeCycleFieldOptions();
+    options.insert(options.begin(), {"-o", std::nullopt});
+    const auto args = fieldArguments(ctx, usage, options, {QStringLiteral("--outdoor")}, exitCode);
     if (!args)
         return exitCode;
     const std::optional<QString> out = args->value("-o");
@@ -30,11 +29,11 @@ int reportWorkbook(CommandContext& ctx) {
     // Stored results are never exported: without a calculation there is no workbook.
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    WorkbookOptions options;
-    options.lifeCycle = lifeCycleOptionsOf(rec, *args);
-    options.outdoor = args->has("--outdoor");
-    options.projectFile = QFileInfo(args->path).fileName();
-    return writeOutputFile(ctx, *out, [&] { writeWorkbook(*out, rec, options); });
+    workbook::WorkbookOptions workbookOptions;
+    workbookOptions.lifeCycle = lifeCycleOptionsOf(rec, *args);
+    workbookOptions.outdoor = args->has("--outdoor");
+    workbookOptions.projectFile = QFileInfo(args->path).fileName();
+    return writeOutputFile(ctx, *out, [&] { workbook::writeWorkbook(*out, rec, workbookOptions); });
 }
 
 } // namespace lumora::report

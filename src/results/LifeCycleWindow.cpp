@@ -438,10 +438,10 @@ bool LifeCycleWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-std::optional<LifeCycleOptions> LifeCycleWindow::periodAndIncrease() {
-    if (!checkFields({yearsEdit, escalationEdit}))
+std::optional<LifeCycleOptions> LifeCycleWindow::periodIncreaseAndFactor() {
+    if (!checkFields({yearsEdit, escalationEdit, co2Edit}))
         return std::nullopt;
-    return takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), {});
+    return takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
 }
 
 bool LifeCycleWindow::checkFields(const QList<FilteredEdit*>& edits) {

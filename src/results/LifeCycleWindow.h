@@ -86,9 +86,9 @@ public:
     // The chart of the page shown as a PNG or SVG file chosen through the file dialog, on the
     // same condition.
     void saveChart();
-    // The period and increase as their fields show them (no emission factor), for a workbook;
+    // The period, increase and emission factor as their fields show them, for a workbook;
     // none, with the message and the focus in the field, when one of them is not taken.
-    std::optional<LifeCycleOptions> periodAndIncrease();
+    std::optional<LifeCycleOptions> periodIncreaseAndFactor();
     // What print() puts above the chart of the life-cycle page.
     QStringList printedLines() const;
 

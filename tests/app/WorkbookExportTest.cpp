@@ -63,6 +63,7 @@ private slots:
         QVERIFY(window);
         window->yearsEdit->setText(QStringLiteral("33"));
         QCOMPARE(window->result().options.years, 33);
+        window->co2Edit->setText(QStringLiteral("0.25"));
 
         const ProjectRecord before = projectRecord();
         const QString file = f.path("Kontor.xlsx");
@@ -78,7 +79,12 @@ private slots:
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(2), QByteArray("PK"));                     // a zip container
-        QVERIFY(written.readAll().contains("xl/worksheets/sheet3.xml")); // three sheets
+        QVERIFY(written.readAll().contains("xl/worksheets/sheet4.xml")); // four sheets
+        written.close();
+        // The window's period and emission factor are the workbook's.
+        const QJsonObject values = probeValues(file);
+        QCOMPARE(values.value(QStringLiteral("Years")).toDouble(), 33.0);
+        QCOMPARE(values.value(QStringLiteral("Co2Factor")).toDouble(), 0.25);
         QVERIFY(projectRecord() == before);
         QVERIFY(!sessionState().Unsaved);
         QCOMPARE(sessionState().FileName, project);

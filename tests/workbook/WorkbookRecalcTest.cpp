@@ -6,13 +6,16 @@
 // client sees: every sheet as LibreOffice shows its cells, and its verdict on the numbers typed
 // into inputs that the program refuses.
 #include "WorkbookCheck.h"
+#include "core/Overview.h"
 #include "dialogs/SystemInput.h"
-#include "report/Workbook.h"
 #include "results/LifeCycleTable.h"
+#include "results/OverviewTable.h"
+#include "workbook/Workbook.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -97,6 +100,28 @@ bool convert(const QTemporaryDir& dir, const QStringList& files, const QString& 
     return p.exitCode() == 0;
 }
 
+// The named input cells changed, in the record and options as well; the cells' new values.
+QJsonObject applyChanges(ProjectRecord& rec, LifeCycleOptions& o,
+                         const std::vector<std::pair<QString, double>>& changes) {
+    QJsonObject set;
+    for (const auto& [name, value] : changes) {
+        applyChange(rec, o, name, value);
+        set.insert(name, value);
+    }
+    return set;
+}
+
+// Saves each job's workbook through openpyxl with its cells set (workbook_probe.py prepare).
+bool prepareWorkbooks(const QTemporaryDir& dir, const QJsonArray& jobs) {
+    QFile spec(dir.filePath(QStringLiteral("spec.json")));
+    if (!spec.open(QIODevice::WriteOnly))
+        return false;
+    spec.write(QJsonDocument(jobs).toJson());
+    spec.close();
+    return probe({QStringLiteral("prepare"), spec.fileName()}).value("prepared").toInt() ==
+           int(jobs.size());
+}
+
 TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -112,20 +137,16 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
         ProjectRecord rec = c.rec;
         platform::testing::RecordingMessageBox box;
         ASSERT_TRUE(calculateCosts(rec, box)) << c.name.toStdString();
-        report::WorkbookOptions options;
+        workbook::WorkbookOptions options;
         options.lifeCycle = c.options;
         options.outdoor = c.outdoor;
         options.projectFile = c.name + QStringLiteral(".LM1");
         const QString written = dir.filePath(c.name + QStringLiteral(".xlsx"));
-        report::writeWorkbook(written, rec, options);
+        workbook::writeWorkbook(written, rec, options);
 
         ProjectRecord changed = c.rec;
         LifeCycleOptions changedOptions = c.options;
-        QJsonObject set;
-        for (const auto& [name, value] : c.changes) {
-            applyChange(changed, changedOptions, name, value);
-            set.insert(name, value);
-        }
+        const QJsonObject set = applyChanges(changed, changedOptions, c.changes);
         for (const bool change : {false, true}) {
             const QString out = dir.filePath(
                 QStringLiteral("plain/%1%2.xlsx").arg(c.name, change ? "-changed" : ""));
@@ -138,12 +159,7 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
                 change ? lumoraFigures(changed, changedOptions) : lumoraFigures(c.rec, c.options);
         }
     }
-    const QString spec = dir.filePath(QStringLiteral("spec.json"));
-    QFile specFile(spec);
-    ASSERT_TRUE(specFile.open(QIODevice::WriteOnly));
-    specFile.write(QJsonDocument(jobs).toJson());
-    specFile.close();
-    ASSERT_EQ(probe({QStringLiteral("prepare"), spec}).value("prepared").toInt(), int(jobs.size()));
+    ASSERT_TRUE(prepareWorkbooks(dir, jobs));
 
     // Saved by openpyxl, the workbooks hold formulas and no results: what follows is
     // LibreOffice's own arithmetic.
@@ -236,10 +252,10 @@ TEST(WorkbookAsShown, PayOffTextsAndRefusedInputsAsLibreOfficeShowsThem) {
     ASSERT_TRUE(calculateCosts(rec, box));
     ASSERT_GT(rec.alt(2).PayOff(), 0);
     ASSERT_EQ(rec.alt(3).PayOff(), 0);
-    report::WorkbookOptions options;
+    workbook::WorkbookOptions options;
     options.lifeCycle.years = 20;
     const QString written = dir.filePath(QStringLiteral("kund.xlsx"));
-    report::writeWorkbook(written, rec, options);
+    workbook::writeWorkbook(written, rec, options);
 
     // Every input the calculation cannot take at any value, in the first and the last system,
     // tried at and around its limits.
@@ -328,6 +344,176 @@ TEST(WorkbookAsShown, PayOffTextsAndRefusedInputsAsLibreOfficeShowsThem) {
             EXPECT_TRUE(error.contains(message)) << error.toStdString();
         }
     }
+}
+
+} // namespace
+} // namespace lumora
+
+namespace lumora {
+namespace {
+
+// ---- The summary sheet against the client's overview
+
+// A summary cell as the overview has it: a number, or the words it shows instead.
+struct SummaryCell {
+    std::optional<double> number;
+    QString text;
+};
+SummaryCell numberCell(double v) {
+    return {v, {}};
+}
+SummaryCell numberOr(const std::optional<double>& v, const QString& words) {
+    return v ? numberCell(*v) : SummaryCell{std::nullopt, words};
+}
+
+// Every row of the summary by its label: the units (a normal project's total last), then
+// alternatives 2..n against 1, then the assumptions.
+std::map<QString, std::vector<SummaryCell>> expectedSummary(const Overview& o) {
+    std::map<QString, std::vector<SummaryCell>> rows;
+    const int years = o.assumptions.years;
+    std::vector<const OverviewUnit*> units;
+    for (const OverviewUnit& u : o.units)
+        units.push_back(&u);
+    if (o.total && o.units.size() > 1)
+        units.push_back(&*o.total);
+    for (const OverviewUnit* u : units) {
+        rows[kTermInvestment].push_back(numberCell(u->investment));
+        rows[kTermYearlyCost].push_back(numberCell(u->yearlyCost));
+        rows[kTermRunningCost].push_back(numberCell(u->runningCost));
+        rows[kTermEnergyUse].push_back(numberCell(u->energyUse));
+        rows[lccTerm(years)].push_back(numberCell(u->lcc));
+        rows[kTermCo2PerYear].push_back(numberOr(u->co2PerYear, kOverviewNone));
+    }
+    for (const OverviewComparison& c : o.comparisons) {
+        rows[kTermExtraInvestment].push_back(numberCell(c.extraInvestment));
+        rows[kTermRunningSaving].push_back(numberCell(c.runningSaving));
+        rows[kTermEnergySaving].push_back(numberCell(c.energySaving));
+        rows[kTermEnergySavingPercent].push_back(numberOr(c.energySavingPercent, kOverviewNone));
+        rows[kTermPayOff].push_back(numberOr(c.payOff, payOffText(c)));
+        rows[kTermDiscountedPayback].push_back(
+            numberOr(c.discountedPayback, discountedPaybackText(c, years)));
+        rows[kTermIrr].push_back(
+            numberOr(c.irr ? std::optional<double>(*c.irr * 100) : std::nullopt, kOverviewNone));
+        rows[kTermDeltaLcc].push_back(numberCell(c.deltaLcc));
+        rows[co2SavingTerm(years)].push_back(numberOr(c.co2Saving, kOverviewNone));
+    }
+    const std::vector<OverviewLine> lines = assumptionLines(o.assumptions);
+    rows[lines.front().label] = {numberCell(years)};
+    rows[lines[1].label] = {numberCell(o.assumptions.escalation)};
+    rows[lines.back().label] = {numberOr(o.assumptions.co2Factor, lines.back().value)};
+    return rows;
+}
+
+// The sentence without its spaces and grouping, which follow the spreadsheet's language.
+QString bareSentence(QString s) {
+    s.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0},.]")));
+    return s;
+}
+
+void expectSummary(const Overview& o, const QJsonArray& sheetRows, const QString& what) {
+    for (const auto& [label, cells] : expectedSummary(o)) {
+        SCOPED_TRACE((what + QStringLiteral(": ") + label).toStdString());
+        QJsonArray found;
+        for (const QJsonValue& r : sheetRows)
+            if (r.toArray().at(0).toString() == label)
+                found = r.toArray();
+        ASSERT_FALSE(found.isEmpty()) << "no row";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QJsonValue v = found.at(qsizetype(i) + 1);
+            if (!cells[i].number) {
+                EXPECT_EQ(v.toString(), cells[i].text) << "column " << i + 1;
+                continue;
+            }
+            ASSERT_TRUE(v.isDouble())
+                << "column " << i + 1 << ": " << v.toVariant().toString().toStdString();
+            const double a = *cells[i].number, b = v.toDouble();
+            EXPECT_LE(std::abs(a - b), 1e-9 * std::max(std::abs(a), std::abs(b)))
+                << "column " << i + 1 << ": overview " << a << ", workbook " << b;
+        }
+    }
+    const QString sentence = lowestLccSentence(o);
+    bool seen = sentence.isEmpty();
+    for (const QJsonValue& r : sheetRows) {
+        const QString first = r.toArray().at(0).toString();
+        if (!sentence.isEmpty() && first.startsWith(sentence.left(20))) {
+            EXPECT_EQ(bareSentence(first), bareSentence(sentence)) << what.toStdString();
+            seen = true;
+        }
+    }
+    EXPECT_TRUE(seen) << what.toStdString() << ": no sentence " << sentence.toStdString();
+}
+
+TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(QStringLiteral("plain"));
+    QDir(dir.path()).mkdir(QStringLiteral("calc"));
+    std::mt19937 gen(4711);
+    struct SummaryCase {
+        QString name;
+        ProjectRecord rec;
+        LifeCycleOptions options;
+        std::vector<std::pair<QString, double>> changes;
+    };
+    SummaryCase normal{QStringLiteral("normal"), randomProject(gen, 3, 1), {}, {}};
+    normal.options.escalation = 2;
+    normal.changes = {{QStringLiteral("EnergyPrice_2"), 2.1}, {QStringLiteral("Years"), 27}};
+    // Three alternatives, the third of which never pays off.
+    SummaryCase three{QStringLiteral("three"), clientProject(), {}, {}};
+    three.options.co2Factor = 0.05;
+    three.changes = {{QStringLiteral("EnergyPrice_1"), 1.9}, {QStringLiteral("Co2Factor"), 0.2}};
+
+    QJsonArray jobs;
+    QStringList written, converted;
+    std::vector<std::pair<QString, Overview>> expected;
+    for (const SummaryCase& c : {normal, three}) {
+        ProjectRecord rec = c.rec;
+        platform::testing::RecordingMessageBox box;
+        ASSERT_TRUE(calculateCosts(rec, box));
+        workbook::WorkbookOptions options;
+        options.lifeCycle = c.options;
+        const QString file = dir.filePath(c.name + QStringLiteral(".xlsx"));
+        workbook::writeWorkbook(file, rec, options);
+        written << file;
+        const Overview before = calculateOverview(rec, c.options);
+        if (c.name == QLatin1String("three")) {
+            ASSERT_EQ(before.comparisons.at(1).payOffVerdict, PayOffVerdict::Never);
+        }
+
+        ProjectRecord changed = c.rec;
+        LifeCycleOptions changedOptions = c.options;
+        const QJsonObject set = applyChanges(changed, changedOptions, c.changes);
+        ASSERT_TRUE(calculateCosts(changed, box));
+        for (const bool change : {false, true}) {
+            const QString out = dir.filePath(
+                QStringLiteral("plain/%1%2.xlsx").arg(c.name, change ? "-changed" : ""));
+            jobs.append(
+                QJsonObject{{"in", file}, {"out", out}, {"set", change ? set : QJsonObject()}});
+            const QString calc = dir.filePath(QStringLiteral("calc/") + QFileInfo(out).fileName());
+            converted << calc;
+            expected.emplace_back(calc,
+                                  change ? calculateOverview(changed, changedOptions) : before);
+        }
+    }
+    ASSERT_TRUE(prepareWorkbooks(dir, jobs));
+
+    // Every figure is a formula: the workbook as written holds no number of its own there.
+    const QJsonObject asWritten =
+        probe(QStringList{QStringLiteral("cells"), QStringLiteral("Sammanfattning")} + written);
+    for (const QString& file : written) {
+        EXPECT_EQ(asWritten.value(file).toObject().value("constants").toArray(), QJsonArray())
+            << file.toStdString();
+    }
+
+    QStringList plain;
+    for (const QJsonValue& job : jobs)
+        plain << job.toObject().value("out").toString();
+    ASSERT_TRUE(convert(dir, plain, dir.filePath(QStringLiteral("calc")), QStringLiteral("xlsx")));
+    const QJsonObject sheets =
+        probe(QStringList{QStringLiteral("cells"), QStringLiteral("Sammanfattning")} + converted);
+    for (const auto& [file, overview] : expected)
+        expectSummary(overview, sheets.value(file).toObject().value("rows").toArray(),
+                      QFileInfo(file).fileName());
 }
 
 } // namespace

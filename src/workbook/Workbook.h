@@ -2,14 +2,19 @@
 #pragma once
 // The calculated project as a spreadsheet workbook (.xlsx) whose formulas redo the cost
 // calculation and the life-cycle cost, so that a client can change an input and see the result:
-// the inputs on "Indata", the cost calculation rule by rule on "Resultat" and the life-cycle
-// cost year by year on "Livscykel". Every formula cell carries Lumora's own figure as its
-// cached value, and defined names find the cells whatever the layout:
-//   inputs        <Field>_<i> (LumNo_1, Rate_1, ...), Area, Years, Escalation (percent)
+// the client's overview on "Sammanfattning" (first, with a chart), the inputs on "Indata", the
+// cost calculation rule by rule on "Resultat", the life-cycle cost year by year on "Livscykel"
+// and the trial rates and crossings behind its rate of return and discounted pay-back on
+// "Hjälpberäkningar". Every formula cell carries Lumora's own figure as its cached value, and
+// defined names find the cells whatever the layout:
+//   inputs        <Field>_<i> (LumNo_1, Rate_1, ...), Area, Years, Escalation (percent),
+//                 Co2Factor (kg/kWh, empty when none is given)
 //   results       <Field>_<i> (AnnuityFactor_1, InstallCost_1, ..., TotalCost_1)
 //   alternatives  Alt_<Field>_<k> (Alt_TotalCost_2, ...), PayOff_<k> for k >= 2
-//   life cycle    LCC_<u>, EAC_<u> per unit, DeltaLCC_<k> and IRR_<k> for k >= 2
-// Input cells are unlocked and shaded; every sheet is protected without a password.
+//   life cycle    LCC_<u>, EAC_<u> per unit, LCC_Total and EAC_Total for a normal project of
+//                 several systems, DeltaLCC_<k>, DiscountedPayback_<k> and IRR_<k> for k >= 2
+// Input cells are unlocked and shaded; every sheet is protected without a password and prints
+// on A4, one page wide.
 
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
@@ -17,10 +22,10 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lumora::report {
+namespace lumora::workbook {
 
 struct WorkbookOptions {
-    LifeCycleOptions lifeCycle; // analysis period and yearly energy price increase
+    LifeCycleOptions lifeCycle; // analysis period, energy price increase, emission factor
     bool outdoor = false;       // the system fields carry their outdoor captions
     QString projectFile;        // the project file's name for the page header; may be empty
 };
@@ -34,4 +39,4 @@ QByteArray workbookBytes(const ProjectRecord& calculated, const WorkbookOptions&
 void writeWorkbook(const QString& path, const ProjectRecord& calculated,
                    const WorkbookOptions& options);
 
-} // namespace lumora::report
+} // namespace lumora::workbook

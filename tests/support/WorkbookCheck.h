@@ -72,6 +72,8 @@ inline void applyChange(ProjectRecord& rec, LifeCycleOptions& o, const QString& 
         o.years = int(v);
     } else if (name == QLatin1String("Escalation")) {
         o.escalation = v;
+    } else if (name == QLatin1String("Co2Factor")) {
+        o.co2Factor = v;
     } else if (name == QLatin1String("Area")) {
         rec.header().setArea(v);
     } else {
@@ -93,6 +95,7 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
     const LifeCycleResult lcc = calculateLifeCycle(rec, options);
     out[QStringLiteral("Years")] = lcc.options.years;
     out[QStringLiteral("Escalation")] = lcc.options.escalation;
+    out[QStringLiteral("Co2Factor")] = lcc.options.co2Factor;
     const auto name = [](const char* field, int i) {
         return QStringLiteral("%1_%2").arg(QLatin1String(field)).arg(i);
     };
@@ -108,8 +111,7 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
         for (int k = 1; k <= h.AltNo(); ++k) {
             const std::uint8_t* base = rec.bytes().data() + kAltOffset + (k - 1) * kAltSize;
             for (const char* f : kAlternativeFields)
-                out[QStringLiteral("Alt_") + name(f, k)] =
-                    numberAt(base, alternativeField(f));
+                out[QStringLiteral("Alt_") + name(f, k)] = numberAt(base, alternativeField(f));
             if (k >= 2)
                 out[name("PayOff", k)] = rec.alt(k).PayOff();
         }
@@ -118,7 +120,17 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
         out[name("LCC", u.number)] = u.figures.lcc;
         out[name("EAC", u.number)] = u.figures.eac;
     }
+    if (h.AltNo() < 2 && lcc.units.size() > 1) {
+        double totalLcc = 0, totalEac = 0;
+        for (const LifeCycleUnit& u : lcc.units) {
+            totalLcc += u.figures.lcc;
+            totalEac += u.figures.eac;
+        }
+        out[QStringLiteral("LCC_Total")] = totalLcc;
+        out[QStringLiteral("EAC_Total")] = totalEac;
+    }
     for (const LifeCycleComparison& c : lcc.comparisons) {
+        out[name("DiscountedPayback", c.alternative)] = c.discountedPayback;
         out[name("DeltaLCC", c.alternative)] = c.deltaLcc;
         out[name("IRR", c.alternative)] = c.irr;
     }

@@ -8,6 +8,10 @@
                       workbook, sets the named cells and saves it to "out"; saving drops every
                       cached value, so a spreadsheet that opens "out" must recalculate
   values IN...        {file: {name: value}} of the values stored in each workbook
+  cells SHEET IN...   {file: {"rows": [[value...]], "constants": [ref...]}} of one sheet: the
+                      stored values row by row, and the cells that hold a number, not a formula
+  pages IN.xlsx       every sheet's print setup: paper, fit, title rows, header, footer, row
+                      breaks, hidden rows, column widths, and its column A row by row
   trials SPEC.json    SPEC is {"in", "out", "trials": {name: [number...]}}: writes "out" with a
                       sheet "Prov" whose row i holds name, number and =IF(rule,1,0), the rule of
                       the named cell's data validation for that number; answers with the rows
@@ -79,6 +83,49 @@ def values(paths):
     return out
 
 
+def cells(sheet, paths):
+    out = {}
+    for path in paths:
+        formulas = openpyxl.load_workbook(path)[sheet]
+        stored = openpyxl.load_workbook(path, data_only=True)[sheet]
+        rows = [[plain(c.value) for c in row] for row in stored.iter_rows()]
+        constants = [c.coordinate for row in formulas.iter_rows() for c in row
+                     if c.data_type == "n" and c.value is not None]
+        out[path] = {"rows": rows, "constants": constants}
+    return out
+
+
+def part_texts(h):
+    return [part.text or "" for part in (h.left, h.center, h.right)]
+
+
+def default_one(v):
+    return 1 if v is None else int(v)
+
+
+def pages(path):
+    wb = openpyxl.load_workbook(path)
+    out = {}
+    for ws in wb.worksheets:
+        props = ws.sheet_properties.pageSetUpPr
+        out[ws.title] = {
+            "paper": ws.page_setup.paperSize,
+            "fitToPage": bool(props and props.fitToPage),
+            # An attribute left out has the file format's default, 1 page.
+            "fitToWidth": default_one(ws.page_setup.fitToWidth),
+            "fitToHeight": default_one(ws.page_setup.fitToHeight),
+            "titleRows": ws.print_title_rows,
+            "header": part_texts(ws.oddHeader),
+            "footer": part_texts(ws.oddFooter),
+            "breaks": [b.id for b in ws.row_breaks.brk],
+            "hidden": sorted(r - 1 for r, d in ws.row_dimensions.items() if d.hidden),
+            "widths": {k: d.width for k, d in ws.column_dimensions.items()},
+            "columnA": [plain(ws.cell(row=r, column=1).value)
+                        for r in range(1, ws.max_row + 1)],
+        }
+    return out
+
+
 def validation_of(ws, ref):
     for dv in ws.data_validations.dataValidation:
         if ref in dv.sqref:
@@ -138,6 +185,10 @@ def main():
         result = prepare(args[0])
     elif command == "values":
         result = values(args)
+    elif command == "cells":
+        result = cells(args[0], args[1:])
+    elif command == "pages":
+        result = pages(args[0])
     elif command == "trials":
         result = trials(args[0])
     else:

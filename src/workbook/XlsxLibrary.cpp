@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report/XlsxLibrary.h"
+#include "workbook/XlsxLibrary.h"
 
 #include "core/Errors.h"
 
 #include <QLibrary>
 
-namespace lumora::report {
+namespace lumora::workbook {
 
 namespace {
 
-struct Loaded {
+struct LoadedXlsxLibrary {
     XlsxLibrary functions;
     QString failure; // empty when every function was found
 };
 
-Loaded load() {
-    Loaded result;
+LoadedXlsxLibrary loadXlsxLibrary() {
+    LoadedXlsxLibrary result;
     // The library this program was built against, by its SONAME (the functions' types are
     // its), looked up where the system looks up every library.
     QLibrary library(QStringLiteral(LUMORA_XLSXWRITER_SONAME));
@@ -37,7 +37,7 @@ Loaded load() {
 } // namespace
 
 const XlsxLibrary& xlsxLibrary() {
-    static const Loaded loaded = load();
+    static const LoadedXlsxLibrary loaded = loadXlsxLibrary();
     if (!loaded.failure.isEmpty())
         throw IoError(QStringLiteral("Kalkylbladet kunde inte skrivas: biblioteket %1 kunde "
                                      "inte laddas (%2).")
@@ -45,4 +45,4 @@ const XlsxLibrary& xlsxLibrary() {
     return loaded.functions;
 }
 
-} // namespace lumora::report
+} // namespace lumora::workbook

@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Livscykel: the life-cycle cost year by year, one block a unit, and Hjälpberäkningar: the
+// trial rates behind the internal rate of return and the crossings behind the discounted
+// pay-back, kept off the printed life-cycle pages.
+#include "workbook/SheetWriters.h"
+
+#include "core/AlternativeGroups.h"
+#include "results/LifeCycleTable.h"
+#include "workbook/CellNames.h"
+#include "workbook/NumberFormats.h"
+
+#include <QStringList>
+#include <cmath>
+#include <stdexcept>
+
+namespace lumora::workbook {
+
+namespace {
+
+// One system's columns in a unit's block: investments less the residual value, running costs,
+// and their present value at the system's own rate.
+struct SystemColumns {
+    int system;
+    int investment;
+    int running;
+    int present;
+};
+
+// Hjälpberäkningar: one row per year (and per trial rate) from kHelperFirstRow; the shared
+// trial rate column, then four columns for each alternative 2..n.
+constexpr int kHelperHeadingRow = 3;
+constexpr int kHelperFirstRow = 4;
+constexpr int kHelperRateCol = 1;
+struct HelperColumns {
+    int difference, crossing, trial, change;
+};
+HelperColumns helperColumnsOf(int alternative) {
+    const int first = kHelperRateCol + 1 + 4 * (alternative - 2);
+    return {first, first + 1, first + 2, first + 3};
+}
+
+// The rates tried, spread evenly in ln(1 + rate) over (-99 %, 1000 %].
+const double kLowestGrowth = std::log(0.01);
+const double kHighestGrowth = std::log(11.0);
+double trialRate(int j) {
+    return std::exp(kLowestGrowth + (kHighestGrowth - kLowestGrowth) * j / kLastYearRow) - 1;
+}
+
+void writeHelperStart(Sheet& helper) {
+    helper.text(0, 0, QStringLiteral("Hjälpberäkningar"), Style::Title);
+    helper.text(
+        1, 0,
+        QStringLiteral("Prövade räntor för internräntan och ackumulerade nuvärden för den "
+                       "diskonterade återbetalningstiden, per alternativ mot alternativ 1."),
+        Style::Note);
+    helper.text(kHelperHeadingRow, 0, QStringLiteral("År / steg"), Style::Heading);
+    helper.text(kHelperHeadingRow, kHelperRateCol, QStringLiteral("Prövad ränta"), Style::Heading);
+    helper.height(kHelperHeadingRow, 48);
+    for (int j = 0; j <= kLastYearRow; ++j) {
+        const int r = kHelperFirstRow + j;
+        helper.number(r, 0, j, kFormatWhole, Style::Year);
+        helper.formula(r, kHelperRateCol,
+                       QStringLiteral("EXP(LN(0.01)+(LN(11)-LN(0.01))*%1/%2)-1")
+                           .arg(cellRef(r, 0))
+                           .arg(kLastYearRow),
+                       trialRate(j), kFormatRateOfReturn);
+    }
+}
+
+// The verdict "not within the period" over the period's cell, in the overview's words.
+QString notWithinPeriodFormula() {
+    OverviewComparison never;
+    never.discountedPaybackVerdict = DiscountedPaybackVerdict::Never;
+    const int marker = 987654321;
+    const QString text = discountedPaybackText(never, marker);
+    const QString number = QString::number(marker);
+    const qsizetype at = text.indexOf(number);
+    return formulaText(text.left(at)) + QStringLiteral("&Years&") +
+           formulaText(text.mid(at + number.size()));
+}
+
+// The year rows of a unit as the formulas work them out, for the cached values.
+struct UnitYears {
+    std::vector<double> amount, present, cumulative;
+};
+
+// What a block needs of the blocks before it: the base unit's rows.
+struct BaseBlock {
+    int amountCol = 0, cumulativeCol = 0, firstYear = 0;
+    UnitYears years;
+};
+
+// Alternative k's discounted pay-back and internal rate of return over the helper columns.
+void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, int k,
+                          const BaseBlock& base, const UnitYears& own, int cumulativeCol,
+                          int savingCol, int firstYear, int paybackRow, int irrRow,
+                          const std::vector<double>& saving) {
+    const HelperColumns hc = helperColumnsOf(k);
+    const QString life = sh.name();
+    const int lastYear = firstYear + kLastYearRow;
+    const int hFirst = kHelperFirstRow, hLast = kHelperFirstRow + kLastYearRow;
+    helper.text(kHelperHeadingRow, hc.difference,
+                QStringLiteral("Alternativ %1: ackumulerat nuvärde mot alternativ 1 ( kr )").arg(k),
+                Style::Heading);
+    helper.text(kHelperHeadingRow, hc.crossing, QStringLiteral("Alternativ %1: korsning").arg(k),
+                Style::Heading);
+    helper.text(
+        kHelperHeadingRow, hc.trial,
+        QStringLiteral("Alternativ %1: besparingens nuvärde vid prövad ränta ( kr )").arg(k),
+        Style::Heading);
+    helper.text(kHelperHeadingRow, hc.change, QStringLiteral("Alternativ %1: teckenbyte").arg(k),
+                Style::Heading);
+
+    // The first year whose accumulated cost is no more than alternative 1's, after a year 0
+    // that costs more: the crossing, interpolated linearly within its year.
+    double differenceBefore = 0, trialBefore = 0;
+    for (int t = 0; t <= kLastYearRow; ++t) {
+        const int r = hFirst + t;
+        const double difference =
+            own.cumulative[std::size_t(t)] - base.years.cumulative[std::size_t(t)];
+        helper.formula(r, hc.difference,
+                       sheetCellRef(life, firstYear + t, cumulativeCol) + u'-' +
+                           sheetCellRef(life, base.firstYear + t, base.cumulativeCol),
+                       difference, kFormatKr);
+        const bool crossing = t > 0 && differenceBefore > 0 && difference <= 0;
+        helper.formula(r, hc.crossing,
+                       t == 0 ? QStringLiteral("0")
+                              : QStringLiteral("IF(AND(%1>0,%2<=0),1,0)")
+                                    .arg(cellRef(r - 1, hc.difference), cellRef(r, hc.difference)),
+                       crossing ? 1 : 0, kFormatWhole);
+        differenceBefore = difference;
+
+        // Savings can have several rates of return: the life-cycle view takes the lowest in
+        // (-99 %, 1000 %]. Present values at the trial rates find its bracket, and IRR starts
+        // from the bracket's middle; no sign change: none.
+        const double trial = presentValue(saving, trialRate(t));
+        helper.formula(r, hc.trial,
+                       QStringLiteral("%1+NPV(%2,%3)")
+                           .arg(sheetCellRef(life, firstYear, savingCol),
+                                cellRef(r, kHelperRateCol),
+                                sheetColumnRange(life, savingCol, firstYear + 1, lastYear)),
+                       trial, kFormatScientific);
+        const bool change =
+            t > 0 && ((trial > 0 && trialBefore < 0) || (trial < 0 && trialBefore > 0));
+        helper.formula(r, hc.change,
+                       t == 0 ? QStringLiteral("0")
+                              : QStringLiteral("IF(SIGN(%1)*SIGN(%2)<0,1,0)")
+                                    .arg(cellRef(r - 1, hc.trial), cellRef(r, hc.trial)),
+                       change ? 1 : 0, kFormatWhole);
+        trialBefore = trial;
+    }
+
+    const OverviewComparison& cmp = overview.comparisons[std::size_t(k - 2)];
+    const int years = overview.assumptions.years;
+    sh.text(paybackRow, 0, kTermDiscountedPayback);
+    const QString differences = sheetColumnRange(helper.name(), hc.difference, hFirst, hLast);
+    const QString crossing = QStringLiteral("MATCH(1,%1,0)")
+                                 .arg(sheetColumnRange(helper.name(), hc.crossing, hFirst, hLast));
+    OverviewComparison immediate;
+    immediate.discountedPaybackVerdict = DiscountedPaybackVerdict::Immediate;
+    const QString payback = QStringLiteral("IF(%1<=0,%2,IF(ISNA(%3),%4,%3-2+INDEX(%5,%3-1)/"
+                                           "(INDEX(%5,%3-1)-INDEX(%5,%3))))")
+                                .arg(sheetCellRef(helper.name(), hFirst, hc.difference),
+                                     formulaText(discountedPaybackText(immediate, years)), crossing,
+                                     notWithinPeriodFormula(), differences);
+    const QByteArray yearsFormat = clientNumberFormat(ClientUnit::Years);
+    if (cmp.discountedPayback)
+        sh.formula(paybackRow, savingCol, payback, *cmp.discountedPayback, yearsFormat.constData());
+    else
+        sh.textFormula(paybackRow, savingCol, payback, discountedPaybackText(cmp, years),
+                       Style::Formula, yearsFormat.constData());
+    sh.name(fieldName("DiscountedPayback", k), paybackRow, savingCol);
+
+    sh.text(irrRow, 0, QStringLiteral("Internränta på merinvesteringen, %"));
+    const QString savings = QStringLiteral("%1:%2").arg(absoluteRef(firstYear, savingCol),
+                                                        absoluteRef(lastYear, savingCol));
+    const QString rates = sheetColumnRange(helper.name(), kHelperRateCol, hFirst, hLast);
+    const QString first = QStringLiteral("MATCH(1,%1,0)")
+                              .arg(sheetColumnRange(helper.name(), hc.change, hFirst, hLast));
+    const QString irr =
+        QStringLiteral("IF(ISNA(%1),\"–\",IFERROR(IRR(%2,(INDEX(%3,%1-1)+INDEX(%3,%1))/2),"
+                       "\"–\"))")
+            .arg(first, savings, rates);
+    if (cmp.irr)
+        sh.formula(irrRow, savingCol, irr, *cmp.irr, kFormatRateOfReturn);
+    else
+        sh.textFormula(irrRow, savingCol, irr, QStringLiteral("–"));
+    sh.name(fieldName("IRR", k), irrRow, savingCol);
+}
+
+// A normal project's sum of every system: LCC and EAC, as the life-cycle window's "Totalt".
+int writeLifeCycleTotal(Sheet& sh, const LifeCycleResult& lcc, int row) {
+    const LifeCycleUnit total = lifeCycleTotal(lcc);
+    QStringList lccTerms, eacTerms;
+    for (const LifeCycleUnit& u : lcc.units) {
+        lccTerms << fieldName("LCC", u.number);
+        eacTerms << fieldName("EAC", u.number);
+    }
+    sh.text(row, 0, kLifeCycleTotal, Style::Title);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Livscykelkostnad (LCC), kr"), Style::Total);
+    sh.formula(row, 1, lccTerms.join(u'+'), total.figures.lcc, kFormatKr, Style::Total);
+    sh.name(QStringLiteral("LCC_Total"), row, 1);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Årlig kostnad (EAC), kr/år"), Style::Total);
+    sh.formula(row, 1, eacTerms.join(u'+'), total.figures.eac, kFormatKr, Style::Total);
+    sh.name(QStringLiteral("EAC_Total"), row, 1);
+    return row + 2;
+}
+
+} // namespace
+
+PageSetup writeLifeCycleSheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
+                              const ProjectShape& shape, const Overview& overview,
+                              std::vector<LifeCycleBlock>& blocks) {
+    const LifeCycleResult& lcc = overview.lifeCycle;
+    const int years = lcc.options.years;
+    const double escalation = lcc.options.escalation / 100;
+    PageSetup setup;
+    int row = 0;
+    sh.text(row, 0, QStringLiteral("Livscykelkostnad"), Style::Title);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Analysperiod ( år )"));
+    sh.formula(row, 1, QStringLiteral("Years"), years, kFormatYears);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Energiprisökning ( %/år )"));
+    sh.formula(row, 1, QStringLiteral("Escalation"), lcc.options.escalation, kFormatPercent);
+    ++row;
+    setup.titleRows = row;
+    sh.text(row, 0,
+            QStringLiteral("Belopp efter analysperiodens sista år räknas som 0. Nuvärden "
+                           "diskonteras med varje systems egen kalkylränta. Åren efter "
+                           "analysperioden är dolda."),
+            Style::Note);
+    row += 2;
+    if (!shape.comparative && lcc.units.size() > 1)
+        row = writeLifeCycleTotal(sh, lcc, row);
+    if (shape.comparative && !helper)
+        throw std::logic_error("a comparison needs the helper sheet");
+    if (helper)
+        writeHelperStart(*helper);
+
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    BaseBlock base;
+    int widest = 1;
+    for (const LifeCycleUnit& unit : lcc.units) {
+        const int u = unit.number;
+        std::vector<int> systems;
+        for (int i = 1; i <= shape.systNo; ++i)
+            if (shape.comparative ? groupOf[std::size_t(i - 1)] == u : i == u)
+                systems.push_back(i);
+        const bool compared = shape.comparative && u >= 2;
+        std::vector<SystemColumns> cols;
+        int col = 1;
+        for (int i : systems) {
+            cols.push_back({i, col, col + 1, col + 2});
+            col += 3;
+        }
+        const int amountCol = col, presentCol = col + 1, cumulativeCol = col + 2,
+                  savingCol = col + 3;
+        widest = std::max(widest, compared ? savingCol : cumulativeCol);
+
+        const int titleRow = row, headingRow = row + 1, lccRow = row + 2, eacRow = row + 3;
+        const int deltaRow = row + 4, paybackRow = row + 5, irrRow = row + 6;
+        const int firstYear = row + (compared ? 7 : 4);
+        const int lastYear = firstYear + kLastYearRow;
+        // Every unit starts a page; the first follows the sheet's title (and total).
+        if (!blocks.empty())
+            setup.breaks.push_back(titleRow);
+        blocks.push_back({u, titleRow, firstYear, cumulativeCol});
+        sh.text(titleRow, 0, lifeCycleUnitName(rec, lcc, unit), Style::Title);
+        sh.text(headingRow, 0, QStringLiteral("År"), Style::Heading);
+        sh.height(headingRow, 48); // three lines of the wrapped headings
+        for (const SystemColumns& c : cols) {
+            sh.text(headingRow, c.investment,
+                    QStringLiteral("System %1: investering och restvärde ( kr )").arg(c.system),
+                    Style::Heading);
+            sh.text(headingRow, c.running,
+                    QStringLiteral("System %1: löpande kostnader ( kr )").arg(c.system),
+                    Style::Heading);
+            sh.text(headingRow, c.present,
+                    QStringLiteral("System %1: nuvärde ( kr )").arg(c.system), Style::Heading);
+        }
+        sh.text(headingRow, amountCol, QStringLiteral("Belopp ( kr )"), Style::Heading);
+        sh.text(headingRow, presentCol, QStringLiteral("Nuvärde ( kr )"), Style::Heading);
+        sh.text(headingRow, cumulativeCol, QStringLiteral("Ackumulerat nuvärde ( kr )"),
+                Style::Heading);
+        if (compared)
+            sh.text(headingRow, savingCol, QStringLiteral("Besparing mot alternativ 1 ( kr )"),
+                    Style::Heading);
+
+        // The year rows, worked out here by the same steps as the formulas.
+        UnitYears own;
+        own.amount.assign(kLastYearRow + 1, 0);
+        own.present.assign(kLastYearRow + 1, 0);
+        for (const SystemColumns& c : cols) {
+            const SystemCosts s = systemCosts(rec, c.system);
+            const int n = std::max(s.writeOff, 1);
+            const int lastInvestment = (years - 1) / n * n;
+            const QString i = QString::number(c.system);
+            const QString wo = QStringLiteral("MAX(WriteOff_%1,1)").arg(i);
+            for (int t = 0; t <= kLastYearRow; ++t) {
+                const int r = firstYear + t;
+                const QString year = QStringLiteral("$A%1").arg(r + 1);
+                double invest = (t < years && t % n == 0) ? s.install : 0;
+                invest -= t == years ? s.install * double(lastInvestment + n - years) / n : 0;
+                const double running =
+                    t >= 1 && t <= years
+                        ? s.energy * std::pow(1 + escalation, t - 1) + s.lamp + s.maint
+                        : 0;
+                const double pv = (invest + running) * std::pow(1 + s.rate, -t);
+                // A new installation at every write-off period that starts before the end; the
+                // last one's remaining value, written off linearly, back at the end.
+                sh.formula(r, c.investment,
+                           QStringLiteral("IF(%1<Years,IF(MOD(%1,%2)=0,InstallCost_%3,0),0)-"
+                                          "IF(%1=Years,InstallCost_%3*(INT((Years-1)/%2)*%2+%2-"
+                                          "Years)/%2,0)")
+                               .arg(year, wo, i),
+                           invest, kFormatKr);
+                sh.formula(r, c.running,
+                           QStringLiteral("IF(AND(%1>=1,%1<=Years),EnergyCost_%2*(1+Escalation/"
+                                          "100)^(%1-1)+LampCost_%2+MaintCost_%2,0)")
+                               .arg(year, i),
+                           running, kFormatKr);
+                sh.formula(r, c.present,
+                           QStringLiteral("(%1+%2)*(1+Rate_%3/100)^(-%4)")
+                               .arg(cellRef(r, c.investment), cellRef(r, c.running), i, year),
+                           pv, kFormatKr);
+                own.amount[std::size_t(t)] += invest + running;
+                own.present[std::size_t(t)] += pv;
+            }
+            const LifeCycleFigures f = systemLifeCycle(s, years, escalation);
+            sh.formula(lccRow, c.present,
+                       QStringLiteral("SUM(%1:%2)")
+                           .arg(cellRef(firstYear, c.present), cellRef(lastYear, c.present)),
+                       f.lcc, kFormatKr);
+            sh.formula(eacRow, c.present,
+                       QStringLiteral("IF(Rate_%1=0,%2/Years,%2*(Rate_%1/100)/"
+                                      "(1-(1+Rate_%1/100)^(-Years)))")
+                           .arg(i, cellRef(lccRow, c.present)),
+                       f.eac, kFormatKr);
+        }
+        double cumulative = 0;
+        std::vector<double> saving(kLastYearRow + 1, 0);
+        for (int t = 0; t <= kLastYearRow; ++t) {
+            const int r = firstYear + t;
+            const std::size_t ti = std::size_t(t);
+            sh.number(r, 0, t, kFormatWhole, Style::Year);
+            QStringList amountTerms, presentTerms;
+            for (const SystemColumns& c : cols) {
+                amountTerms << cellRef(r, c.investment) << cellRef(r, c.running);
+                presentTerms << cellRef(r, c.present);
+            }
+            const QString none = QStringLiteral("0");
+            sh.formula(r, amountCol, cols.empty() ? none : amountTerms.join(u'+'), own.amount[ti],
+                       kFormatKr);
+            sh.formula(r, presentCol, cols.empty() ? none : presentTerms.join(u'+'),
+                       own.present[ti], kFormatKr);
+            cumulative += own.present[ti];
+            own.cumulative.push_back(cumulative);
+            sh.formula(r, cumulativeCol,
+                       t == 0 ? cellRef(r, presentCol)
+                              : cellRef(r - 1, cumulativeCol) + u'+' + cellRef(r, presentCol),
+                       cumulative, kFormatKr);
+            if (compared) {
+                const double baseAmount = t <= years ? lcc.units[0].figures.amounts[ti] : 0.0;
+                saving[ti] = baseAmount - own.amount[ti];
+                sh.formula(r, savingCol,
+                           absoluteRef(base.firstYear + t, base.amountCol) + u'-' +
+                               cellRef(r, amountCol),
+                           saving[ti], kFormatKr);
+            }
+        }
+        if (years < kLastYearRow)
+            sh.hideRows(firstYear + years + 1, lastYear);
+
+        QStringList lccTerms, eacTerms;
+        for (const SystemColumns& c : cols) {
+            lccTerms << cellRef(lccRow, c.present);
+            eacTerms << cellRef(eacRow, c.present);
+        }
+        sh.text(lccRow, 0, QStringLiteral("Livscykelkostnad (LCC), kr"), Style::Total);
+        sh.formula(lccRow, presentCol, cols.empty() ? QStringLiteral("0") : lccTerms.join(u'+'),
+                   unit.figures.lcc, kFormatKr, Style::Total);
+        sh.name(fieldName("LCC", u), lccRow, presentCol);
+        sh.text(eacRow, 0, QStringLiteral("Årlig kostnad (EAC), kr/år"), Style::Total);
+        sh.formula(eacRow, presentCol, cols.empty() ? QStringLiteral("0") : eacTerms.join(u'+'),
+                   unit.figures.eac, kFormatKr, Style::Total);
+        sh.name(fieldName("EAC", u), eacRow, presentCol);
+        if (compared) {
+            const LifeCycleComparison& cmp = lcc.comparisons[std::size_t(u - 2)];
+            sh.text(deltaRow, 0, QStringLiteral("Skillnad i LCC mot alternativ 1, kr"));
+            sh.formula(deltaRow, presentCol, QStringLiteral("LCC_%1-LCC_1").arg(u), cmp.deltaLcc,
+                       kFormatKr);
+            sh.name(fieldName("DeltaLCC", u), deltaRow, presentCol);
+            writeComparisonCells(sh, *helper, overview, u, base, own, cumulativeCol, savingCol,
+                                 firstYear, paybackRow, irrRow, saving);
+        }
+        if (u == 1) {
+            base.amountCol = amountCol;
+            base.cumulativeCol = cumulativeCol;
+            base.firstYear = firstYear;
+            base.years = own;
+        }
+        row = lastYear + 3;
+    }
+    sh.fitColumns(0, 0, 30);
+    sh.fitColumns(1, widest, 15);
+    if (helper && shape.comparative)
+        helper->fitColumns(0, helperColumnsOf(shape.altNo).change, 15);
+    return setup;
+}
+
+} // namespace lumora::workbook

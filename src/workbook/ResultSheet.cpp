@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Resultat: the annuity calculation rule by rule, each formula doing its step in the order the
+// calculation does it, so that the spreadsheet's figures equal Lumora's to the last few bits.
+#include "workbook/SheetWriters.h"
+
+#include "core/AlternativeGroups.h"
+#include "workbook/CellNames.h"
+#include "workbook/NumberFormats.h"
+
+#include <functional>
+#include <map>
+
+namespace lumora::workbook {
+
+namespace {
+
+// One row of the cost calculation: its key (the result's field name where it has one), label,
+// number format, the formula of system i, and Lumora's value.
+struct ResultRowRule {
+    const char* key;
+    bool named; // the key is also the cells' defined name
+    QString label;
+    const char* format;
+    std::function<QString(int)> formula;
+    std::function<double(int)> value;
+    Style style = Style::Formula;
+};
+
+// The systems' rows from `row` on; the row of each rule's key.
+std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec,
+                                             const ProjectShape& shape, int& row) {
+    std::map<QString, int> rowOf;
+    const auto at = [&rowOf](const char* key, int i) {
+        return cellRef(rowOf.at(QLatin1String(key)), i);
+    };
+    const auto sys = [&rec](int i) { return rec.syst(i); };
+
+    // Common equipment: in a normal calculation system 1's; in a comparative one a counter c
+    // (0 before system 1) moves on by one at a system whose alternative is above it, and that
+    // system gets its own common equipment.
+    std::vector<int> counter(shape.systNo + 1, 0);
+    std::vector<double> common(shape.systNo + 1, 0);
+    for (int i = 1; i <= shape.systNo; ++i) {
+        counter[i] = counter[i - 1];
+        if (!shape.comparative) {
+            common[i] = i == 1 ? sys(i).Common() : 0;
+        } else if (sys(i).Alternative() > counter[i - 1]) {
+            ++counter[i];
+            common[i] = sys(i).Common();
+        }
+    }
+    const auto before = [&](int i, const char* start) {
+        return i == 1 ? QString::fromLatin1(start) : at("counter", i - 1);
+    };
+    // Lamp changes per lamp a year that the cleaning price already covers: at the lower of the
+    // cleaning and the change frequencies, compared in whole numbers as the calculation does.
+    const auto coveredChange = [&](int i) {
+        const auto s = sys(i);
+        const bool within =
+            std::int64_t(s.MaintTermin()) * s.BurningTime() >= std::int64_t(12) * s.LampLife();
+        return within ? s.LampChange() * 12 / s.MaintTermin()
+                      : s.BurningTime() * s.LampChange() / s.LampLife();
+    };
+
+    std::vector<ResultRowRule> rows;
+    if (shape.comparative)
+        rows.push_back({"counter", false, QStringLiteral("Räknare för gemensam utrustning"),
+                        kFormatWhole,
+                        [&](int i) {
+                            return QStringLiteral("%1+IF(%2>%1,1,0)")
+                                .arg(before(i, "0"), fieldName("Alternative", i));
+                        },
+                        [&](int i) { return double(counter[i]); }});
+    rows.push_back(
+        {"common", false, QStringLiteral("Gemensam utrustning som räknas ( kr )"), kFormatKr,
+         [&](int i) {
+             if (!shape.comparative)
+                 return i == 1 ? fieldName("Common", 1) : QStringLiteral("0");
+             return QStringLiteral("IF(%1>%2,%3,0)")
+                 .arg(fieldName("Alternative", i), before(i, "0"), fieldName("Common", i));
+         },
+         [&](int i) { return common[i]; }});
+    rows.push_back({"perLuminaire", false,
+                    QStringLiteral("Installationskostnad per armatur ( kr/st )"), kFormatKrPerItem,
+                    [](int i) {
+                        return QStringLiteral("%1+%2").arg(fieldName("LumPrice", i),
+                                                           fieldName("LumMont", i));
+                    },
+                    [&](int i) { return sys(i).LumPrice() + sys(i).LumMont(); }});
+    rows.push_back({"InstallCost", true, QStringLiteral("Installationskostnad ( kr )"), kFormatKr,
+                    [&](int i) {
+                        return QStringLiteral("%1*%2+%3")
+                            .arg(fieldName("LumNo", i), at("perLuminaire", i), at("common", i));
+                    },
+                    [&](int i) { return sys(i).InstallCost(); }});
+    rows.push_back({"AnnuityFactor", true, QStringLiteral("Annuitetsfaktor"), kFormatFactor3,
+                    [](int i) {
+                        // (1 + r)^n as e^(n ln(1 + r)), as the calculation raises it.
+                        return QStringLiteral("(%1/100)/(1-1/EXP(%2*LN(1+%1/100)))")
+                            .arg(fieldName("Rate", i), fieldName("WriteOff", i));
+                    },
+                    [&](int i) { return sys(i).AnnuityFactor(); }});
+    rows.push_back({"CapitalCost", true, QStringLiteral("Kapitalkostnad ( kr )"), kFormatKr,
+                    [](int i) {
+                        return QStringLiteral("%1*%2").arg(fieldName("AnnuityFactor", i),
+                                                           fieldName("InstallCost", i));
+                    },
+                    [&](int i) { return sys(i).CapitalCost(); }});
+    rows.push_back({"InstPower", true, QStringLiteral("Installerad effekt ( W )"), kFormatWatt,
+                    [](int i) {
+                        return QStringLiteral("(%1+%2)*%3*%4")
+                            .arg(fieldName("LampPower", i), fieldName("Ballast", i),
+                                 fieldName("LumNo", i), fieldName("LampNo", i));
+                    },
+                    [&](int i) { return sys(i).InstPower(); }});
+    rows.push_back({"EnergyUse", true, QStringLiteral("Energianvändning ( kWh )"), kFormatKwh,
+                    [](int i) {
+                        return QStringLiteral("(1-%1)*%2*%3/1000")
+                            .arg(fieldName("SaveFactor", i), fieldName("BurningTime", i),
+                                 fieldName("InstPower", i));
+                    },
+                    [&](int i) { return sys(i).EnergyUse(); }});
+    rows.push_back({"EnergyCost", true, QStringLiteral("Kostnad energi ( kr )"), kFormatKr,
+                    [](int i) {
+                        return QStringLiteral("%1*%2").arg(fieldName("EnergyUse", i),
+                                                           fieldName("EnergyPrice", i));
+                    },
+                    [&](int i) { return sys(i).EnergyCost(); }});
+    rows.push_back({"LampCost", true, QStringLiteral("Kostnad ljuskällor ( kr )"), kFormatKr,
+                    [](int i) {
+                        return QStringLiteral("%1*(%2+%3)/%4*(%5*%6)")
+                            .arg(fieldName("BurningTime", i), fieldName("LampPrice", i),
+                                 fieldName("LampChange", i), fieldName("LampLife", i),
+                                 fieldName("LumNo", i), fieldName("LampNo", i));
+                    },
+                    [&](int i) { return sys(i).LampCost(); }});
+    rows.push_back(
+        {"cleaning", false, QStringLiteral("Rengöring ( kr )"), kFormatKr,
+         [](int i) {
+             return QStringLiteral("%1*%2*12/%3")
+                 .arg(fieldName("LumNo", i), fieldName("LumCleaning", i),
+                      fieldName("MaintTermin", i));
+         },
+         [&](int i) { return sys(i).LumNo() * sys(i).LumCleaning() * 12 / sys(i).MaintTermin(); }});
+    rows.push_back({"covered", false, QStringLiteral("Lampbyten som ingår i rengöringen ( kr )"),
+                    kFormatKr,
+                    [](int i) {
+                        return QStringLiteral("%1*%2*IF(%3*%4>=12*%5,%6*12/%3,%4*%6/%5)")
+                            .arg(fieldName("LumNo", i), fieldName("LampNo", i),
+                                 fieldName("MaintTermin", i), fieldName("BurningTime", i),
+                                 fieldName("LampLife", i), fieldName("LampChange", i));
+                    },
+                    [&](int i) { return (sys(i).LumNo() * sys(i).LampNo()) * coveredChange(i); }});
+    rows.push_back({"MaintCost", true, QStringLiteral("Kostnad underhåll ( kr )"), kFormatKr,
+                    [&](int i) {
+                        // Never below 0; 1000 months or more between cleanings: no cleaning.
+                        return QStringLiteral("IF(%1>999,0,MAX(0,%2-%3))")
+                            .arg(fieldName("MaintTermin", i), at("cleaning", i), at("covered", i));
+                    },
+                    [&](int i) { return sys(i).MaintCost(); }});
+    rows.push_back({"TotalCost", true, QStringLiteral("Kostnad totalt ( kr )"), kFormatKr,
+                    [](int i) {
+                        return QStringLiteral("%1+%2+%3+%4")
+                            .arg(fieldName("CapitalCost", i), fieldName("EnergyCost", i),
+                                 fieldName("LampCost", i), fieldName("MaintCost", i));
+                    },
+                    [&](int i) { return sys(i).TotalCost(); }, Style::Total});
+
+    for (const ResultRowRule& r : rows) {
+        rowOf[QLatin1String(r.key)] = row;
+        sh.text(row, 0, r.label, r.style == Style::Total ? Style::Total : Style::Plain);
+        for (int i = 1; i <= shape.systNo; ++i) {
+            sh.formula(row, i, r.formula(i), r.value(i), r.format, r.style);
+            if (r.named)
+                sh.name(fieldName(r.key, i), row, i);
+        }
+        ++row;
+    }
+    return rowOf;
+}
+
+// The alternatives' totals and pay-off times from `row` on, over the systems' rows.
+void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                            const std::map<QString, int>& rowOf, int& row) {
+    const auto sys = [&rec](int i) { return rec.syst(i); };
+    // The systems grouped as the calculation groups them, a counter that starts at 1 and moves
+    // on by one at a system whose alternative is above it.
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    const auto group = [&groupOf](int i) { return groupOf[std::size_t(i - 1)]; };
+    const int groupRow = row;
+    sh.text(row, 0, QStringLiteral("Summeras i alternativ"));
+    for (int i = 1; i <= shape.systNo; ++i) {
+        const QString prev = i == 1 ? QStringLiteral("1") : cellRef(row, i - 1);
+        sh.formula(row, i,
+                   QStringLiteral("%1+IF(%2>%1,1,0)").arg(prev, fieldName("Alternative", i)),
+                   group(i), kFormatWhole);
+    }
+    row += 2;
+    sh.text(row, 0, QStringLiteral("Alternativ"), Style::Heading);
+    for (int k = 1; k <= shape.altNo; ++k)
+        sh.text(row, k, QStringLiteral("Alternativ %1").arg(k), Style::Heading);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Namn"));
+    for (int k = 1; k <= shape.altNo; ++k) {
+        for (int i = 1; i <= shape.systNo; ++i) {
+            if (group(i) == k) {
+                sh.text(row, k, sys(i).AltName());
+                break;
+            }
+        }
+    }
+    ++row;
+    using Totals = ConstAlternativeTotalsRef;
+    const struct {
+        const char* label;
+        const char* field;
+        const char* format;
+        double (*value)(const Totals&);
+    } totals[] = {
+        {"Installationskostnad ( kr )", "InstallCost", kFormatKr,
+         [](const Totals& t) { return t.InstallCost(); }},
+        {"Kapitalkostnad ( kr )", "CapitalCost", kFormatKr,
+         [](const Totals& t) { return t.CapitalCost(); }},
+        {"Kostnad energi ( kr )", "EnergyCost", kFormatKr,
+         [](const Totals& t) { return t.EnergyCost(); }},
+        {"Kostnad ljuskällor ( kr )", "LampCost", kFormatKr,
+         [](const Totals& t) { return t.LampCost(); }},
+        {"Kostnad underhåll ( kr )", "MaintCost", kFormatKr,
+         [](const Totals& t) { return t.MaintCost(); }},
+        {"Kostnad totalt ( kr )", "TotalCost", kFormatKr,
+         [](const Totals& t) { return t.TotalCost(); }},
+        {"Installerad effekt ( W )", "InstPower", kFormatWatt,
+         [](const Totals& t) { return t.InstPower(); }},
+        {"Energianvändning ( kWh )", "EnergyUse", kFormatKwh,
+         [](const Totals& t) { return t.EnergyUse(); }},
+    };
+    const QString groups =
+        QStringLiteral("%1:%2").arg(absoluteRef(groupRow, 1), absoluteRef(groupRow, shape.systNo));
+    for (const auto& t : totals) {
+        const int from = rowOf.at(QLatin1String(t.field));
+        const QString values =
+            QStringLiteral("%1:%2").arg(absoluteRef(from, 1), absoluteRef(from, shape.systNo));
+        const bool total = qstrcmp(t.field, "TotalCost") == 0;
+        const Style style = total ? Style::Total : Style::Formula;
+        sh.text(row, 0, QString::fromUtf8(t.label), total ? Style::Total : Style::Plain);
+        for (int k = 1; k <= shape.altNo; ++k) {
+            sh.formula(row, k, QStringLiteral("SUMIF(%1,%2,%3)").arg(groups).arg(k).arg(values),
+                       t.value(rec.alt(k)), t.format, style);
+            sh.name(QStringLiteral("Alt_") + fieldName(t.field, k), row, k);
+        }
+        ++row;
+    }
+    // Pay-off against alternative 1: 0 when not cheaper per year, and 0 when cheaper per year
+    // but no dearer to install.
+    sh.text(row, 0, QStringLiteral("Återbetalningstid ( år )"));
+    for (int k = 2; k <= shape.altNo; ++k) {
+        const auto a = [k](const char* field) {
+            return QStringLiteral("Alt_") + fieldName(field, k);
+        };
+        const auto a1 = [](const char* field) {
+            return QStringLiteral("Alt_") + fieldName(field, 1);
+        };
+        const auto running = [](const std::function<QString(const char*)>& of) {
+            return QStringLiteral("(%1+%2+%3)")
+                .arg(of("EnergyCost"), of("LampCost"), of("MaintCost"));
+        };
+        sh.formula(row, k,
+                   QStringLiteral("IF(%1>=%2,0,IF(%3<=%4,0,(%3-%4)/(%5-%6)))")
+                       .arg(a("TotalCost"), a1("TotalCost"), a("InstallCost"), a1("InstallCost"),
+                            running(a1), running(a)),
+                   rec.alt(k).PayOff(), kFormatPayOff);
+        sh.name(fieldName("PayOff", k), row, k);
+    }
+    ++row;
+}
+
+} // namespace
+
+PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape) {
+    PageSetup setup;
+    int row = 0;
+    sh.text(row, 0, QStringLiteral("Resultat: kostnader per år enligt annuitetsmetoden"),
+            Style::Title);
+    row += 2;
+    sh.text(row, 0, QStringLiteral("System"), Style::Heading);
+    for (int i = 1; i <= shape.systNo; ++i)
+        sh.text(row, i, QStringLiteral("System %1").arg(i), Style::Heading);
+    ++row;
+    sh.text(row, 0, QStringLiteral("Beskrivning"));
+    for (int i = 1; i <= shape.systNo; ++i)
+        sh.textFormula(row, i, fieldName("Descr", i) + QStringLiteral("&\"\""),
+                       rec.syst(i).Descr());
+    ++row;
+
+    setup.titleRows = row;
+    const int firstSystemRow = row;
+    const std::map<QString, int> rowOf = writeSystemResultRows(sh, rec, shape, row);
+    setup.keepWhole.push_back({firstSystemRow, row - 1});
+    if (shape.comparative) {
+        ++row;
+        const int first = row;
+        writeAlternativeTotals(sh, rec, shape, rowOf, row);
+        setup.keepWhole.push_back({first, row - 1});
+    }
+    sh.fitColumns(0, 0, 30);
+    sh.fitColumns(1, std::max(shape.systNo, shape.altNo), 16);
+    return setup;
+}
+
+} // namespace lumora::workbook

@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sammanfattning: the client's overview (core/Overview.h) in its own terms, every figure a
+// formula over the other sheets' defined names, so that a changed input flows into it, and a
+// chart of each unit's accumulated discounted cost over the period.
+#include "workbook/SheetWriters.h"
+
+#include "core/Errors.h"
+#include "results/OverviewTable.h"
+#include "workbook/CellNames.h"
+#include "workbook/NumberFormats.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace lumora::workbook {
+
+namespace {
+
+constexpr int kSummaryChartRows = 20; // the chart's height in rows of the default height
+
+// One unit's column: where its figures come from.
+struct SummaryUnitNames {
+    QString investment, yearlyCost, runningCost, energyUse, lcc;
+};
+SummaryUnitNames summaryUnitNames(const ProjectShape& shape, int unit) {
+    const auto of = [&](const char* field) {
+        return shape.comparative ? QStringLiteral("Alt_") + fieldName(field, unit)
+                                 : fieldName(field, unit);
+    };
+    return {of("InstallCost"), of("TotalCost"),
+            QStringLiteral("%1+%2+%3").arg(of("EnergyCost"), of("LampCost"), of("MaintCost")),
+            of("EnergyUse"), fieldName("LCC", unit)};
+}
+
+// The rows of the unit table: label, formula of a unit, cached value, format.
+struct SummaryUnitRow {
+    QString label;
+    QString labelFormula; // a label that names the period follows it; empty: constant
+    std::function<QString(const SummaryUnitNames&)> formula;
+    std::function<std::optional<double>(const OverviewUnit&)> value;
+    QByteArray format;
+    bool co2 = false; // "–" without an emission factor
+};
+
+// The verdict words of the pay-off, in the overview's words.
+QString payOffWords(PayOffVerdict verdict) {
+    OverviewComparison c;
+    c.payOffVerdict = verdict;
+    return payOffText(c);
+}
+
+void writeSummaryChart(Sheet& sh, int row, const Sheet& lifeCycle,
+                       const std::vector<LifeCycleBlock>& blocks) {
+    const XlsxLibrary& lib = sh.lib();
+    lxw_chart* chart = sh.book().addChart(LXW_CHART_LINE);
+    const QString life = lifeCycle.name();
+    for (const LifeCycleBlock& b : blocks) {
+        // Years 0..100; the rows after the period are hidden and so not drawn.
+        const QByteArray categories =
+            (u'=' + sheetColumnRange(life, 0, b.firstYearRow, b.firstYearRow + kLastYearRow))
+                .toUtf8();
+        const QByteArray values = (u'=' + sheetColumnRange(life, b.cumulativeCol, b.firstYearRow,
+                                                           b.firstYearRow + kLastYearRow))
+                                      .toUtf8();
+        lxw_chart_series* series =
+            lib.chart_add_series(chart, categories.constData(), values.constData());
+        if (!series)
+            throw IoError(QStringLiteral("Kalkylbladet kunde inte skapas."));
+        lib.chart_series_set_name_range(series, life.toUtf8().constData(), b.titleRow, 0);
+    }
+    lib.chart_title_set_name(chart, "Ackumulerad diskonterad kostnad");
+    lib.chart_axis_set_name(chart->x_axis, "År");
+    lib.chart_axis_set_name(chart->y_axis, "kr");
+    lib.chart_axis_set_num_format(chart->y_axis, "#,##0");
+    lib.chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    lxw_chart_options placing{};
+    placing.x_scale = 1.5;
+    placing.y_scale = 1.35;
+    placing.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+    Book::check(lib.worksheet_insert_chart_opt(sh.raw(), row, 0, chart, &placing));
+}
+
+} // namespace
+
+PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview& overview,
+                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks) {
+    PageSetup setup;
+    const bool total = overview.total && overview.units.size() > 1;
+    const int units = int(overview.units.size());
+    const int columns = units + (total ? 1 : 0);
+    setup.landscape = columns > 3;
+    const int years = overview.assumptions.years;
+    const bool hasFactor = overview.assumptions.co2Factor.has_value();
+    int row = 0;
+    sh.text(row, 0, QStringLiteral("Sammanfattning"), Style::Title);
+    row += 2;
+    setup.titleRows = 1;
+
+    // The units side by side, a normal project's total last.
+    const int headRow = row;
+    for (int u = 0; u < units; ++u)
+        sh.text(row, u + 1, overview.units[std::size_t(u)].name, Style::Total);
+    if (total)
+        sh.text(row, units + 1, overview.total->name, Style::Total);
+    ++row;
+    const QString co2Guard =
+        QStringLiteral("IF(ISNUMBER(Co2Factor),%1,") + formulaText(kOverviewNone) + u')';
+    const std::vector<SummaryUnitRow> unitRows = {
+        {kTermInvestment,
+         {},
+         [](const SummaryUnitNames& n) { return n.investment; },
+         [](const OverviewUnit& u) { return std::optional<double>(u.investment); },
+         clientNumberFormat(ClientUnit::Kronor)},
+        {kTermYearlyCost,
+         {},
+         [](const SummaryUnitNames& n) { return n.yearlyCost; },
+         [](const OverviewUnit& u) { return std::optional<double>(u.yearlyCost); },
+         clientNumberFormat(ClientUnit::KronorPerYear)},
+        {kTermRunningCost,
+         {},
+         [](const SummaryUnitNames& n) { return n.runningCost; },
+         [](const OverviewUnit& u) { return std::optional<double>(u.runningCost); },
+         clientNumberFormat(ClientUnit::KronorPerYear)},
+        {kTermEnergyUse,
+         {},
+         [](const SummaryUnitNames& n) { return n.energyUse; },
+         [](const OverviewUnit& u) { return std::optional<double>(u.energyUse); },
+         clientNumberFormat(ClientUnit::KwhPerYear)},
+        {lccTerm(years), QString(), [](const SummaryUnitNames& n) { return n.lcc; },
+         [](const OverviewUnit& u) { return std::optional<double>(u.lcc); },
+         clientNumberFormat(ClientUnit::Kronor)},
+        {kTermCo2PerYear,
+         {},
+         [&](const SummaryUnitNames& n) {
+             return co2Guard.arg(QStringLiteral("%1*Co2Factor/1000").arg(n.energyUse));
+         },
+         [](const OverviewUnit& u) { return u.co2PerYear; },
+         clientNumberFormat(ClientUnit::TonnesPerYear),
+         true},
+    };
+    // The LCC's label names the period: a formula over it.
+    const QString lccLabel = lccTerm(years);
+    const QString yearsText = QString::number(years);
+    const auto periodLabel = [&](const QString& label) {
+        const qsizetype at = label.indexOf(yearsText);
+        return formulaText(label.left(at)) + QStringLiteral("&Years&") +
+               formulaText(label.mid(at + yearsText.size()));
+    };
+    std::map<QString, int> rowOf;
+    for (const SummaryUnitRow& r : unitRows) {
+        rowOf[r.label] = row;
+        if (r.label == lccLabel)
+            sh.textFormula(row, 0, periodLabel(r.label), r.label, Style::Plain);
+        else
+            sh.text(row, 0, r.label);
+        const auto write = [&](int col, const OverviewUnit& u, const QString& f, Style style) {
+            const std::optional<double> v = r.value(u);
+            if (v && (!r.co2 || hasFactor))
+                sh.formula(row, col, f, *v, r.format.constData(), style);
+            else
+                sh.textFormula(row, col, f, kOverviewNone, style, r.format.constData());
+        };
+        for (int u = 1; u <= units; ++u)
+            write(u, overview.units[std::size_t(u - 1)], r.formula(summaryUnitNames(shape, u)),
+                  Style::Formula);
+        if (total) {
+            const QString sum =
+                QStringLiteral("SUM(%1:%2)").arg(cellRef(row, 1), cellRef(row, units));
+            write(units + 1, *overview.total, r.co2 ? co2Guard.arg(sum) : sum, Style::Total);
+        }
+        ++row;
+    }
+    setup.keepWhole.push_back({headRow, row - 1});
+    const auto unitCell = [&](const QString& label, int unit) {
+        return cellRef(rowOf.at(label), unit);
+    };
+
+    if (shape.comparative && !overview.comparisons.empty()) {
+        ++row;
+        const int compareHead = row;
+        sh.text(row, 0, kComparisonHeading, Style::Total);
+        for (const OverviewComparison& c : overview.comparisons)
+            sh.text(row, c.alternative - 1, overview.units[std::size_t(c.alternative - 1)].name,
+                    Style::Total);
+        ++row;
+        const QString co2SavingLabel = co2SavingTerm(years);
+        struct ComparisonRow {
+            QString label;
+            bool periodLabel;
+            std::function<QString(int)> formula;
+            std::function<std::optional<double>(const OverviewComparison&)> value;
+            std::function<QString(const OverviewComparison&)> words; // the cached text
+            QByteArray format;
+        };
+        const QString investment = kTermInvestment, running = kTermRunningCost,
+                      energy = kTermEnergyUse;
+        const auto none = [](const OverviewComparison&) { return kOverviewNone; };
+        const std::vector<ComparisonRow> compareRows = {
+            {kTermExtraInvestment, false,
+             [&](int k) { return unitCell(investment, k) + u'-' + unitCell(investment, 1); },
+             [](const OverviewComparison& c) { return std::optional<double>(c.extraInvestment); },
+             none, clientNumberFormat(ClientUnit::Kronor)},
+            {kTermRunningSaving, false,
+             [&](int k) { return unitCell(running, 1) + u'-' + unitCell(running, k); },
+             [](const OverviewComparison& c) { return std::optional<double>(c.runningSaving); },
+             none, clientNumberFormat(ClientUnit::KronorPerYear)},
+            {kTermEnergySaving, false,
+             [&](int k) { return unitCell(energy, 1) + u'-' + unitCell(energy, k); },
+             [](const OverviewComparison& c) { return std::optional<double>(c.energySaving); },
+             none, clientNumberFormat(ClientUnit::KwhPerYear)},
+            {kTermEnergySavingPercent, false,
+             [&](int k) {
+                 return QStringLiteral("IF(%1=0,%3,100*(%1-%2)/%1)")
+                     .arg(unitCell(energy, 1), unitCell(energy, k), formulaText(kOverviewNone));
+             },
+             [](const OverviewComparison& c) { return c.energySavingPercent; }, none,
+             clientNumberFormat(ClientUnit::Percent)},
+            {kTermPayOff, false,
+             [&](int k) {
+                 const auto alt = [](const char* f, int i) {
+                     return QStringLiteral("Alt_") + fieldName(f, i);
+                 };
+                 return QStringLiteral("IF(%1>=%2,%3,IF(%4<=%5,%6,IF(%7>0,%7,%8)))")
+                     .arg(alt("TotalCost", k), alt("TotalCost", 1),
+                          formulaText(payOffWords(PayOffVerdict::Never)), alt("InstallCost", k),
+                          alt("InstallCost", 1), formulaText(payOffWords(PayOffVerdict::Immediate)),
+                          fieldName("PayOff", k), formulaText(payOffWords(PayOffVerdict::None)));
+             },
+             [](const OverviewComparison& c) { return c.payOff; },
+             [](const OverviewComparison& c) { return payOffText(c); },
+             clientNumberFormat(ClientUnit::Years)},
+            {kTermDiscountedPayback, false, [](int k) { return fieldName("DiscountedPayback", k); },
+             [](const OverviewComparison& c) { return c.discountedPayback; },
+             [years](const OverviewComparison& c) { return discountedPaybackText(c, years); },
+             clientNumberFormat(ClientUnit::Years)},
+            {kTermIrr, false,
+             [](int k) {
+                 return QStringLiteral("IF(ISNUMBER(%1),%1*100,%2)")
+                     .arg(fieldName("IRR", k), formulaText(kOverviewNone));
+             },
+             [](const OverviewComparison& c) {
+                 return c.irr ? std::optional<double>(*c.irr * 100) : std::nullopt;
+             },
+             none, clientNumberFormat(ClientUnit::Percent)},
+            {kTermDeltaLcc, false, [](int k) { return fieldName("DeltaLCC", k); },
+             [](const OverviewComparison& c) { return std::optional<double>(c.deltaLcc); }, none,
+             clientNumberFormat(ClientUnit::Kronor)},
+            {co2SavingLabel, true,
+             [&](int k) {
+                 return co2Guard.arg(
+                     QStringLiteral("(%1*Co2Factor/1000)*Years-(%2*Co2Factor/1000)*Years")
+                         .arg(unitCell(energy, 1), unitCell(energy, k)));
+             },
+             [](const OverviewComparison& c) { return c.co2Saving; }, none,
+             clientNumberFormat(ClientUnit::Tonnes)},
+        };
+        for (const ComparisonRow& r : compareRows) {
+            if (r.periodLabel)
+                sh.textFormula(row, 0, periodLabel(r.label), r.label, Style::Plain);
+            else
+                sh.text(row, 0, r.label);
+            for (const OverviewComparison& c : overview.comparisons) {
+                const int col = c.alternative - 1;
+                const std::optional<double> v = r.value(c);
+                if (v)
+                    sh.formula(row, col, r.formula(c.alternative), *v, r.format.constData());
+                else
+                    sh.textFormula(row, col, r.formula(c.alternative), r.words(c), Style::Formula,
+                                   r.format.constData());
+            }
+            ++row;
+        }
+        setup.keepWhole.push_back({compareHead, row - 1});
+
+        // The sentence on the lowest life-cycle cost, over the units' LCC row.
+        ++row;
+        const int lccRow = rowOf.at(lccLabel);
+        const QString lccs =
+            QStringLiteral("%1:%2").arg(absoluteRef(lccRow, 1), absoluteRef(lccRow, units));
+        const QString names =
+            QStringLiteral("%1:%2").arg(absoluteRef(headRow, 1), absoluteRef(headRow, units));
+        const QString lowest = QStringLiteral("MATCH(MIN(%1),%1,0)").arg(lccs);
+        sh.textFormula(row, 0,
+                       QStringLiteral("\"Lägst livscykelkostnad över \"&Years&\" år har \"&"
+                                      "INDEX(%1,%2)&IF(%2=1,\", referensen.\",\", \"&"
+                                      "FIXED(INDEX(%3,1)-MIN(%3),0)&\" kr lägre än alternativ "
+                                      "1.\")")
+                           .arg(names, lowest, lccs),
+                       lowestLccSentence(overview), Style::Note);
+        ++row;
+    }
+
+    // The assumptions the figures rest on, each the input cell it comes from.
+    ++row;
+    const int assumptionsHead = row;
+    sh.text(row++, 0, kAssumptionsHeading, Style::Total);
+    const std::vector<OverviewLine> lines = assumptionLines(overview.assumptions);
+    OverviewAssumptions noFactor = overview.assumptions;
+    noFactor.co2Factor.reset();
+    const QString notGiven = assumptionLines(noFactor).back().value;
+    sh.text(row, 0, lines.front().label);
+    sh.formula(row, 1, QStringLiteral("Years"), years, kFormatYears);
+    ++row;
+    sh.text(row, 0, lines[1].label);
+    sh.formula(row, 1, QStringLiteral("Escalation"), overview.assumptions.escalation,
+               clientNumberFormat(ClientUnit::Percent).constData());
+    ++row;
+    sh.text(row, 0, lines.back().label);
+    const QString factor =
+        QStringLiteral("IF(ISNUMBER(Co2Factor),Co2Factor,%1)").arg(formulaText(notGiven));
+    const QByteArray factorFormat = clientNumberFormat(ClientUnit::KgPerKwh);
+    if (hasFactor)
+        sh.formula(row, 1, factor, *overview.assumptions.co2Factor, factorFormat.constData());
+    else
+        sh.textFormula(row, 1, factor, notGiven, Style::Formula, factorFormat.constData());
+    ++row;
+    setup.keepWhole.push_back({assumptionsHead, row - 1});
+
+    ++row;
+    writeSummaryChart(sh, row, lifeCycle, blocks);
+    setup.keepWhole.push_back({row, row + kSummaryChartRows});
+    // Rows below the chart count for the page model, though nothing is written there.
+    sh.text(row + kSummaryChartRows, 0, QString());
+
+    sh.fitColumns(0, 0, 30);
+    sh.fitColumns(1, columns, 16);
+    return setup;
+}
+
+} // namespace lumora::workbook
