@@ -38,6 +38,9 @@ inline const QString kTermPayOff = QStringLiteral("Återbetalningstid (år)");
 inline const QString kTermDiscountedPayback = QStringLiteral("Diskonterad återbetalningstid (år)");
 inline const QString kTermIrr = QStringLiteral("Internränta (%)");
 inline const QString kTermDeltaLcc = QStringLiteral("Skillnad i livscykelkostnad (kr)");
+// The chart of each unit's discounted cost summed up year by year.
+inline const QString kTermDiscountedCumulativeCost =
+    QStringLiteral("Diskonterad ackumulerad kostnad");
 // "Livscykelkostnad, LCC över 20 år (kr)".
 QString lccTerm(int years);
 // "Jämn årskostnad över 20 år (kr/år)": the LCC spread evenly over the period.

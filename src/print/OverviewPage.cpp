@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/OverviewPage.h"
+#include "core/Overview.h"
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
@@ -358,7 +359,7 @@ void printOverviewPage(PageWriter& w) {
     at.room(kChartHeight + 60);
     sheet.groupHeading();
     sheet.align(HAlign::Left, VAlign::Bottom);
-    sheet.text(kLeft, at.y, QStringLiteral("Diskonterad ackumulerad kostnad (kr, nuvärde)"));
+    sheet.text(kLeft, at.y, kTermDiscountedCumulativeCost + QStringLiteral(" (kr, nuvärde)"));
     printOverviewChart(overview, kLeft, at.y - 40, kRight - kLeft, kChartHeight, sheet);
     at.y -= 40 + kChartHeight + 40;
 

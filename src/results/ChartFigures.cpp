@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ChartFigures.h"
+#include "core/Overview.h"
 
 #include "core/NumberFormat.h"
 #include "results/BarChartLayout.h"
@@ -58,7 +59,7 @@ platform::FiguresTable barChartFigures(const ProjectRecord& rec) {
 platform::FiguresTable lifeCycleCurveFigures(const ProjectRecord& rec,
                                              const LifeCycleResult& result) {
     platform::FiguresTable table;
-    table.name = QStringLiteral("Diskonterad ackumulerad kostnad");
+    table.name = kTermDiscountedCumulativeCost;
     QStringList description{QStringLiteral("Kostnad till och med varje år, nuvärde")};
     for (const LifeCycleComparison& c : result.comparisons)
         if (c.discountedPayback)

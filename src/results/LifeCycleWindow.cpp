@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/LifeCycleWindow.h"
+#include "core/Overview.h"
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
@@ -69,7 +70,7 @@ FilteredEdit* addField(QHBoxLayout* row, QWidget* parent, const char* name, cons
     return edit;
 }
 
-const QString kChartTitle = QStringLiteral("Diskonterad ackumulerad kostnad");
+const QString kChartTitle = kTermDiscountedCumulativeCost;
 
 // A field whose text is not taken stands out, and tells a screen reader why.
 void markField(FilteredEdit* edit, const QString& refusal) {

@@ -2,6 +2,7 @@
 // Sammanfattning: the client's overview (core/Overview.h) in its own terms, every figure a
 // formula over the other sheets' defined names, so that a changed input flows into it, and a
 // chart of each unit's accumulated discounted cost over the period.
+#include "core/Overview.h"
 #include "workbook/SheetWriters.h"
 
 #include "core/Errors.h"
@@ -68,7 +69,8 @@ void writeSummaryChart(Sheet& sh, int row, const Sheet& lifeCycle,
             throw IoError(QStringLiteral("Kalkylbladet kunde inte skapas."));
         lib.chart_series_set_name_range(series, life.toUtf8().constData(), b.titleRow, 0);
     }
-    lib.chart_title_set_name(chart, "Ackumulerad diskonterad kostnad");
+    const QByteArray title = kTermDiscountedCumulativeCost.toUtf8();
+    lib.chart_title_set_name(chart, title.constData());
     lib.chart_axis_set_name(chart->x_axis, "År");
     lib.chart_axis_set_name(chart->y_axis, "kr");
     lib.chart_axis_set_num_format(chart->y_axis, "#,##0");

@@ -82,6 +82,10 @@ QByteArray workbookBytes(const ProjectRecord& rec, const WorkbookOptions& option
         for (const auto& [sheet, setup] : pages)
             if (sheet)
                 sheet->finish(withPageTexts(*setup, rec, options));
+        // The trial rates are the workings behind the rate of return, not a page for the
+        // client: hidden, they stay in the calculation but leave the printout.
+        if (helper)
+            helper->lib().worksheet_hide(helper->raw());
         book.close();
     }
     QFile f(file);

@@ -46,6 +46,7 @@ namespace lumora::workbook {
     X(chart_axis_set_num_format)                                                                   \
     X(chart_legend_set_position)                                                                   \
     X(worksheet_protect)                                                                           \
+    X(worksheet_hide)                                                                              \
     X(worksheet_data_validation_cell)                                                              \
     X(lxw_strerror)
 

@@ -49,9 +49,14 @@ TEST(WorkbookStructure, NamesCachedValuesProtectionAndFormats) {
         // The summary first; the helper columns of a comparison on a sheet of their own, last.
         QJsonArray sheets{QStringLiteral("Sammanfattning"), QStringLiteral("Indata"),
                           QStringLiteral("Resultat"), QStringLiteral("Livscykel")};
-        if (p.rec.header().AltNo() >= 2)
+        // The helper sheet is hidden: a printout of the workbook leaves it out.
+        QJsonArray hidden;
+        if (p.rec.header().AltNo() >= 2) {
             sheets.append(QStringLiteral("Hjälpberäkningar"));
+            hidden.append(QStringLiteral("Hjälpberäkningar"));
+        }
         EXPECT_EQ(s.value("sheets").toArray(), sheets);
+        EXPECT_EQ(s.value("hidden").toArray(), hidden);
         for (const QJsonValue sheetName : sheets) {
             const QString sheet = sheetName.toString();
             EXPECT_TRUE(s.value("protected").toObject().value(sheet).toBool())

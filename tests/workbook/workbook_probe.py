@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads and edits the workbooks of the workbook tests with openpyxl; answers in JSON.
 
-  structure IN.xlsx   sheets, their protection and page header, and for every defined name its
+  structure IN.xlsx   sheets, the hidden ones, their protection and page header, and for every defined name its
                       cell: sheet, locked, shaded, formula, number format and cached value
   prepare SPEC.json   SPEC is a list of {"in", "out", "set": {name: number}}: loads each
                       workbook, sets the named cells and saves it to "out"; saving drops every
@@ -41,9 +41,11 @@ def plain(v):
 def structure(path):
     wb = openpyxl.load_workbook(path)
     cached = openpyxl.load_workbook(path, data_only=True)
-    out = {"sheets": wb.sheetnames, "protected": {}, "headers": {}, "names": {}}
+    out = {"sheets": wb.sheetnames, "protected": {}, "headers": {}, "names": {}, "hidden": []}
     for ws in wb.worksheets:
         out["protected"][ws.title] = bool(ws.protection.sheet)
+        if ws.sheet_state != "visible":
+            out["hidden"].append(ws.title)
         h = ws.oddHeader
         out["headers"][ws.title] = " | ".join(
             part.text or "" for part in (h.left, h.center, h.right))
