@@ -568,9 +568,10 @@ private slots:
         int previewPages = -1;
         services.dialogs.scripts.push_back([&](QDialog& d) {
             d.show(); // the preview lays its pages out when shown
-            QTest::qWait(50);
-            if (auto* view = d.findChild<QPrintPreviewWidget*>())
+            if (auto* view = d.findChild<QPrintPreviewWidget*>()) {
+                QTest::qWaitFor([&] { return view->pageCount() > 0; });
                 previewPages = view->pageCount();
+            }
             d.hide();
             return int(QDialog::Rejected);
         });
