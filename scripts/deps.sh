@@ -9,7 +9,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl-dev libjpeg-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation qt6-translations-l10n qt6-charts-dev qt6-svg-dev qt6-l10n-tools
-      cups printer-driver-cups-pdf poppler-utils clang libclang-rt-14-dev ccache
+      cups printer-driver-cups-pdf poppler-utils clang libclang-rt-14-dev ccache lld
       desktop-file-utils appstream shared-mime-info
       xvfb openbox libxdamage-dev lintian
       libxlsxwriter-dev libreoffice-calc-nogui python3-openpyxl

@@ -49,12 +49,6 @@ QByteArray recordBytes(const ProjectRecord& rec) {
     return QByteArray(reinterpret_cast<const char*>(rec.bytes().data()), kProjectRecordSize);
 }
 
-// The calculation reports its input errors through the message service in force.
-class ServiceMessages : public platform::IMessageBox {
-public:
-    void showMessage(const QString& text) override { platform::showMessage(text); }
-};
-
 } // namespace
 
 QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area) {
@@ -377,7 +371,7 @@ void ProjectCommands::openResultWindows() {
 }
 
 bool ProjectCommands::calculate() {
-    ServiceMessages messages;
+    platform::ServiceMessageBox messages;
     const bool calculated = calculateCosts(projectRecord(), messages);
     // An open life-cycle window follows the recalculated project.
     for (LifeCycleWindow* window : window_.mdiArea->findChildren<LifeCycleWindow*>())

@@ -20,11 +20,6 @@ namespace lumora {
 
 namespace {
 
-class CalculationMessages : public platform::IMessageBox {
-public:
-    void showMessage(const QString& text) override { platform::showMessage(text); }
-};
-
 // The analysis period, energy price increase and emission factor of an open life-cycle window
 // as its fields show them, else the values such a window opens with. None when the window
 // refuses one of its texts (it has said why).
@@ -63,7 +58,7 @@ void MainWindow::exportWorkbook() {
     const std::optional<LifeCycleOptions> lifeCycle = workbookLifeCycle(*mdiArea, rec);
     if (!lifeCycle)
         return;
-    CalculationMessages messages;
+    platform::ServiceMessageBox messages;
     if (!calculateCosts(rec, messages)) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
         return;

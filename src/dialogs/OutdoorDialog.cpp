@@ -3,6 +3,7 @@
 #include "dialogs/OutdoorDialog.h"
 
 #include "dialogs/FilteredEdit.h"
+#include "dialogs/NamedControls.h"
 #include "dialogs/RadioGroup.h"
 
 #include "core/Errors.h"
@@ -136,25 +137,6 @@ void fillOutdoorRecord(const OutdoorFields& f, OutdoorRecord& rec) {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-FilteredEdit* makeEdit(QWidget* parent, const QString& name, const QString& hint) {
-    auto* e = new FilteredEdit(parent);
-    e->setObjectName(name);
-    e->setStatusTip(hint);
-    return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setStatusTip(hint);
-    return b;
-}
-
-} // namespace
-
 OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OutdoorDialog"));
     setWindowTitle(QStringLiteral("Kalkyl för utomhusbelysning"));
@@ -162,36 +144,36 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
 
     descriptionEdit_ =
-        makeEdit(this, QStringLiteral("descriptionEdit"),
-                 QStringLiteral("Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)"));
-    polesEdit_ =
-        makeEdit(this, QStringLiteral("polesEdit"),
-                 QStringLiteral("Antal stolpar i installationen. Vid linspänn anges antal spänn."));
-    luminairesPerPoleEdit_ = makeEdit(
+        makeNamedEdit(this, QStringLiteral("descriptionEdit"),
+                      QStringLiteral("Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)"));
+    polesEdit_ = makeNamedEdit(
+        this, QStringLiteral("polesEdit"),
+        QStringLiteral("Antal stolpar i installationen. Vid linspänn anges antal spänn."));
+    luminairesPerPoleEdit_ = makeNamedEdit(
         this, QStringLiteral("luminairesPerPoleEdit"),
         QStringLiteral("Ange antal armaturer per stolpe. Vid linspänn antal armaturer per lina."));
-    spacingEdit_ =
-        makeEdit(this, QStringLiteral("spacingEdit"),
-                 QStringLiteral("Ange avstånd mellan stolpar. För högmaster kabellängd per mast."));
+    spacingEdit_ = makeNamedEdit(
+        this, QStringLiteral("spacingEdit"),
+        QStringLiteral("Ange avstånd mellan stolpar. För högmaster kabellängd per mast."));
     luminairePriceEdit_ =
-        makeEdit(this, QStringLiteral("luminairePriceEdit"),
-                 QStringLiteral("Armaturpris. Ljuskällan räknas in i driftkostnaden."));
-    polePriceEdit_ =
-        makeEdit(this, QStringLiteral("polePriceEdit"),
-                 QStringLiteral("Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden."));
-    foundationPriceEdit_ = makeEdit(this, QStringLiteral("foundationPriceEdit"),
-                                    QStringLiteral("Vid linspänn dubbleras denna kostnad."));
-    cablePriceEdit_ = makeEdit(this, QStringLiteral("cablePriceEdit"),
-                               QStringLiteral("Programmet lägger till 4 m kabel per stolpe."));
-    mountingEdit_ = makeEdit(this, QStringLiteral("mountingEdit"),
-                             QStringLiteral("Kostnad för montage inkl ev sky-lift."));
-    erectionEdit_ = makeEdit(this, QStringLiteral("erectionEdit"),
-                             QStringLiteral("Kostnad resning inkl ev kranbil"));
-    foundationSettingEdit_ = makeEdit(this, QStringLiteral("foundationSettingEdit"),
-                                      QStringLiteral("Grävning och sättning av fundament."));
-    cableLayingEdit_ =
-        makeEdit(this, QStringLiteral("cableLayingEdit"),
-                 QStringLiteral("Del av kostnad schakt, läggning, återfyllning och ev asfalt."));
+        makeNamedEdit(this, QStringLiteral("luminairePriceEdit"),
+                      QStringLiteral("Armaturpris. Ljuskällan räknas in i driftkostnaden."));
+    polePriceEdit_ = makeNamedEdit(
+        this, QStringLiteral("polePriceEdit"),
+        QStringLiteral("Kostnad för stolpe inkl tbh Vid linspänn dubbleras kostnaden."));
+    foundationPriceEdit_ = makeNamedEdit(this, QStringLiteral("foundationPriceEdit"),
+                                         QStringLiteral("Vid linspänn dubbleras denna kostnad."));
+    cablePriceEdit_ = makeNamedEdit(this, QStringLiteral("cablePriceEdit"),
+                                    QStringLiteral("Programmet lägger till 4 m kabel per stolpe."));
+    mountingEdit_ = makeNamedEdit(this, QStringLiteral("mountingEdit"),
+                                  QStringLiteral("Kostnad för montage inkl ev sky-lift."));
+    erectionEdit_ = makeNamedEdit(this, QStringLiteral("erectionEdit"),
+                                  QStringLiteral("Kostnad resning inkl ev kranbil"));
+    foundationSettingEdit_ = makeNamedEdit(this, QStringLiteral("foundationSettingEdit"),
+                                           QStringLiteral("Grävning och sättning av fundament."));
+    cableLayingEdit_ = makeNamedEdit(
+        this, QStringLiteral("cableLayingEdit"),
+        QStringLiteral("Del av kostnad schakt, läggning, återfyllning och ev asfalt."));
 
     QStringList items;
     for (int i = 0; i < kGeometryCount; ++i)
@@ -199,12 +181,12 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
     geometryGroup_ = new RadioGroup(QStringLiteral(" Stolpgeometri "), items, this);
     geometryGroup_->setObjectName(QStringLiteral("geometryGroup"));
 
-    okButton_ = makeButton(this, QStringLiteral("okButton"), QStringLiteral("OK"),
-                           QStringLiteral("Avbryt och spara värden för kalkylen."));
-    cancelButton_ = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("Avbryt"),
-                               QStringLiteral("Avbryt utan att spara värden."));
-    helpButton_ = makeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                             QStringLiteral("Anropa hjälptext."));
+    okButton_ = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("OK"),
+                                QStringLiteral("Avbryt och spara värden för kalkylen."));
+    cancelButton_ = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Avbryt"),
+                                    QStringLiteral("Avbryt utan att spara värden."));
+    helpButton_ = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
+                                  QStringLiteral("Anropa hjälptext."));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 
 #include "core/NumberFormat.h"
 #include "dialogs/FilteredEdit.h"
+#include "dialogs/NamedControls.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/UpDown.h"
 #include "platform/HelpKey.h"
@@ -25,25 +26,11 @@ namespace {
 const QString kLabelSystems = QStringLiteral("Antal &system:");
 const QString kLabelAlternatives = QStringLiteral("Antal al&ternativ:");
 
-FilteredEdit* makeEdit(QWidget* parent, const QString& name, int limit, const QString& hint) {
-    auto* e = new FilteredEdit(parent);
-    e->setObjectName(name);
-    e->setTypingLimit(limit);
-    e->setStatusTip(hint);
-    return e;
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     l->setBuddy(buddy);
     return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 } // namespace
@@ -62,15 +49,16 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    projectEdit = makeEdit(
-        this, QStringLiteral("projectEdit"), 40,
-        QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."));
-    descriptionEdit = makeEdit(this, QStringLiteral("descriptionEdit"), 40,
-                               QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"));
-    dateEdit = makeEdit(this, QStringLiteral("dateEdit"), 10,
-                        QStringLiteral("Datum för kalkylens upprättande."));
-    designerEdit = makeEdit(this, QStringLiteral("designerEdit"), 40,
-                            QStringLiteral("Namn på den som utför kalkylen."));
+    projectEdit = makeNamedEdit(
+        this, QStringLiteral("projectEdit"),
+        QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."), 40);
+    descriptionEdit =
+        makeNamedEdit(this, QStringLiteral("descriptionEdit"),
+                      QStringLiteral("Detaljerad beskrivning av projektet, t.ex rum"), 40);
+    dateEdit = makeNamedEdit(this, QStringLiteral("dateEdit"),
+                             QStringLiteral("Datum för kalkylens upprättande."), 10);
+    designerEdit = makeNamedEdit(this, QStringLiteral("designerEdit"),
+                                 QStringLiteral("Namn på den som utför kalkylen."), 40);
 
     calculationTypeGroup = new RadioGroup(
         QStringLiteral(" Typ av kalkyl "),
@@ -84,7 +72,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     calculationTypeGroup->setSelectedIndex(0);
 
     const QString countHint = QStringLiteral("Antal armatursystem i projektet.");
-    countEdit = makeEdit(this, QStringLiteral("countEdit"), 1, countHint);
+    countEdit = makeNamedEdit(this, QStringLiteral("countEdit"), countHint, 1);
     countEdit->setRule(&ProjectDialog::countKeyRule);
     countEdit->setSelectAllOnFocus(true);
     countEdit->setText(QStringLiteral("1"));
@@ -98,13 +86,13 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     countUpDown->setPosition(1);
     countUpDown->setBuddy(countEdit);
 
-    areaEdit =
-        makeEdit(this, QStringLiteral("areaEdit"), 6,
-                 QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."));
+    areaEdit = makeNamedEdit(
+        this, QStringLiteral("areaEdit"),
+        QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."), 6);
     areaEdit->setRule(&ProjectDialog::areaKeyRule);
-    commonCostEdit =
-        makeEdit(this, QStringLiteral("commonCostEdit"), 6,
-                 QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."));
+    commonCostEdit = makeNamedEdit(
+        this, QStringLiteral("commonCostEdit"),
+        QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."), 6);
 
     countLabel = makeLabel(this, QStringLiteral("countLabel"), kLabelSystems, countEdit);
     commonCostLabel = makeLabel(this, QStringLiteral("commonCostLabel"),
@@ -118,9 +106,9 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         w->setSizePolicy(p);
     }
 
-    okButton = makeButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"));
-    cancelButton = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"));
-    helpButton = makeButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"));
+    okButton = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"));
+    cancelButton = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"));
+    helpButton = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

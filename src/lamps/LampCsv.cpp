@@ -16,7 +16,6 @@ namespace lumora {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr int kMaxLife = 65535;
 constexpr char kTextMark = '\'';
 
 struct CsvRow {
@@ -228,9 +227,9 @@ private:
         const auto [ptr, ec] = std::from_chars(begin, end, value);
         if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
             return refuse(QStringLiteral("Livslängd '%1' är inget heltal").arg(shown));
-        if (ec == std::errc::result_out_of_range || value < 0 || value > kMaxLife)
+        if (ec == std::errc::result_out_of_range || value < 0 || value > kMaxLampLife)
             return refuse(
-                QStringLiteral("Livslängd %1 ligger utanför 0..%2").arg(shown).arg(kMaxLife));
+                QStringLiteral("Livslängd %1 ligger utanför 0..%2").arg(shown).arg(kMaxLampLife));
         out = static_cast<std::uint16_t>(value);
         return true;
     }

@@ -5,13 +5,10 @@
 #include "core/NumberFormat.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace lumora {
 
 namespace {
-
-constexpr std::int64_t kMaxLife = std::numeric_limits<std::uint16_t>::max();
 
 QStringView afterBlanks(const QString& text) {
     qsizetype i = 0;
@@ -48,14 +45,14 @@ double readDecimalField(const QString& text) {
     return readReal(number.toString()).value;
 }
 
-// The life's digits as a number; -1 when the text is not digits only, and kMaxLife + 1 for
+// The life's digits as a number; -1 when the text is not digits only, and kMaxLampLife + 1 for
 // any number beyond the field (also one too long for 64 bits).
 std::int64_t readLifeField(const QString& text) {
     const QStringView number = afterBlanks(text);
     if (!allDigits(number))
         return -1;
     const IntReading v = readInt(number.toString());
-    return v.ok() && v.value <= kMaxLife ? v.value : kMaxLife + 1;
+    return v.ok() && v.value <= kMaxLampLife ? v.value : kMaxLampLife + 1;
 }
 
 } // namespace
@@ -74,7 +71,7 @@ std::optional<FieldRefusal> checkLampFields(const LampFields& fields) {
         return FieldRefusal{LampField::Price, QStringLiteral("Ljuskällans pris måste anges !")};
     if (fields.life.isEmpty())
         return FieldRefusal{LampField::Life, QStringLiteral("Ljuskällans livslängd måste anges !")};
-    if (readLifeField(fields.life) > kMaxLife)
+    if (readLifeField(fields.life) > kMaxLampLife)
         return FieldRefusal{LampField::Life,
                             QStringLiteral("Ljuskällans livslängd får vara högst 65535 timmar !")};
     return std::nullopt;
@@ -88,7 +85,7 @@ LampItem lampFromFields(const LampFields& fields) {
     item.Price = readDecimalField(fields.price);
     item.Ballast = readDecimalField(fields.ballast);
     const std::int64_t life = readLifeField(fields.life);
-    item.Life = life >= 0 && life <= kMaxLife ? static_cast<std::uint16_t>(life) : 0;
+    item.Life = life >= 0 && life <= kMaxLampLife ? static_cast<std::uint16_t>(life) : 0;
     return item;
 }
 

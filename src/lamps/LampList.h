@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace lumora {
@@ -16,6 +17,8 @@ inline constexpr int kLampRecordSize = 64;
 inline constexpr const char* kLampFileName = "QXLAMPS.DAT";
 // Characters the record keeps of a type text.
 inline constexpr int kLampTypeCapacity = 30;
+// The longest life in hours a record holds (its 16-bit field).
+inline constexpr int kMaxLampLife = std::numeric_limits<std::uint16_t>::max();
 // Characters of a type text a project keeps (its systems' LampType field); fewer than the
 // light source file keeps.
 int projectLampTypeCapacity();

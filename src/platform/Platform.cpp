@@ -38,6 +38,10 @@ void showMessage(const QString& text) {
         m->showMessage(text);
 }
 
+void ServiceMessageBox::showMessage(const QString& text) {
+    platform::showMessage(text);
+}
+
 void beep() {
     if (auto* b = services().beep)
         b->beep();

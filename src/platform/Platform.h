@@ -114,6 +114,12 @@ bool closesByItself(const QWidget& window);
 
 // Shorthands for the services in force.
 void showMessage(const QString& text);
+// The message service in force as an IMessageBox, for code that takes one (the calculation
+// reports its input errors through it).
+class ServiceMessageBox : public IMessageBox {
+public:
+    void showMessage(const QString& text) override;
+};
 void beep();
 void showHelp(int context);
 void showHelpContents();

@@ -2,24 +2,16 @@
 // lumora-report json: the project after its calculation as one JSON object.
 #include "report/Report.h"
 
+#include "report/JsonNumbers.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
+#include <algorithm>
 
 namespace lumora::report {
 
 namespace {
-
-// QJsonDocument writes doubles in their shortest round-trip form; only the non-finite ones,
-// which JSON has no number for, need a word.
-QJsonValue number(double v) {
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    return v;
-}
 
 QJsonObject fieldsObject(const std::uint8_t* base, std::span<const FieldDesc> fields) {
     QJsonObject o;
@@ -30,7 +22,7 @@ QJsonObject fieldsObject(const std::uint8_t* base, std::span<const FieldDesc> fi
             o.insert(f.name, raw::getText(p, f.capacity));
             break;
         case FieldType::F64:
-            o.insert(f.name, number(raw::getF64(p)));
+            o.insert(f.name, jsonNumber(raw::getF64(p)));
             break;
         case FieldType::I32:
             o.insert(f.name, static_cast<qint64>(raw::getI32(p)));

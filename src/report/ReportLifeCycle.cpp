@@ -3,6 +3,7 @@
 #include "report/Report.h"
 
 #include "core/LifeCycleCost.h"
+#include "report/JsonNumbers.h"
 #include "results/LifeCycleTable.h"
 
 #include <QJsonArray>
@@ -13,10 +14,6 @@
 namespace lumora::report {
 
 namespace {
-
-QJsonValue optionalNumber(const std::optional<double>& v) {
-    return v ? QJsonValue(*v) : QJsonValue();
-}
 
 QJsonArray numbers(const std::vector<double>& values) {
     QJsonArray a;
@@ -44,15 +41,15 @@ QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result
     QJsonObject root;
     root.insert("years", result.options.years);
     root.insert("escalation", result.options.escalation);
-    root.insert("co2Factor", optionalNumber(result.options.co2Factor));
+    root.insert("co2Factor", optionalJsonNumber(result.options.co2Factor));
     QJsonArray units;
     for (const LifeCycleUnit& u : result.units) {
         QJsonObject o;
         o.insert("name", lifeCycleUnitName(rec, result, u));
         o.insert("LCC", u.figures.lcc);
         o.insert("EAC", u.figures.eac);
-        o.insert("CO2PerYear", optionalNumber(u.co2PerYear));
-        o.insert("CO2Total", optionalNumber(u.co2Total));
+        o.insert("CO2PerYear", optionalJsonNumber(u.co2PerYear));
+        o.insert("CO2Total", optionalJsonNumber(u.co2Total));
         o.insert("cumulative", numbers(u.figures.cumulative));
         units.append(o);
     }
@@ -63,8 +60,8 @@ QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result
             QJsonObject o;
             o.insert("alternative", c.alternative);
             o.insert("DeltaLCC", c.deltaLcc);
-            o.insert("DiscountedPayback", optionalNumber(c.discountedPayback));
-            o.insert("IRR", optionalNumber(c.irr));
+            o.insert("DiscountedPayback", optionalJsonNumber(c.discountedPayback));
+            o.insert("IRR", optionalJsonNumber(c.irr));
             comparisons.append(o);
         }
         root.insert("comparisons", comparisons);

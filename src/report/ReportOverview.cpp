@@ -4,6 +4,7 @@
 #include "report/Report.h"
 
 #include "core/Overview.h"
+#include "report/JsonNumbers.h"
 #include "results/OverviewTable.h"
 
 #include <QJsonArray>
@@ -14,10 +15,6 @@ namespace lumora::report {
 
 namespace {
 
-QJsonValue optionalNumber(const std::optional<double>& v) {
-    return v ? QJsonValue(*v) : QJsonValue();
-}
-
 QJsonObject unitJson(const OverviewUnit& u) {
     return QJsonObject{{"name", u.name},
                        {"investment", u.investment},
@@ -25,7 +22,7 @@ QJsonObject unitJson(const OverviewUnit& u) {
                        {"runningCost", u.runningCost},
                        {"energyUse", u.energyUse},
                        {"LCC", u.lcc},
-                       {"CO2PerYear", optionalNumber(u.co2PerYear)}};
+                       {"CO2PerYear", optionalJsonNumber(u.co2PerYear)}};
 }
 
 QJsonObject comparisonJson(const OverviewComparison& c) {
@@ -34,15 +31,15 @@ QJsonObject comparisonJson(const OverviewComparison& c) {
         {"extraInvestment", c.extraInvestment},
         {"runningSaving", c.runningSaving},
         {"energySaving", c.energySaving},
-        {"energySavingPercent", optionalNumber(c.energySavingPercent)},
-        {"payOff", optionalNumber(c.payOff)},
+        {"energySavingPercent", optionalJsonNumber(c.energySavingPercent)},
+        {"payOff", optionalJsonNumber(c.payOff)},
         {"payOffVerdict", QString::fromLatin1(payOffVerdictName(c.payOffVerdict))},
-        {"DiscountedPayback", optionalNumber(c.discountedPayback)},
+        {"DiscountedPayback", optionalJsonNumber(c.discountedPayback)},
         {"discountedPaybackVerdict",
          QString::fromLatin1(discountedPaybackVerdictName(c.discountedPaybackVerdict))},
-        {"IRR", optionalNumber(c.irr)},
+        {"IRR", optionalJsonNumber(c.irr)},
         {"DeltaLCC", c.deltaLcc},
-        {"CO2Saving", optionalNumber(c.co2Saving)}};
+        {"CO2Saving", optionalJsonNumber(c.co2Saving)}};
 }
 
 } // namespace
@@ -51,7 +48,7 @@ QByteArray overviewJson(const Overview& overview) {
     QJsonObject root;
     root.insert("years", overview.assumptions.years);
     root.insert("escalation", overview.assumptions.escalation);
-    root.insert("co2Factor", optionalNumber(overview.assumptions.co2Factor));
+    root.insert("co2Factor", optionalJsonNumber(overview.assumptions.co2Factor));
     QJsonArray units;
     for (const OverviewUnit& u : overview.units)
         units.append(unitJson(u));

@@ -5,6 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/Sensitivity.h"
+#include "report/JsonNumbers.h"
 #include "results/LifeCycleTable.h"
 #include "results/SensitivityTable.h"
 
@@ -15,10 +16,6 @@
 namespace lumora::report {
 
 namespace {
-
-QJsonValue optionalNumber(const std::optional<double>& v) {
-    return v ? QJsonValue(*v) : QJsonValue();
-}
 
 // A case as `lcc --json` shows its figures: units with their LCC, comparisons with the
 // difference and the pay-off; null for a case that did not calculate.
@@ -33,7 +30,7 @@ QJsonValue caseJson(const SensitivityCase& c) {
         comparisons.append(
             QJsonObject{{"alternative", cmp.alternative},
                         {"DeltaLCC", cmp.deltaLcc},
-                        {"DiscountedPayback", optionalNumber(cmp.discountedPayback)}});
+                        {"DiscountedPayback", optionalJsonNumber(cmp.discountedPayback)}});
     return QJsonObject{{"units", units}, {"comparisons", comparisons}};
 }
 
@@ -62,8 +59,9 @@ QByteArray sensitivityJson(const ProjectRecord& rec, const SensitivityResult& re
     root.insert("factors", factors);
     QJsonArray breakEven;
     for (const BreakEven& b : result.breakEven)
-        breakEven.append(QJsonObject{{"alternative", b.alternative},
-                                     {"energyPriceFactor", optionalNumber(b.energyPriceFactor)}});
+        breakEven.append(
+            QJsonObject{{"alternative", b.alternative},
+                        {"energyPriceFactor", optionalJsonNumber(b.energyPriceFactor)}});
     root.insert("breakEven", breakEven);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

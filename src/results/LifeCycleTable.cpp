@@ -10,12 +10,8 @@ namespace lumora {
 
 namespace {
 
-QString fixed(double value, int decimals) {
-    return formatFixed(value, 0, decimals);
-}
-
 QString fixedOr(const std::optional<double>& value, int decimals, const QString& none) {
-    return value ? fixed(*value, decimals) : none;
+    return value ? formatFixed(*value, 0, decimals) : none;
 }
 
 } // namespace
@@ -134,9 +130,10 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
     };
 
     const int years = result.options.years;
-    row(kTermLcc, [](const LifeCycleUnit& u) { return fixed(u.figures.lcc, 0); });
+    row(kTermLcc, [](const LifeCycleUnit& u) { return formatFixed(u.figures.lcc, 0, 0); });
     // The LCC spread evenly over the period, not the annuity calculation's yearly cost.
-    row(evenYearlyCostTerm(years), [](const LifeCycleUnit& u) { return fixed(u.figures.eac, 0); });
+    row(evenYearlyCostTerm(years),
+        [](const LifeCycleUnit& u) { return formatFixed(u.figures.eac, 0, 0); });
     row(kTermCo2PerYear,
         [](const LifeCycleUnit& u) { return fixedOr(u.co2PerYear, 2, kCo2NotGiven); });
     row(QStringLiteral("CO₂ under %1 år (ton)").arg(years),
@@ -152,7 +149,7 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
         };
         row(kTermDeltaLcc, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
-            return c ? fixed(c->deltaLcc, 0) : QString();
+            return c ? formatFixed(c->deltaLcc, 0, 0) : QString();
         });
         row(kTermDiscountedPayback, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
@@ -162,7 +159,7 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
             const auto* c = comparison(u);
             if (!c)
                 return QString();
-            return c->irr ? fixed(*c->irr * 100, 1) : kNotShown;
+            return c->irr ? formatFixed(*c->irr * 100, 0, 1) : kNotShown;
         });
     }
     return table;
@@ -173,9 +170,9 @@ QStringList lifeCycleTableText(const LifeCycleResult& result, const LifeCycleTab
     QStringList lines;
     lines << QStringLiteral("Livscykelkostnad");
     lines << QStringLiteral("Analysperiod: %1 år").arg(o.years);
-    lines << QStringLiteral("Energiprisökning: %1 %/år").arg(fixed(o.escalation, 2));
+    lines << QStringLiteral("Energiprisökning: %1 %/år").arg(formatFixed(o.escalation, 0, 2));
     lines << QStringLiteral("Emissionsfaktor: ") +
-                 (o.co2Factor ? fixed(*o.co2Factor, 3) + QStringLiteral(" kg CO₂/kWh")
+                 (o.co2Factor ? formatFixed(*o.co2Factor, 0, 3) + QStringLiteral(" kg CO₂/kWh")
                               : kCo2NotGiven);
     lines << QString();
     lines << textTable(QString(), table);

@@ -7,17 +7,13 @@ namespace lumora {
 
 namespace {
 
-QString fixed(double value, int decimals) {
-    return formatFixed(value, 0, decimals);
-}
-
 QString figure(const std::optional<double>& value) {
-    return value ? fixed(*value, 0) : kNotShown;
+    return value ? formatFixed(*value, 0, 0) : kNotShown;
 }
 
 QString percent(double span) {
     // "20" or "12.5": the span as given, without trailing zeros.
-    QString text = fixed(span, 2);
+    QString text = formatFixed(span, 0, 2);
     while (text.endsWith(u'0'))
         text.chop(1);
     if (text.endsWith(u'.'))
@@ -69,7 +65,7 @@ LifeCycleTable buildSensitivityTable(const SensitivityResult& result,
         if (measure.delta) {
             const auto payback = [&](const SensitivityCase& c) {
                 const auto p = paybackOf(c, measure.index);
-                return p ? fixed(*p, 1) : kNotShown;
+                return p ? formatFixed(*p, 0, 1) : kNotShown;
             };
             r.cells << payback(row.low) << payback(row.high);
         }
@@ -89,8 +85,9 @@ QStringList breakEvenLines(const SensitivityResult& result) {
         const QString where = b.paysAbove ? QStringLiteral("över") : QStringLiteral("under");
         const QString value =
             result.energyPrice
-                ? fixed(*b.energyPriceFactor * *result.energyPrice, 2) + QStringLiteral(" kr/kWh")
-                : fixed(*b.energyPriceFactor, 2) + QStringLiteral(" gånger dagens pris");
+                ? formatFixed(*b.energyPriceFactor * *result.energyPrice, 0, 2) +
+                      QStringLiteral(" kr/kWh")
+                : formatFixed(*b.energyPriceFactor, 0, 2) + QStringLiteral(" gånger dagens pris");
         lines << QStringLiteral("Alternativ %1 lönar sig vid energipris %2 %3")
                      .arg(b.alternative)
                      .arg(where, value);
@@ -102,7 +99,8 @@ QStringList sensitivityText(const ProjectRecord& rec, const SensitivityResult& r
     QStringList lines;
     lines << QStringLiteral("Känslighetsanalys");
     lines << QStringLiteral("Analysperiod: %1 år").arg(result.options.years);
-    lines << QStringLiteral("Energiprisökning: %1 %/år").arg(fixed(result.options.escalation, 2));
+    lines << QStringLiteral("Energiprisökning: %1 %/år")
+                 .arg(formatFixed(result.options.escalation, 0, 2));
     lines << QStringLiteral("Variation: ±%1 %").arg(percent(result.span));
     if (!result.base.result) {
         lines << QString() << result.base.message;

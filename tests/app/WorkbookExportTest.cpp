@@ -4,6 +4,7 @@
 // life-cycle window shows (a half-typed one refused), and a failure reported with the system's
 // reason.
 #include "CommandFixture.h"
+#include "TestPaths.h"
 
 #include "results/LifeCycleWindow.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The starter light source database built from data/lamps.csv, and the tool that builds it.
 
+#include "TestPaths.h"
 #include "core/ProjectRecord.h"
 #include "lamps/LampCsv.h"
 #include "lamps/LampList.h"

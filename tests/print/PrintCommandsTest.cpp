@@ -568,9 +568,11 @@ private slots:
         int previewPages = -1;
         services.dialogs.scripts.push_back([&](QDialog& d) {
             d.show(); // the preview lays its pages out when shown
-            QTest::qWait(50);
-            if (auto* view = d.findChild<QPrintPreviewWidget*>())
-                previewPages = view->pageCount();
+            if (auto* view = d.findChild<QPrintPreviewWidget*>()) {
+                // Not laid out in time: the count stays -1 and the check below fails.
+                if (QTest::qWaitFor([&] { return view->pageCount() > 0; }))
+                    previewPages = view->pageCount();
+            }
             d.hide();
             return int(QDialog::Rejected);
         });

@@ -5,6 +5,7 @@
 #include "report/Report.h"
 
 #include "LockHolderProcess.h"
+#include "TestPaths.h"
 
 #include "lamps/LampList.h"
 

@@ -426,9 +426,8 @@ private slots:
         w.resize(260, 500);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(20);
         auto* row = w.fieldScroll->widget();
-        QVERIFY(w.fieldScroll->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(w.fieldScroll->horizontalScrollBar()->isVisible());
         QVERIFY(row->width() >= row->minimumSizeHint().width());
         for (QLabel* label : row->findChildren<QLabel*>()) {
             QVERIFY(label->width() >= label->sizeHint().width());
@@ -439,8 +438,7 @@ private slots:
         }
         // Wide again: no scroll bar, the row as high as its controls.
         w.resize(1100, 500);
-        QTest::qWait(20);
-        QVERIFY(!w.fieldScroll->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!w.fieldScroll->horizontalScrollBar()->isVisible());
         QCOMPARE(w.fieldScroll->height(), row->sizeHint().height());
     }
 

@@ -4,6 +4,8 @@
 // for until it holds the lock. Ends it when destroyed; kill() ends it as a crash would,
 // leaving its lock file behind.
 
+#include "TestPaths.h"
+
 #include <QProcess>
 #include <QString>
 #include <csignal>

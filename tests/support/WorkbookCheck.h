@@ -4,6 +4,7 @@
 // names, the comparison to 1e-9 relative, and the openpyxl probe (workbook_probe.py).
 
 #include "CoreTestUtil.h"
+#include "TestPaths.h"
 #include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
