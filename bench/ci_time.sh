@@ -4,7 +4,10 @@
 #   cold  `.ci/run` with an empty compiler cache (a new CI machine)      goal: 12 min
 #   warm  `.ci/run` with the cache this machine's own builds left          goal:  6 min
 #   run   `./run` with an empty cache, until the main window is mapped    goal:  2 min
-#   bench/ci_time.sh [cold|warm|run]...     (default: all three, in that order)
+#   steps the builds of `.ci/run` and `./run` one by one with the compiler cache off, so that
+#         the cache's state does not matter: release (./run's targets, then the rest), dev
+#         (everything ./test builds) and fuzz (fuzz/run.sh's targets)
+#   bench/ci_time.sh [cold|warm|run|steps]...     (default: cold warm run, in that order)
 # The packages must already be installed (a first `./test` does that); each figure is
 # wall-clock seconds on this machine, which should be otherwise idle.
 set -euo pipefail
@@ -75,6 +78,31 @@ first_window() {
     awk -v s="$start" -v e="$end" 'BEGIN { printf "%.0f\n", e - s }'
 }
 
+# One build step with the cache off: its seconds and the machine's load before and after, as
+# the machine this runs on is rarely idle.
+build_step() { # name preset [targets...]
+    local name="$1" preset="$2"
+    shift 2
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    local load0 seconds
+    load0="$(cut -d' ' -f1 /proc/loadavg)"
+    (cd "$scratch/clone" && cmake --preset "$preset" >/dev/null)
+    seconds="$(timed "$scratch/$name.log" env CCACHE_DISABLE=1 \
+        cmake --build --preset "$preset" "${targets[@]}")"
+    printf '%-14s %5d s  (load %s .. %s)\n' "$name" "$seconds" "$load0" \
+        "$(cut -d' ' -f1 /proc/loadavg)"
+}
+
+build_steps() {
+    fresh_clone
+    build_step release-run release lumora starter_lamps
+    build_step release-rest release
+    build_step dev dev
+    build_step fuzz fuzz fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv \
+        fuzz_number_text fuzz_photometry
+}
+
 what=("$@")
 [ ${#what[@]} -eq 0 ] && what=(cold warm run)
 for w in "${what[@]}"; do
@@ -83,6 +111,7 @@ for w in "${what[@]}"; do
           report cold "$(ci_run "$scratch/empty-cache" cold)" 12 ;;
     warm) report warm "$(ci_run "" warm)" 6 ;;
     run) report ./run "$(first_window)" 2 ;;
-    *) echo "usage: bench/ci_time.sh [cold|warm|run]..." >&2; exit 64 ;;
+    steps) build_steps ;;
+    *) echo "usage: bench/ci_time.sh [cold|warm|run|steps]..." >&2; exit 64 ;;
     esac
 done

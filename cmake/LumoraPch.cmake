@@ -4,8 +4,10 @@
 # of parsing them again in every file. GCC uses a precompiled header only where every macro it
 # was made with is defined alike, so each holder links just the Qt modules all its users link
 # (Qt6::Widgets for the widget libraries and tests, Qt6::Core for the core).
-# Off until a quiet machine has measured what it saves against the compiler cache's hits,
-# which a change of compile flags throws away: `cmake --preset dev -DLUMORA_PCH=ON` tries it.
+# Off: measured with the compiler cache off on two cores, it does not pay. The dialogs' tests
+# and their libraries (dev) took 231 s with it against 212 s without, as making the precompiled
+# sets costs what the files save; the unity release build gained about a tenth, within the
+# machine's noise. `cmake --preset dev -DLUMORA_PCH=ON` tries it again.
 option(LUMORA_PCH "Precompile the Qt headers" OFF)
 
 set(lumora_pch_core_headers
