@@ -115,6 +115,8 @@ LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOpti
             result.units[k - 1].number = k;
             result.units[k - 1].figures.amounts.assign(years + 1, 0.0);
             result.units[k - 1].figures.cumulative.assign(years + 1, 0.0);
+            // An alternative no system names still has its (empty) steps for every year.
+            result.units[k - 1].figures.steps.assign(years + 1, 0.0);
         }
         // The same grouping as the alternative totals: the counter moves on by one whenever a
         // system names a higher alternative.

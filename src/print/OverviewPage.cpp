@@ -175,7 +175,13 @@ LifeCycleOptions overviewOptions(const PrintSource& source) {
 void printOverviewChart(const Overview& overview, int left, int top, int width, int height,
                         PrintSheet& sheet) {
     const LifeCycleResult& lc = overview.lifeCycle;
-    if (lc.units.empty())
+    // A unit the calculation gave no years (a damaged record) has no curve to draw.
+    const bool drawable =
+        !lc.units.empty() && std::all_of(lc.units.begin(), lc.units.end(), [](const auto& u) {
+            return !u.figures.cumulative.empty() &&
+                   u.figures.steps.size() == u.figures.cumulative.size();
+        });
+    if (!drawable)
         return;
     platform::IDrawSurface& s = sheet.surface();
     const int years = lc.options.years;

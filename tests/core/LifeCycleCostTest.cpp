@@ -281,6 +281,17 @@ TEST(LifeCycleCo2, EnergyUseTimesFactorInTonnes) {
     EXPECT_FALSE(none.units[0].co2Total);
 }
 
+TEST(LifeCycleCost, AnAlternativeNoSystemNamesHasEveryYearAtZero) {
+    // A damaged record: three alternatives, but the systems name only the first two.
+    ProjectRecord rec = calculated(testutil::comparativeExample());
+    rec.header().setAltNo(3);
+    const LifeCycleResult r = calculateLifeCycle(rec, {12, 0, std::nullopt});
+    ASSERT_EQ(r.units.size(), 3u);
+    const LifeCycleFigures& empty = r.units[2].figures;
+    for (const std::vector<double>* years : {&empty.amounts, &empty.cumulative, &empty.steps})
+        EXPECT_EQ(*years, std::vector<double>(13, 0.0));
+}
+
 TEST(LifeCycleCost, LongestWriteOffAndDamagedCounts) {
     ProjectRecord rec = testutil::comparativeExample();
     rec.syst(2).setWriteOff(35);
