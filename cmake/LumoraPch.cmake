@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers. Parsing the Qt headers is most of the time of compiling one of our
 # files, so each kind of target reuses one precompiled set from a small holder library instead
-# of parsing them again in every file. GCC uses a precompiled header only where every macro it
-# was made with is defined alike, so each holder links just the Qt modules all its users link
+# of parsing them again in every file. A precompiled set is used only where every macro it was
+# made with is defined alike, so each holder links just the Qt modules all its users link
 # (Qt6::Widgets for the widget libraries and tests, Qt6::Core for the core).
-# Off: measured with the compiler cache off on two cores, it does not pay. The dialogs' tests
-# and their libraries (dev) took 231 s with it against 212 s without, as making the precompiled
-# sets costs what the files save; the unity release build gained about a tenth, within the
-# machine's noise. `cmake --preset dev -DLUMORA_PCH=ON` tries it again.
+# On in the dev preset, which clang builds: there they pay (the dialogs' 12 tests and the
+# libraries they need, cache off, two cores: 172 s by GCC, 140 s by clang, 90 s by clang with
+# these). By GCC they did not (231 s with against 212 s without): its precompiled sets are
+# large and slow to make. The unity release build gains too little from them to keep.
 option(LUMORA_PCH "Precompile the Qt headers" OFF)
 
 set(lumora_pch_core_headers
