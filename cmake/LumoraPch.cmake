@@ -10,6 +10,14 @@
 # large and slow to make. The unity release build gains too little from them to keep.
 option(LUMORA_PCH "Precompile the Qt headers" OFF)
 
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # CMake hands clang the set and its header behind -Xclang, where the compiler cache cannot
+    # see them as paths: every clone would hash its own folder and miss. The driver's own
+    # options are paths the cache makes relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -include <PCH_HEADER> -x c++-header)
+endif()
+
 set(lumora_pch_core_headers
     <QString> <QStringList> <QByteArray> <QList> <QFile> <QFileInfo> <QDir> <QObject>
     <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <vector>)
@@ -29,6 +37,12 @@ function(lumora_pch_holder name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${${ARG_HEADERS}})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF UNITY_BUILD OFF)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # A set taken from the compiler cache was made in another clone's folder, which may be
+        # gone: it carries its headers' texts and no file times, so it fits any clone.
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp"
+            "SHELL:-Xclang -fmodules-embed-all-files")
+    endif()
 endfunction()
 
 # lumora_use_pch(TARGET HOLDER): TARGET compiles with HOLDER's precompiled headers.
