@@ -8,6 +8,8 @@
 # FUZZ_JOBS=N runs N fuzzers per target on one shared corpus, RUNS split between them; the
 # executions printed are their sum. The targets run side by side, one a core (FUZZ_PARALLEL=N
 # sets how many at a time).
+# FUZZ_PRESET=dev runs the targets the test build has built beside the tests (unoptimised, so
+# fewer executions a second; CI's short run uses them rather than a second build).
 set -euo pipefail
 seconds="${1:?usage: fuzz/run.sh SECONDS [RUNS]}"
 runs="${2:--1}"
@@ -28,13 +30,15 @@ declare -A maxlen=([fuzz_project_file]=2561 [fuzz_settings_file]=256
 declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
                   [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers
                   [fuzz_photometry]=photometry)
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${all_targets[@]}" >/dev/null
-# One target: its fuzzers, then a line of figures in build/fuzz/<target>.result; status 1 when
+preset="${FUZZ_PRESET:-fuzz}"
+out="build/$preset"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target "${all_targets[@]}" >/dev/null
+# One target: its fuzzers, then a line of figures in $out/<target>.result; status 1 when
 # it found something.
 fuzz_one() {
     local t="$1"
-    local work="build/fuzz/corpus/$t" found="build/fuzz/findings/$t"
+    local work="$out/corpus/$t" found="$out/findings/$t"
     mkdir -p "$work" "$found"
     local dict=()
     [ -f "fuzz/dict/${seeds[$t]}.dict" ] && dict=(-dict="fuzz/dict/${seeds[$t]}.dict")
@@ -42,10 +46,10 @@ fuzz_one() {
     [ "$runs" -gt 0 ] && job_runs=$(((runs + jobs - 1) / jobs))
     local logs=() pids=() log j
     for ((j = 1; j <= jobs; j++)); do
-        log="build/fuzz/$t.log"
-        [ "$jobs" -gt 1 ] && log="build/fuzz/$t.$j.log"
+        log="$out/$t.log"
+        [ "$jobs" -gt 1 ] && log="$out/$t.$j.log"
         logs+=("$log")
-        "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$job_runs" \
+        "$out/fuzz/$t" -max_total_time="$seconds" -runs="$job_runs" \
             -max_len="${maxlen[$t]}" -timeout=60 -print_final_stats=1 -artifact_prefix="$found/" \
             "${dict[@]}" "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1 &
         pids+=($!)
@@ -66,9 +70,9 @@ fuzz_one() {
     findings="$(find "$found" -type f ! -name 'slow-unit-*' | wc -l)"
     slow="$(find "$found" -type f -name 'slow-unit-*' | wc -l)"
     printf '%-20s %12s %8s %8s %9s %5s\n' "$t" "${execs:-?}" "${edges:-?}" "${features:-?}" \
-        "$findings" "$slow" >"build/fuzz/$t.result"
+        "$findings" "$slow" >"$out/$t.result"
     if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
-        echo "  $t: exit $status, see ${logs[*]}" >>"build/fuzz/$t.result"
+        echo "  $t: exit $status, see ${logs[*]}" >>"$out/$t.result"
         return 1
     fi
 }
@@ -92,7 +96,7 @@ done
 while [ "${#running[@]}" -gt 0 ]; do finish_one; done
 printf '%-20s %12s %8s %8s %9s %5s\n' target executions edges features findings slow
 for t in "${targets[@]}"; do
-    head -1 "build/fuzz/$t.result"
-    tail -n +2 "build/fuzz/$t.result" >&2
+    head -1 "$out/$t.result"
+    tail -n +2 "$out/$t.result" >&2
 done
 exit "$failed"
