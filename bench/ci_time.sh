@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Build and CI time on fresh clones of the committed HEAD, as CI and a newcomer meet them:
 #   cold  `.ci/run` with an empty compiler cache (a new CI machine)      goal: 12 min
-#   warm  `.ci/run` with the cache this machine's own builds left          goal:  6 min
+#   warm  `.ci/run` with the cache this machine's own builds left, or after `cold` with the
+#         cache that cold run filled (a session's check of the commit it built)  goal:  6 min
 #   run   `./run` with an empty cache, until the main window is mapped    goal:  2 min
 #   steps the builds of `.ci/run` and `./run` one by one with the compiler cache off, so that
 #         the cache's state does not matter: release (./run's targets, then the rest), dev
@@ -109,7 +110,9 @@ for w in "${what[@]}"; do
     case "$w" in
     cold) mkdir -p "$scratch/empty-cache"
           report cold "$(ci_run "$scratch/empty-cache" cold)" 12 ;;
-    warm) report warm "$(ci_run "" warm)" 6 ;;
+    warm) cache=""
+          [ -d "$scratch/empty-cache" ] && cache="$scratch/empty-cache"
+          report warm "$(ci_run "$cache" warm)" 6 ;;
     run) report ./run "$(first_window)" 2 ;;
     steps) build_steps ;;
     *) echo "usage: bench/ci_time.sh [cold|warm|run|steps]..." >&2; exit 64 ;;

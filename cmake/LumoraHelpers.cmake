@@ -5,12 +5,18 @@
 set(lumora_test_config ${PROJECT_BINARY_DIR}/test-config)
 include(LumoraPch)
 
-# lumora_add_gtest(NAME SOURCES... LIBS libs...)
+# COST SECONDS on a test program that runs for many seconds: CTest starts the slowest first, but
+# knows their times only after a first run, and CI runs a fresh clone.
+#
+# lumora_add_gtest(NAME SOURCES... LIBS libs... [COST seconds])
 # A GoogleTest executable; every TEST is registered with CTest on its own. Table rows are
 # named by their suite's name generator; the printed parameter value (a byte dump for a plain
 # struct) stays out of the CTest name.
 function(lumora_add_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     # A test of the core alone lacks the widget modules' macros the other precompiled set has.
@@ -22,14 +28,17 @@ function(lumora_add_gtest name)
         lumora_use_pch(${name} lumora_pch_gtest_core)
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT
+        PROPERTIES COST ${ARG_COST} ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${lumora_test_config}/${name}")
 endfunction()
 
-# lumora_add_qtest(NAME SOURCES... LIBS libs...)
+# lumora_add_qtest(NAME SOURCES... LIBS libs... [COST seconds])
 # A Qt Test executable, run headless.
 function(lumora_add_qtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
     lumora_use_pch(${name} lumora_pch_qtest)
@@ -38,7 +47,41 @@ function(lumora_add_qtest name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_CONFIG_HOME=${lumora_test_config}/${name}"
-        TIMEOUT 120)
+        TIMEOUT 120 COST ${ARG_COST})
+endfunction()
+
+# A unity build, our own rather than CMake's: CMake's unity files include each source by its
+# absolute path, so a clone in another folder compiles a different file and misses the compiler
+# cache. Ours include them as "folder/File.cpp" from src/. Eight files a unit, as CMake does,
+# keep both cores busy.
+option(LUMORA_UNITY "Compile each library as a few unity files" OFF)
+set(lumora_unity_batch 8)
+
+# lumora_unity_sources(NAME <list var of .cpp files> <out var>): writes NAME's unity files.
+function(lumora_unity_sources name sources_var out_var)
+    set(units "")
+    set(content "")
+    set(count 0)
+    set(sources ${${sources_var}})
+    list(SORT sources)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${source})
+        string(APPEND content "#include \"${relative}\"\n")
+        math(EXPR count "${count} + 1")
+        list(LENGTH sources total)
+        math(EXPR left "${total} - ${count}")
+        math(EXPR filled "${count} % ${lumora_unity_batch}")
+        if(filled EQUAL 0 OR left EQUAL 0)
+            list(LENGTH units index)
+            set(unit ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity_${index}.cpp)
+            # Rewritten only when the list changes, so a new configure does not rebuild.
+            file(CONFIGURE OUTPUT ${unit} CONTENT "// generated: ${name}'s sources\n${content}"
+                @ONLY)
+            list(APPEND units ${unit})
+            set(content "")
+        endif()
+    endforeach()
+    set(${out_var} ${units} PARENT_SCOPE)
 endfunction()
 
 # lumora_folder_library(NAME ALIAS DEPS...)
@@ -56,6 +99,13 @@ function(lumora_folder_library name alias)
     set(compiled ${sources})
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
+        if(LUMORA_UNITY)
+            lumora_unity_sources(${name} compiled unity)
+            # Still sources of the library, for moc and the file lists, but compiled only
+            # through the unity files.
+            set_source_files_properties(${compiled} PROPERTIES HEADER_FILE_ONLY ON)
+            list(APPEND sources ${unity})
+        endif()
         add_library(${name} STATIC ${sources})
         if(name STREQUAL "lumora_core")
             lumora_use_pch(${name} lumora_pch_core)

@@ -1,14 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers. Parsing the Qt headers is most of the time of compiling one of our
 # files, so each kind of target reuses one precompiled set from a small holder library instead
-# of parsing them again in every file. GCC uses a precompiled header only where every macro it
-# was made with is defined alike, so each holder links just the Qt modules all its users link
+# of parsing them again in every file. A precompiled set is used only where every macro it was
+# made with is defined alike, so each holder links just the Qt modules all its users link
 # (Qt6::Widgets for the widget libraries and tests, Qt6::Core for the core).
-# Off: measured with the compiler cache off on two cores, it does not pay. The dialogs' tests
-# and their libraries (dev) took 231 s with it against 212 s without, as making the precompiled
-# sets costs what the files save; the unity release build gained about a tenth, within the
-# machine's noise. `cmake --preset dev -DLUMORA_PCH=ON` tries it again.
+# On in the dev preset, which clang builds: there they pay (the dialogs' 12 tests and the
+# libraries they need, cache off, two cores: 172 s by GCC, 140 s by clang, 90 s by clang with
+# these). By GCC they did not (231 s with against 212 s without): its precompiled sets are
+# large and slow to make. The unity release build gains too little from them to keep.
 option(LUMORA_PCH "Precompile the Qt headers" OFF)
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # CMake hands clang the set and its header behind -Xclang, where the compiler cache cannot
+    # see them as paths: every clone would hash its own folder and miss. The driver's own
+    # options are paths the cache makes relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -include <PCH_HEADER> -x c++-header)
+endif()
 
 set(lumora_pch_core_headers
     <QString> <QStringList> <QByteArray> <QList> <QFile> <QFileInfo> <QDir> <QObject>
@@ -29,6 +37,12 @@ function(lumora_pch_holder name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${${ARG_HEADERS}})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF UNITY_BUILD OFF)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # A set taken from the compiler cache was made in another clone's folder, which may be
+        # gone: it carries its headers' texts and no file times, so it fits any clone.
+        target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp"
+            "SHELL:-Xclang -fmodules-embed-all-files")
+    endif()
 endfunction()
 
 # lumora_use_pch(TARGET HOLDER): TARGET compiles with HOLDER's precompiled headers.

@@ -6,7 +6,10 @@
 #   fuzz/run.sh SECONDS [RUNS]
 # FUZZ_TARGETS="fuzz_settings_file fuzz_lamp_file" runs only those.
 # FUZZ_JOBS=N runs N fuzzers per target on one shared corpus, RUNS split between them; the
-# executions printed are their sum.
+# executions printed are their sum. The targets run side by side, one a core (FUZZ_PARALLEL=N
+# sets how many at a time).
+# FUZZ_PRESET=dev runs the targets the test build has built beside the tests (unoptimised, so
+# fewer executions a second; CI's short run uses them rather than a second build).
 set -euo pipefail
 seconds="${1:?usage: fuzz/run.sh SECONDS [RUNS]}"
 runs="${2:--1}"
@@ -27,31 +30,35 @@ declare -A maxlen=([fuzz_project_file]=2561 [fuzz_settings_file]=256
 declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
                   [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers
                   [fuzz_photometry]=photometry)
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${all_targets[@]}" >/dev/null
-failed=0
-printf '%-20s %12s %8s %8s %9s %5s\n' target executions edges features findings slow
-for t in "${targets[@]}"; do
-    work="build/fuzz/corpus/$t" found="build/fuzz/findings/$t"
+preset="${FUZZ_PRESET:-fuzz}"
+out="build/$preset"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target "${all_targets[@]}" >/dev/null
+# One target: its fuzzers, then a line of figures in $out/<target>.result; status 1 when
+# it found something.
+fuzz_one() {
+    local t="$1"
+    local work="$out/corpus/$t" found="$out/findings/$t"
     mkdir -p "$work" "$found"
-    dict=()
+    local dict=()
     [ -f "fuzz/dict/${seeds[$t]}.dict" ] && dict=(-dict="fuzz/dict/${seeds[$t]}.dict")
-    job_runs="$runs"
+    local job_runs="$runs"
     [ "$runs" -gt 0 ] && job_runs=$(((runs + jobs - 1) / jobs))
-    logs=() pids=()
+    local logs=() pids=() log j
     for ((j = 1; j <= jobs; j++)); do
-        log="build/fuzz/$t.log"
-        [ "$jobs" -gt 1 ] && log="build/fuzz/$t.$j.log"
+        log="$out/$t.log"
+        [ "$jobs" -gt 1 ] && log="$out/$t.$j.log"
         logs+=("$log")
-        "build/fuzz/fuzz/$t" -max_total_time="$seconds" -runs="$job_runs" \
+        "$out/fuzz/$t" -max_total_time="$seconds" -runs="$job_runs" \
             -max_len="${maxlen[$t]}" -timeout=60 -print_final_stats=1 -artifact_prefix="$found/" \
             "${dict[@]}" "$work" "fuzz/corpus/${seeds[$t]}" >"$log" 2>&1 &
         pids+=($!)
     done
-    status=0
+    local status=0 pid
     for pid in "${pids[@]}"; do
         wait "$pid" || status=$?
     done
+    local execs edges features findings slow
     execs="$(awk '/stat::number_of_executed_units/ { n += $2; seen = 1 }
                   END { if (seen) print n }' "${logs[@]}")"
     edges="$(for l in "${logs[@]}"; do grep -o 'cov: [0-9]*' "$l" | tail -1; done |
@@ -63,10 +70,33 @@ for t in "${targets[@]}"; do
     findings="$(find "$found" -type f ! -name 'slow-unit-*' | wc -l)"
     slow="$(find "$found" -type f -name 'slow-unit-*' | wc -l)"
     printf '%-20s %12s %8s %8s %9s %5s\n' "$t" "${execs:-?}" "${edges:-?}" "${features:-?}" \
-        "$findings" "$slow"
+        "$findings" "$slow" >"$out/$t.result"
     if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
-        failed=1
-        echo "  $t: exit $status, see ${logs[*]}" >&2
+        echo "  $t: exit $status, see ${logs[*]}" >>"$out/$t.result"
+        return 1
     fi
+}
+
+# Targets run side by side, as many at a time as there are cores for their fuzzers; each still
+# gets its SECONDS of a core.
+parallel="${FUZZ_PARALLEL:-$(( $(nproc) / jobs ))}"
+[ "$parallel" -ge 1 ] || parallel=1
+declare -A running=()
+failed=0
+finish_one() {
+    local pid
+    wait -n -p pid "${!running[@]}" || failed=1
+    unset "running[$pid]"
+}
+for t in "${targets[@]}"; do
+    [ "${#running[@]}" -lt "$parallel" ] || finish_one
+    fuzz_one "$t" &
+    running[$!]="$t"
+done
+while [ "${#running[@]}" -gt 0 ]; do finish_one; done
+printf '%-20s %12s %8s %8s %9s %5s\n' target executions edges features findings slow
+for t in "${targets[@]}"; do
+    head -1 "$out/$t.result"
+    tail -n +2 "$out/$t.result" >&2
 done
 exit "$failed"

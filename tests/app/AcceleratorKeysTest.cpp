@@ -30,9 +30,10 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::testing::child;

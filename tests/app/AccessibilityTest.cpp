@@ -3,8 +3,8 @@
 // accessibility interfaces in process: every control the keyboard reaches has a name, every
 // window reads as a window, every chart reads as a table of its figures, and Tab leaves every
 // table.
-#include "core/NumberFormat.h"
 #include "CommandFixture.h"
+#include "core/NumberFormat.h"
 
 #include "app/SplashWindow.h"
 #include "dialogs/AlternativesDialog.h"
@@ -32,9 +32,9 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
 #include <memory>
 
 using namespace lumora;

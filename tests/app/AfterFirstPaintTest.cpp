@@ -5,7 +5,7 @@
 
 #include <QMainWindow>
 #include <QPaintEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
-#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "WidgetTestSupport.h"
+#include "app/CommandTable.h"
 #include "app/SaveChangesDialog.h"
 
 #include "core/Errors.h"
@@ -30,12 +30,12 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
-#include <QtTest>
 #include <cstring>
 #include <memory>
 
@@ -152,8 +152,8 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
                                                             : QStringLiteral("gap"));
     }
     QCOMPARE(order, QStringList({"newButton", "openButton", "saveButton", "printButton", "gap",
-                                 "tableButton", "barChartButton", "luminaireInfoButton", "lifeCycleButton", "gap",
-                                 "exitButton"}));
+                                 "tableButton", "barChartButton", "luminaireInfoButton",
+                                 "lifeCycleButton", "gap", "exitButton"}));
     QCOMPARE(w.toolBar->height(), 32);
 
     struct Button {
@@ -255,8 +255,8 @@ void MainFormTest::everyTableEntryBuiltItsControl() {
             QVERIFY2(a, e.name);
             QCOMPARE(w.findChild<QAction*>(name), a);
             QCOMPARE(a->text(), QString::fromUtf8(e.caption));
-            QCOMPARE(a->shortcut(), e.shortcut.toCombined() ? QKeySequence(e.shortcut)
-                                                            : QKeySequence());
+            QCOMPARE(a->shortcut(),
+                     e.shortcut.toCombined() ? QKeySequence(e.shortcut) : QKeySequence());
             QCOMPARE(a->property("helpContext").toInt(), e.helpContext);
             QCOMPARE(a->statusTip(), QString::fromUtf8(e.hint));
             QCOMPARE(a->isCheckable(), bool(e.flags & CommandTable::Checkable));
@@ -307,8 +307,8 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
 void MainFormTest::projectStateSwitchesTheCommands() {
     MainWindow w;
     w.setProjectState(true);
-    for (QToolButton* b :
-         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
+    for (QToolButton* b : {w.saveButton, w.printButton, w.tableButton, w.barChartButton,
+                           w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(b->isEnabled());
     for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
                        w.luminaireInfoAction})
@@ -316,8 +316,8 @@ void MainFormTest::projectStateSwitchesTheCommands() {
     QVERIFY(w.editMenu->menuAction()->isVisible());
     QVERIFY(w.windowMenu->menuAction()->isVisible());
     w.setProjectState(false);
-    for (QToolButton* b :
-         {w.saveButton, w.printButton, w.tableButton, w.barChartButton, w.luminaireInfoButton, w.lifeCycleButton})
+    for (QToolButton* b : {w.saveButton, w.printButton, w.tableButton, w.barChartButton,
+                           w.luminaireInfoButton, w.lifeCycleButton})
         QVERIFY(!b->isEnabled());
     for (QAction* a : {w.closeAction, w.saveAction, w.saveAsAction, w.printAction, w.previewAction,
                        w.luminaireInfoAction})

@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;

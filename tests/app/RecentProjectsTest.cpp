@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::testing::CommandFixture;

@@ -13,7 +13,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QtTest>
+#include <QSettings>
+#include <QTest>
 
 using namespace lumora;
 using lumora::testing::CommandFixture;

@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 #include <cmath>
 
 using namespace lumora;

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace lumora;

@@ -15,7 +15,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
-#include <QtTest>
+#include <QSettings>
+#include <QTest>
 
 using namespace lumora;
 using lumora::testing::CommandFixture;

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace lumora;

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -16,8 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextDocument>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

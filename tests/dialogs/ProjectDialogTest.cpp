@@ -16,8 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;

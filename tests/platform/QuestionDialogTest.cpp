@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora::platform;
 using lumora::platform::testing::ScopedTestServices;

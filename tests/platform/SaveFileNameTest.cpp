@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora::platform;
 using lumora::platform::testing::ScopedTestServices;

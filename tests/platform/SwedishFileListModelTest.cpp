@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora::platform;
 

@@ -4,7 +4,7 @@
 #include "platform/testing/Doubles.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 

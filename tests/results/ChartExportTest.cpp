@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;

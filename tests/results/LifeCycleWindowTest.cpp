@@ -23,7 +23,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -216,8 +216,7 @@ private slots:
         QCOMPARE(w.result().units[0].figures.lcc, shown.units[0].figures.lcc);
         QCOMPARE(w.result().units[0].co2PerYear, shown.units[0].co2PerYear);
         QCOMPARE(w.chartView->chart()->title(), QStringLiteral("Diskonterad ackumulerad kostnad"));
-        QCOMPARE(cell(w.resultTable, kTermLcc, 0),
-                 formatFixed(shown.units[0].figures.lcc, 0, 0));
+        QCOMPARE(cell(w.resultTable, kTermLcc, 0), formatFixed(shown.units[0].figures.lcc, 0, 0));
         QTest::keyClick(edit, Qt::Key_Tab);
         QTest::qWait(10);
         QCOMPARE(services.messages.texts.size(), 1);

@@ -10,7 +10,7 @@
 
 #include <QScreen>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 

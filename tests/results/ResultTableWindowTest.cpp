@@ -8,15 +8,15 @@
 #include "platform/testing/Doubles.h"
 #include "results/ResultTableBuilder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QtTest>
 
 using namespace lumora;
 

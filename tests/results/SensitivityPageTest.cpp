@@ -21,7 +21,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
