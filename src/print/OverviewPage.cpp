@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace lumora::print {
 
@@ -300,6 +302,12 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
         s.setBrushColor(platform::kWhite);
         s.rectangle(x - 16, y + 16, x + 16, y - 16);
     };
+    // Marks close together keep their years apart: a year that would touch one already
+    // written stands a line higher.
+    struct Label {
+        int left, right, bottom;
+    };
+    std::vector<Label> labels;
     sheet.align(HAlign::Center, VAlign::Bottom);
     for (const OverviewComparison& c : overview.comparisons) {
         if (!c.discountedPayback)
@@ -308,7 +316,17 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
         const int x = px(t);
         const int y = py(drawnCumulativeAt(lc.units.front().figures, t));
         mark(x, y, unitColour(std::size_t(c.alternative - 1)));
-        sheet.text(x, y + 30, clientFigure(t, ClientUnit::Years));
+        const QString years = clientFigure(t, ClientUnit::Years);
+        const int half = s.textWidth(years) / 2 + 10;
+        Label label{x - half, x + half, y + 30};
+        const auto touches = [&label](const Label& o) {
+            return label.left < o.right && o.left < label.right &&
+                   std::abs(label.bottom - o.bottom) < kLine;
+        };
+        while (std::any_of(labels.begin(), labels.end(), touches))
+            label.bottom += kLine;
+        labels.push_back(label);
+        sheet.text(x, label.bottom, years);
     }
 
     // Legend.

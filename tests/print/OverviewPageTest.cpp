@@ -221,6 +221,23 @@ TEST(OverviewChart, ThePayBackMarkSitsOnTheReferenceCurveAtItsYear) {
     EXPECT_NEAR(y, polylineAt(ops, curves[1], x).value(), 3);
 }
 
+TEST(OverviewChart, MarksAtTheSameYearKeepTheirYearsApart) {
+    // Alternatives 2 and 3 alike: both pay back at the same time, at the same mark.
+    ProjectRecord rec = testutil::comparativeExample();
+    testutil::addComparativeAlternative(rec, 3);
+    rec = calculated(rec);
+    RecordingSurface paper;
+    PrintSheet sheet(paper, 1);
+    printOverviewChart(calculateOverview(rec, {20, 0, std::nullopt}), 200, -1000, 1700, 700, sheet);
+    std::vector<DrawOp> years;
+    for (const DrawOp& op : paper.ops)
+        if (op.kind == DrawOp::Kind::TextOut && op.text.endsWith(QStringLiteral("år")))
+            years.push_back(op);
+    ASSERT_EQ(years.size(), 2u);
+    EXPECT_EQ(years[0].x1, years[1].x1);
+    EXPECT_GE(std::abs(years[0].y1 - years[1].y1), paper.textHeight(years[0].text));
+}
+
 TEST(OverviewPage, OptionsOfTheSourceOrThoseOfLcc) {
     ProjectRecord rec = testutil::exampleProject();
     rec.syst(1).setWriteOff(17);

@@ -50,21 +50,22 @@ inline ProjectRecord exampleProject() {
 }
 
 // Turns a one-system example into the worked comparative example: alternative 1 is the example
-// system, alternative 2 (system 2) a dearer system that is cheaper to run.
-inline void addComparativeAlternative(ProjectRecord& rec) {
-    rec.header().setSystNo(2);
-    rec.header().setAltNo(2);
-    auto s2 = rec.syst(2);
-    setExampleSystem(s2);
-    s2.setAlternative(2);
-    s2.setLumPrice(1500);
-    s2.setCommon(6000);
-    s2.setLampNo(1);
-    s2.setLampPower(28);
-    s2.setBallast(3);
-    s2.setSaveFactor(0.3);
-    s2.setLampPrice(60);
-    s2.setLampLife(20000);
+// system, alternative 2 (system 2) a dearer system that is cheaper to run. With 3, the same
+// system again as alternative 3 (system 3), after the worked example.
+inline void addComparativeAlternative(ProjectRecord& rec, int alternative = 2) {
+    rec.header().setSystNo(alternative);
+    rec.header().setAltNo(alternative);
+    auto s = rec.syst(alternative);
+    setExampleSystem(s);
+    s.setAlternative(alternative);
+    s.setLumPrice(1500);
+    s.setCommon(6000);
+    s.setLampNo(1);
+    s.setLampPower(28);
+    s.setBallast(3);
+    s.setSaveFactor(0.3);
+    s.setLampPrice(60);
+    s.setLampLife(20000);
 }
 
 // The worked comparative example.
