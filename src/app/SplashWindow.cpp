@@ -3,6 +3,7 @@
 
 #include "app/JpegDecoder.h"
 #include "app/RaisedLabel.h"
+#include "core/Version.h"
 #include "platform/Platform.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     pictureLabel->setWordWrap(true);
     inner->addWidget(pictureLabel, 0, Qt::AlignHCenter);
 
-    versionLabel = new QLabel(QStringLiteral("Version 1.50"), panel);
+    versionLabel = new QLabel(QStringLiteral("Version ") + QLatin1String(kLumoraVersion), panel);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     inner->addWidget(versionLabel, 0, Qt::AlignHCenter);
 

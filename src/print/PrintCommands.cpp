@@ -3,6 +3,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/SettingsRecord.h"
+#include "core/Version.h"
 #include "platform/Platform.h"
 #include "print/PrintPreviewDialog.h"
 #include "print/PrintScopeDialog.h"
@@ -153,7 +154,7 @@ bool PrintCommands::toChosenPrinter(const QString& title,
             QPdfWriter writer(&buffer);
             writer.setResolution(kPrintDpi);
             writer.setTitle(title);
-            writer.setCreator(QStringLiteral("Lumora 1.50"));
+            writer.setCreator(QStringLiteral("Lumora ") + QLatin1String(kLumoraVersion));
             writer.setPageLayout(QPageLayout(QPageSize(chosen.pageSize), QPageLayout::Portrait,
                                              QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
             paint(writer);

@@ -3,6 +3,7 @@
 
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "core/Version.h"
 #include "dialogs/OutdoorDialog.h"
 #include "print/InputPages.h"
 #include "print/OverviewPage.h"
@@ -48,7 +49,7 @@ void printPageHead(PrintSheet& sheet, const PrintSource& source, int page, int& 
 void printPageFoot(PrintSheet& sheet) {
     sheet.align(HAlign::Center, VAlign::Bottom);
     sheet.font(kLabelFace, 10);
-    sheet.text(1050, -2720, QStringLiteral("Lumora - Ver 1.50"));
+    sheet.text(1050, -2720, QStringLiteral("Lumora - Ver ") + QLatin1String(kLumoraVersion));
 }
 
 void PageWriter::head(int& y) {

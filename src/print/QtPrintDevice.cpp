@@ -3,6 +3,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/ProjectRecord.h"
+#include "core/Version.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -91,7 +92,7 @@ QByteArray renderPdf(const PrintScope& scope, const PrintSource& source, const Q
         QPdfWriter writer(&buffer);
         writer.setResolution(kPrintDpi);
         writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Lumora 1.50"));
+        writer.setCreator(QStringLiteral("Lumora ") + QLatin1String(kLumoraVersion));
         // A printer's usual unprintable edge, so that the page matches a printed one.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));

@@ -5,10 +5,11 @@
 // arguments and the standard streams, so tests run it in-process.
 
 #include "core/LifeCycleCost.h"
-#include "core/PhotometricFile.h"
 #include "core/Overview.h"
+#include "core/PhotometricFile.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
+#include "core/Version.h"
 #include "platform/MessageBox.h"
 #include "results/LifeCycleTable.h"
 
@@ -31,7 +32,7 @@ enum ExitCode : int {
 };
 
 // What --version prints after the program's name.
-inline constexpr const char* kVersion = "1.50";
+inline constexpr const char* kVersion = kLumoraVersion;
 
 // Runs the tool. `args` are the command-line arguments without the program name.
 int runReport(const QStringList& args, std::ostream& out, std::ostream& err);

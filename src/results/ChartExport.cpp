@@ -3,6 +3,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
+#include "core/Version.h"
 #include "platform/Platform.h"
 
 #include <QBuffer>
@@ -77,7 +78,7 @@ QByteArray chartSvg(QChart& chart, const QString& title) {
     svg.setSize(area.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), area.size()));
     svg.setTitle(title);
-    svg.setDescription(QStringLiteral("Lumora 1.50"));
+    svg.setDescription(QStringLiteral("Lumora ") + QLatin1String(kLumoraVersion));
     {
         QPainter painter(&svg);
         renderChart(chart, painter, QRectF(QPointF(0, 0), area.size()));
