@@ -13,7 +13,7 @@ pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-too
       desktop-file-utils appstream shared-mime-info
       xvfb openbox libxdamage-dev lintian
       libxlsxwriter-dev libreoffice-calc-nogui python3-openpyxl
-      qt6-wayland weston)
+      qt6-wayland weston zlib1g-dev)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

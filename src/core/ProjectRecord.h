@@ -4,6 +4,7 @@
 // alternative totals. A project file is exactly this image. Views read and write the
 // little-endian fields in place, so reserved bytes and stale text bytes survive untouched.
 
+#include "core/ProjectData.h"
 #include "core/RecordFields.h"
 
 #include <QString>
@@ -168,13 +169,21 @@ private:
 // The one project record of the running program: zero at start, never cleared.
 ProjectRecord& projectRecord();
 
-// Reads exactly the first 2560 bytes of the file into `rec`. False (and `rec` untouched) when
-// the file cannot be opened, is no regular file (pipe, device, folder), is shorter or is larger
-// than 1 MiB; of a longer file only the first 2560 bytes are read. `whyNot`, when given, gets
-// the reason in the system's words (or a short Swedish one where the system saw no fault).
-bool readProjectFile(const QString& path, ProjectRecord& rec, QString* whyNot = nullptr);
-// Replaces the file with the 2560-byte image, atomically: on any failure the previous file is
-// left as it was. Throws IoError with the reason in Swedish and the system's words.
-void writeProjectFile(const QString& path, const ProjectRecord& rec);
+// The largest project file: the record and Lumora's own data block after it.
+inline constexpr qint64 kMaxProjectFileSize = kProjectRecordSize + kMaxDataBlockSize;
+
+// Reads the first 2560 bytes of the file into `rec`. False (and `rec` untouched) when the file
+// cannot be opened, is no regular file (pipe, device, folder), is shorter, or is larger than a
+// record with the largest data block while what follows the record is no block of Lumora's.
+// `own`, when given, gets what follows the record (DataBlockReading::Kind::None when nothing of
+// Lumora's does); a damaged block never keeps the record from being read. `whyNot`, when given,
+// gets the reason in the system's words (or a short Swedish one where the system saw no fault).
+bool readProjectFile(const QString& path, ProjectRecord& rec, QString* whyNot = nullptr,
+                     DataBlockReading* own = nullptr);
+// Replaces the file with the 2560-byte image followed by `ownBlock` (empty: the record alone),
+// atomically: on any failure the previous file is left as it was. Throws IoError with the
+// reason in Swedish and the system's words.
+void writeProjectFile(const QString& path, const ProjectRecord& rec,
+                      const QByteArray& ownBlock = {});
 
 } // namespace lumora
