@@ -7,6 +7,7 @@
 // exactly the values reached so far: a failed run is shown to the user with those values.
 #include "core/CostCalculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,13 +41,13 @@ inline double power(double x, double y) {
 // One system, steps 1 to 10. `c` is the alternative counter of the common equipment step.
 // Inputs are read once; each step's result (and work value) is stored as soon as it is known,
 // so a step that fails leaves the earlier ones written.
-void calcSystem(ProjectRecord& rec, int i, int altNo, int& c) {
+void calcSystem(ProjectRecord& rec, int i, int altNo, int& c, const LampLifeOverrides& lives) {
     SystemRecordRef s = rec.syst(i);
     const int lumNo = s.LumNo();
     const int lampNo = s.LampNo();
     const int lumLamps = lumNo * lampNo; // formed as an integer first
     const int burningTime = s.BurningTime();
-    const int lampLife = s.LampLife();
+    const int lampLife = lampLifeOf(rec, i, lives);
     const int maintTermin = s.MaintTermin();
     const double lampChange = s.LampChange();
 
@@ -193,7 +194,24 @@ double powerOf(double x, double y) {
     return power(x, y);
 }
 
-bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages) {
+LampLifeOverrides lampLifeOverrides(const ProjectRecord& rec, const ProjectData& own) {
+    LampLifeOverrides lives{};
+    const int systNo = std::clamp(rec.header().SystNo(), 0, kMaxSystems);
+    for (int i = 1; i <= systNo; ++i) {
+        const std::optional<int> kept = own.lampLife(i);
+        if (kept && rec.syst(i).LampLife() == kRecordLampLifeLimit)
+            lives[std::size_t(i - 1)] = *kept;
+    }
+    return lives;
+}
+
+int lampLifeOf(const ProjectRecord& rec, int i, const LampLifeOverrides& lives) {
+    const int record = rec.syst(i).LampLife(); // checks i
+    const int kept = lives[std::size_t(i - 1)];
+    return kept > 0 ? kept : record;
+}
+
+bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages, const LampLifeOverrides& lives) {
     const auto h = rec.header();
     // A damaged file can hold no systems or no alternatives; nothing can be calculated or
     // shown from such a record, so it ends like any other index out of range.
@@ -203,7 +221,7 @@ bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages) {
         int c = 0;
         const int altNo = h.AltNo();
         for (int i = 1; i <= h.SystNo(); ++i)
-            calcSystem(rec, i, altNo, c); // system 7 and above: RangeError from the record
+            calcSystem(rec, i, altNo, c, lives); // system 7 and above: RangeError from the record
         if (h.AltNo() != 1) {
             calcAlternativeTotals(rec);
             calcPayOff(rec);
@@ -215,10 +233,10 @@ bool calculateAnnuity(ProjectRecord& rec, IMessageBox& messages) {
     return true;
 }
 
-bool calculateCosts(ProjectRecord& rec, IMessageBox& messages) {
+bool calculateCosts(ProjectRecord& rec, IMessageBox& messages, const LampLifeOverrides& lives) {
     if (rec.header().CalcMethod() != 1)
         return false; // the present value method is not calculated
-    return calculateAnnuity(rec, messages);
+    return calculateAnnuity(rec, messages, lives);
 }
 
 } // namespace lumora

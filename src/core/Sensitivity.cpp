@@ -79,12 +79,24 @@ ProjectRecord scaledProject(const ProjectRecord& rec, SensitivityFactor factor, 
     return copy;
 }
 
-SensitivityCase lifeCycleCase(const ProjectRecord& rec, const LifeCycleOptions& options) {
+LampLifeOverrides scaledLampLives(const LampLifeOverrides& lives, SensitivityFactor factor,
+                                  double multiplier) {
+    if (factor != SensitivityFactor::LampLife)
+        return lives;
+    LampLifeOverrides scaled = lives;
+    for (int& life : scaled)
+        if (life > 0)
+            life = int(std::clamp(std::round(double(life) * multiplier), 1.0, 1e9));
+    return scaled;
+}
+
+SensitivityCase lifeCycleCase(const ProjectRecord& rec, const LifeCycleOptions& options,
+                              const LampLifeOverrides& lives) {
     SensitivityCase c;
     ProjectRecord copy = rec;
     CaseMessages messages;
     try {
-        if (calculateCosts(copy, messages)) {
+        if (calculateCosts(copy, messages, lives)) {
             LifeCycleOptions o = options;
             o.co2Factor.reset();
             o.rateOfReturn = false;
@@ -101,25 +113,26 @@ SensitivityCase lifeCycleCase(const ProjectRecord& rec, const LifeCycleOptions& 
 }
 
 SensitivityResult calculateSensitivity(const ProjectRecord& rec, const LifeCycleOptions& options,
-                                       double span) {
+                                       double span, const LampLifeOverrides& lives) {
     SensitivityResult result;
     result.span = std::clamp(span, kMinSensitivitySpan, kMaxSensitivitySpan);
     result.options = options;
     result.options.co2Factor.reset();
     result.options.rateOfReturn = false;
-    result.base = lifeCycleCase(rec, result.options);
+    result.base = lifeCycleCase(rec, result.options, lives);
     const double s = result.span / 100;
+    const auto scaledCase = [&](SensitivityFactor factor, double m) {
+        return lifeCycleCase(scaledProject(rec, factor, m), result.options,
+                             scaledLampLives(lives, factor, m));
+    };
     for (const SensitivityFactorInfo& f : sensitivityFactors())
-        result.rows.push_back({f.factor,
-                               lifeCycleCase(scaledProject(rec, f.factor, 1 - s), result.options),
-                               lifeCycleCase(scaledProject(rec, f.factor, 1 + s), result.options)});
+        result.rows.push_back({f.factor, scaledCase(f.factor, 1 - s), scaledCase(f.factor, 1 + s)});
 
     const auto h = rec.header();
     if (h.AltNo() >= 2 && h.AltNo() <= kMaxAlternatives) {
         // LCC is linear in the factor m on every energy price, and so is the difference
         // Δ(m) = LCC(k) - LCC(1): m = -Δ(0) / (Δ(1) - Δ(0)).
-        const SensitivityCase free =
-            lifeCycleCase(scaledProject(rec, SensitivityFactor::EnergyPrice, 0), result.options);
+        const SensitivityCase free = scaledCase(SensitivityFactor::EnergyPrice, 0);
         for (int k = 2; k <= h.AltNo(); ++k) {
             BreakEven b;
             b.alternative = k;

@@ -8,6 +8,7 @@
 // calculation and then formed exactly as the life-cycle view forms its figures, over the same
 // analysis period and energy price increase. The record given is never changed.
 
+#include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
 
@@ -50,6 +51,10 @@ std::uint16_t scaledWholeNumber(std::uint16_t value, double multiplier);
 // `rec` with the factor's input fields of systems 1..SystNo multiplied by `multiplier`.
 // SystNo outside 1..6 scales nothing (the calculation refuses such a record anyway).
 ProjectRecord scaledProject(const ProjectRecord& rec, SensitivityFactor factor, double multiplier);
+// The lives kept beside the record, scaled as the record's are (the light source life factor
+// scales a system's true life, not the record's cap).
+LampLifeOverrides scaledLampLives(const LampLifeOverrides& lives, SensitivityFactor factor,
+                                  double multiplier);
 
 // One case: its life-cycle figures, or none with the calculation's message (or error text)
 // when the copy does not calculate.
@@ -58,7 +63,8 @@ struct SensitivityCase {
     QString message;
 };
 // `rec` as it is (already scaled), calculated on a copy. No rate of return is formed.
-SensitivityCase lifeCycleCase(const ProjectRecord& rec, const LifeCycleOptions& options);
+SensitivityCase lifeCycleCase(const ProjectRecord& rec, const LifeCycleOptions& options,
+                              const LampLifeOverrides& lives = {});
 
 struct SensitivityRow {
     SensitivityFactor factor;
@@ -84,9 +90,9 @@ struct SensitivityResult {
 };
 
 // Every case of `rec` for a span in percent (clamped to 1..90); years and escalation from
-// `options` (the emission factor is not used).
+// `options` (the emission factor is not used); `lives` replace the record's where set.
 SensitivityResult calculateSensitivity(const ProjectRecord& rec, const LifeCycleOptions& options,
-                                       double span);
+                                       double span, const LampLifeOverrides& lives = {});
 
 // What one chart shows: the LCC of unit `index` (0-based) or, with `delta`, the ΔLCC of
 // comparison `index` (alternative index + 2).

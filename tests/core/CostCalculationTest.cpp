@@ -158,6 +158,34 @@ TEST(calculateCosts, MaintenanceCases) {
     }
 }
 
+// A LED module's 100 000 h do not fit the record's 65 535: Lumora's own data keeps them, and
+// both the light source cost and the maintenance rule (a ten-year cleaning interval against a
+// life of 11.4 years at 8760 h, not 7.5) use them.
+TEST(calculateCosts, LampLifeAboveTheRecordsCapComesFromOwnData) {
+    ProjectRecord rec = testutil::exampleProject();
+    auto s = rec.syst(1);
+    s.setBurningTime(8760);
+    s.setLampLife(kRecordLampLifeLimit);
+    s.setMaintTermin(120);
+    ProjectData own;
+    own.setLampLife(1, 100000);
+    const LampLifeOverrides lives = lampLifeOverrides(rec, own);
+    EXPECT_EQ(lampLifeOf(rec, 1, lives), 100000);
+    RecordingMessageBox msgs;
+    ASSERT_TRUE(calculateCosts(rec, msgs, lives));
+    const double lumLamps = s.LumNo() * s.LampNo();
+    expectRel(s.LampCost(), 8760 * (s.LampPrice() + s.LampChange()) / 100000 * lumLamps);
+    // The lamps outlast the interval: the cleaning price covers the changes at the lamps' rate.
+    const double cleaning = s.LumNo() * s.LumCleaning() * 12 / 120;
+    expectRel(s.MaintCost(), std::max(0.0, cleaning - lumLamps * 8760 * s.LampChange() / 100000));
+
+    // Another program wrote its own life into the record: the record wins.
+    s.setLampLife(50000);
+    EXPECT_EQ(lampLifeOverrides(rec, own)[0], 0);
+    ASSERT_TRUE(calculateCosts(rec, msgs, lampLifeOverrides(rec, own)));
+    expectRel(s.LampCost(), 8760 * (s.LampPrice() + s.LampChange()) / 50000 * lumLamps);
+}
+
 TEST(calculateCosts, NormalCalculationAddsOnlySystemOnesCommon) {
     ProjectRecord rec = testutil::exampleProject();
     rec.header().setSystNo(3);

@@ -77,6 +77,22 @@ TEST(Sensitivity, WholeNumberFieldsRoundHalfAwayFromZeroWithin1To65535) {
 }
 
 // The reported factor, put on every energy price, makes the two alternatives cost the same.
+// The light source life factor scales a kept life above the record's cap, not the cap.
+TEST(Sensitivity, LampLifeFactorScalesTheTrueLife) {
+    ProjectRecord rec = testutil::exampleProject();
+    rec.syst(1).setLampLife(kRecordLampLifeLimit);
+    LampLifeOverrides lives{};
+    lives[0] = 100000;
+    const SensitivityResult r = calculateSensitivity(rec, {20, 0, std::nullopt}, 20, lives);
+    const SensitivityRow& row = r.rows[std::size_t(SensitivityFactor::LampLife)];
+    ASSERT_EQ(row.factor, SensitivityFactor::LampLife);
+    LampLifeOverrides low{};
+    low[0] = 80000;
+    EXPECT_EQ(lccOf(row.low), lccOf(lifeCycleCase(rec, r.options, low)));
+    EXPECT_EQ(lccOf(r.base), lccOf(lifeCycleCase(rec, r.options, lives)));
+    EXPECT_NE(lccOf(r.base), lccOf(lifeCycleCase(rec, r.options)));
+}
+
 TEST(Sensitivity, BreakEvenEnergyPriceEqualisesTheAlternatives) {
     const ProjectRecord rec = testutil::comparativeExample();
     for (const int years : {20, 35}) {
