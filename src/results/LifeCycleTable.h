@@ -3,6 +3,7 @@
 // What the life-cycle cost window and `lumora-report lcc` show, without widgets: the checks of
 // the fields (the sensitivity span among them) and the table of figures per unit.
 
+#include "core/AnalysisTerms.h" // the range of the energy price increase
 #include "core/LifeCycleCost.h"
 #include "core/Overview.h" // the terms its rows are labelled with
 #include "core/ProjectRecord.h"
@@ -18,9 +19,6 @@ namespace lumora {
 inline const QString kCo2NotGiven = QStringLiteral("ej angivet");
 inline const QString kNotShown = QStringLiteral("----");
 
-// The yearly energy price increase the window and `lumora-report lcc` take, percent.
-inline constexpr double kMinEscalation = -50;
-inline constexpr double kMaxEscalation = 100;
 
 enum class LifeCycleField { Years, Escalation, Co2Factor, Span };
 
