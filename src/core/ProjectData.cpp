@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ProjectData.h"
 
+#include "core/Leni.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -51,6 +53,39 @@ void checkAnalysis(const QJsonObject& root) {
     checkNumber(analysis, where, QStringLiteral("escalation"), -50, 100, false);
     checkNumber(analysis, where, QStringLiteral("co2Factor"), 0, 10, false);
     checkNumber(analysis, where, QStringLiteral("span"), 1, 90, false);
+    const QJsonValue kind = analysis.value(QStringLiteral("buildingKind"));
+    if (!kind.isUndefined() && !buildingKindOf(kind.toString()))
+        throw Refusal{QStringLiteral("\"analysis.buildingKind\" är ingen känd byggnadstyp")};
+}
+
+QString textOf(const QJsonObject& object, const QString& name, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isUndefined() && !value.isString())
+        throw Refusal{QStringLiteral("\"%1\" är ingen text").arg(keyOf(name, QLatin1String(key)))};
+    return value.toString();
+}
+
+void checkRoom(const QJsonObject& system, const QString& where) {
+    const QJsonValue value = system.value(QStringLiteral("room"));
+    const QString name = keyOf(where, QStringLiteral("room"));
+    checkObject(value, name);
+    const QJsonObject room = value.toObject();
+    const QString group = textOf(room, name, "group");
+    const QString type = textOf(room, name, "type");
+    const QString control = textOf(room, name, "control");
+    if (room.contains(QStringLiteral("group")) && !criterionGroup(group))
+        throw Refusal{QStringLiteral("\"%1.group\" är ingen känd grupp av rumstyper").arg(name)};
+    if (room.contains(QStringLiteral("control")) && !roomControlOf(control))
+        throw Refusal{QStringLiteral("\"%1.control\" är ingen känd styrning").arg(name)};
+    if (room.contains(QStringLiteral("type"))) {
+        if (!room.contains(QStringLiteral("group")) || !room.contains(QStringLiteral("control")))
+            throw Refusal{QStringLiteral("\"%1.type\" kräver både grupp och styrning").arg(name)};
+        if (!criterionRoomType(group, type))
+            throw Refusal{QStringLiteral("\"%1.type\" är ingen rumstyp i gruppen").arg(name)};
+    }
+    checkNumber(room, name, QStringLiteral("area"), 0.1, 1000000, false);
+    checkNumber(room, name, QStringLiteral("standbyPower"), 0, 100, false);
+    checkNumber(room, name, QStringLiteral("emergencyPower"), 0, 100, false);
 }
 
 void checkPhotometricFile(const QJsonObject& system, const QString& where) {
@@ -89,6 +124,7 @@ void checkSystems(const QJsonObject& root, int systemCount) {
         checkNumber(system, where, QStringLiteral("lampLife"), kRecordLampLifeLimit + 1,
                     kMaxProjectLampLife, true);
         checkPhotometricFile(system, where);
+        checkRoom(system, where);
     }
 }
 
@@ -268,6 +304,58 @@ void ProjectData::setPhotometricFile(int system, const std::optional<Photometric
         entry.insert(QStringLiteral("photometricFile"), o);
     }
     setSystemEntry(system, entry);
+}
+
+std::optional<RoomInput> ProjectData::room(int system) const {
+    const QJsonValue v = systemEntry(system).value(QStringLiteral("room"));
+    if (!v.isObject())
+        return std::nullopt;
+    const QJsonObject o = v.toObject();
+    const auto number = [&o](const char* key) -> std::optional<double> {
+        const QJsonValue n = o.value(QLatin1String(key));
+        return n.isDouble() ? std::optional<double>(n.toDouble()) : std::nullopt;
+    };
+    const auto text = [&o](const char* key) { return o.value(QLatin1String(key)).toString(); };
+    return RoomInput{text("group"),  text("type"),           text("control"),
+                     number("area"), number("standbyPower"), number("emergencyPower")};
+}
+
+void ProjectData::setRoom(int system, const std::optional<RoomInput>& room) {
+    QJsonObject entry = systemEntry(system);
+    entry.insert(QStringLiteral("system"), system);
+    if (!room) {
+        entry.remove(QStringLiteral("room"));
+    } else {
+        QJsonObject o = entry.value(QStringLiteral("room")).toObject();
+        const auto putText = [&o](const char* key, const QString& value) {
+            putOrRemove(o, QLatin1String(key),
+                        value.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(value));
+        };
+        putText("group", room->group);
+        putText("type", room->type);
+        putText("control", room->control);
+        putOrRemove(o, QStringLiteral("area"), optionalNumber(room->area));
+        putOrRemove(o, QStringLiteral("standbyPower"), optionalNumber(room->standbyPower));
+        putOrRemove(o, QStringLiteral("emergencyPower"), optionalNumber(room->emergencyPower));
+        putOrRemove(entry, QStringLiteral("room"),
+                    o.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(o));
+    }
+    setSystemEntry(system, entry);
+}
+
+QString ProjectData::buildingKind() const {
+    return root_.value(QStringLiteral("analysis"))
+        .toObject()
+        .value(QStringLiteral("buildingKind"))
+        .toString();
+}
+
+void ProjectData::setBuildingKind(const QString& kind) {
+    QJsonObject a = root_.value(QStringLiteral("analysis")).toObject();
+    putOrRemove(a, QStringLiteral("buildingKind"),
+                kind.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(kind));
+    putOrRemove(root_, QStringLiteral("analysis"),
+                a.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(a));
 }
 
 void ProjectData::keepSystems(int systemCount) {

@@ -39,6 +39,17 @@ struct PhotometricSource {
     bool operator==(const PhotometricSource&) const = default;
 };
 
+// The room a system lights, for its energy per square metre: every part optional.
+struct RoomInput {
+    QString group;                        // a group of the room types: "KONTOR", "SKOLOR", ...
+    QString type;                         // a room type of that group, as the criterion names it
+    QString control;                      // "manual", "presence" or "daylight"
+    std::optional<double> area;           // floor area, m²
+    std::optional<double> standbyPower;   // the controls' standby power per luminaire, W
+    std::optional<double> emergencyPower; // emergency lighting's charging power per luminaire, W
+    bool operator==(const RoomInput&) const = default;
+};
+
 // The terms the life-cycle view, the summary and the what-if cases are made on.
 struct AnalysisTerms {
     std::optional<int> years;         // analysis period T
@@ -67,6 +78,14 @@ public:
 
     std::optional<PhotometricSource> photometricFile(int system) const;
     void setPhotometricFile(int system, const std::optional<PhotometricSource>& source);
+
+    std::optional<RoomInput> room(int system) const;
+    void setRoom(int system, const std::optional<RoomInput>& room);
+
+    // The building kind the project's units are checked as ("kontor", "skola", "vårdlokal");
+    // empty when none is named.
+    QString buildingKind() const;
+    void setBuildingKind(const QString& kind);
 
     // Drops the entries of systems above `systemCount` (a project made smaller).
     void keepSystems(int systemCount);

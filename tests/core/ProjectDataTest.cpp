@@ -133,6 +133,22 @@ TEST(DataBlock, DamagedBlocksAreRefusedWithAReason) {
         {"file name a number", block(R"({"systems": [{"system": 1, "photometricFile":
                                          {"name": 5}}]})"),
          2},
+        {"unknown room group", block(R"({"systems": [{"system": 1, "room": {"group": "KYRKA"}}]})"),
+         2},
+        {"room type without a control",
+         block(R"({"systems": [{"system": 1, "room": {"group": "SKOLOR", "type": "Klassrum"}}]})"),
+         2},
+        {"room type of another group", block(R"({"systems": [{"system": 1, "room":
+            {"group": "KONTOR", "type": "Klassrum", "control": "manual"}}]})"),
+         2},
+        {"unknown control", block(R"({"systems": [{"system": 1, "room": {"control": "dimmer"}}]})"),
+         2},
+        {"area 0.05", block(R"({"systems": [{"system": 1, "room": {"area": 0.05}}]})"), 2},
+        {"standby 101 W", block(R"({"systems": [{"system": 1, "room": {"standbyPower": 101}}]})"),
+         2},
+        {"emergency -1 W", block(R"({"systems": [{"system": 1, "room": {"emergencyPower": -1}}]})"),
+         2},
+        {"unknown building kind", block(R"({"analysis": {"buildingKind": "sjukhus"}})"), 2},
         {"record's SystNo damaged", block(R"({"systems": [{"system": 1}]})"), -4},
     };
     for (const auto& c : cases) {
@@ -146,6 +162,21 @@ TEST(DataBlock, DamagedBlocksAreRefusedWithAReason) {
                                   "inte: " +
                                   r.reason));
     }
+}
+
+TEST(DataBlock, RoomAndBuildingKindReadBack) {
+    ProjectData data;
+    const RoomInput room{"SKOLOR", "Klassrum", "presence", 60.5, 0.3, 1.0};
+    data.setRoom(2, room);
+    data.setBuildingKind("skola");
+    const DataBlockReading r = readDataBlock(dataBlockBytes(data), 2);
+    ASSERT_EQ(r.kind, DataBlockReading::Kind::Read) << r.reason.toStdString();
+    EXPECT_EQ(r.data.room(2), room);
+    EXPECT_EQ(r.data.buildingKind(), "skola");
+    EXPECT_FALSE(r.data.room(1));
+    // A room of area alone is a room too.
+    data.setRoom(1, RoomInput{{}, {}, {}, 12.0, {}, {}});
+    EXPECT_EQ(readDataBlock(dataBlockBytes(data), 2).data.room(1)->area, 12.0);
 }
 
 TEST(DataBlock, JsonOverSeveralLinesIsRead) {
