@@ -124,6 +124,9 @@ void checkSystems(const QJsonObject& root, int systemCount) {
         checkNumber(system, where, QStringLiteral("lampLife"), kRecordLampLifeLimit + 1,
                     kMaxProjectLampLife, true);
         checkPhotometricFile(system, where);
+        checkNumber(system, where, QStringLiteral("lightSourceFlux"), 1, 1e7, false);
+        checkNumber(system, where, QStringLiteral("lightOutputRatio"), 1, 100, false);
+        checkNumber(system, where, QStringLiteral("luminaireFlux"), 1, 1e7, false);
         checkRoom(system, where);
     }
 }
@@ -303,6 +306,29 @@ void ProjectData::setPhotometricFile(int system, const std::optional<Photometric
         put("read", source->read);
         entry.insert(QStringLiteral("photometricFile"), o);
     }
+    setSystemEntry(system, entry);
+}
+
+std::optional<LightInput> ProjectData::light(int system) const {
+    const QJsonObject entry = systemEntry(system);
+    const auto number = [&entry](const char* key) -> std::optional<double> {
+        const QJsonValue n = entry.value(QLatin1String(key));
+        return n.isDouble() ? std::optional<double>(n.toDouble()) : std::nullopt;
+    };
+    const LightInput light{number("lightSourceFlux"), number("lightOutputRatio"),
+                           number("luminaireFlux")};
+    if (!light.lightSourceFlux && !light.lightOutputRatio && !light.luminaireFlux)
+        return std::nullopt;
+    return light;
+}
+
+void ProjectData::setLight(int system, const std::optional<LightInput>& light) {
+    QJsonObject entry = systemEntry(system);
+    entry.insert(QStringLiteral("system"), system);
+    const LightInput l = light.value_or(LightInput{});
+    putOrRemove(entry, QStringLiteral("lightSourceFlux"), optionalNumber(l.lightSourceFlux));
+    putOrRemove(entry, QStringLiteral("lightOutputRatio"), optionalNumber(l.lightOutputRatio));
+    putOrRemove(entry, QStringLiteral("luminaireFlux"), optionalNumber(l.luminaireFlux));
     setSystemEntry(system, entry);
 }
 

@@ -39,6 +39,15 @@ struct PhotometricSource {
     bool operator==(const PhotometricSource&) const = default;
 };
 
+// What light a system's luminaires give: a light source's flux and the luminaire's light output
+// ratio, or, for a luminaire measured as a whole (LED), the luminaire's flux.
+struct LightInput {
+    std::optional<double> lightSourceFlux;  // lm per light source
+    std::optional<double> lightOutputRatio; // percent, 1..100; 100 when not given
+    std::optional<double> luminaireFlux; // lm per luminaire; when given, the other two are not used
+    bool operator==(const LightInput&) const = default;
+};
+
 // The room a system lights, for its energy per square metre: every part optional.
 struct RoomInput {
     QString group;                        // a group of the room types: "KONTOR", "SKOLOR", ...
@@ -78,6 +87,10 @@ public:
 
     std::optional<PhotometricSource> photometricFile(int system) const;
     void setPhotometricFile(int system, const std::optional<PhotometricSource>& source);
+
+    // None when the system has none of the three figures.
+    std::optional<LightInput> light(int system) const;
+    void setLight(int system, const std::optional<LightInput>& light);
 
     std::optional<RoomInput> room(int system) const;
     void setRoom(int system, const std::optional<RoomInput>& room);
