@@ -237,7 +237,7 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
                     [](const OverviewComparison& c) { return c.discountedPayback.has_value(); });
     if (anyPayback)
         entries.push_back({QStringLiteral("Diskonterad återbetalningstid"), std::nullopt});
-    const int plotLeft = left + tickWidth + 30;
+    const int plotLeft = left + tickWidth + 40;
     const int plotRight = left + width;
     std::vector<std::pair<int, int>> placed; // x and row of each entry
     {
@@ -276,8 +276,9 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
         s.lineTo(plotRight, py(v));
     }
     s.setPenColor(platform::kBlack); // texts are drawn in the pen's colour
+    // Far enough left of the frame that the lowest amount keeps clear of the first year under it.
     for (const double v : ticks)
-        sheet.text(plotLeft - 15, py(v) - 12, clientFigure(v, ClientUnit::Kronor));
+        sheet.text(plotLeft - 25, py(v) - 12, clientFigure(v, ClientUnit::Kronor));
     const int interval = years <= 10 ? 1 : years <= 20 ? 2 : years <= 50 ? 5 : 10;
     sheet.align(HAlign::Center, VAlign::Top);
     s.setPenColor(platform::kBlack);
