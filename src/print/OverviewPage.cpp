@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
+#include "results/ChartPalette.h"
 #include "results/OverviewTable.h"
 
 #include <algorithm>
@@ -30,14 +31,8 @@ constexpr int kLine = 42;      // between lines of that size
 constexpr int kColumnGap = 40; // between table columns
 constexpr int kChartHeight = 680;
 
-// One colour a unit, the same in the curves, the markers and the legend.
-constexpr Rgb kUnitColours[] = {{0, 90, 160},  {220, 110, 0},  {0, 140, 70},
-                                {190, 30, 45}, {120, 70, 160}, {110, 80, 50}};
+// A unit has its one colour (results/ChartPalette.h) in the curves, the markers and the legend.
 constexpr Rgb kGrid{200, 200, 200};
-
-Rgb unitColour(std::size_t i) {
-    return kUnitColours[i % std::size(kUnitColours)];
-}
 
 // The running line of the section and the page it is on.
 struct Cursor {
