@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
+#include "results/ChartPalette.h"
 #include "results/OverviewTable.h"
 
 #include <algorithm>
@@ -30,14 +31,8 @@ constexpr int kLine = 42;      // between lines of that size
 constexpr int kColumnGap = 40; // between table columns
 constexpr int kChartHeight = 680;
 
-// One colour a unit, the same in the curves, the markers and the legend.
-constexpr Rgb kUnitColours[] = {{0, 90, 160},  {220, 110, 0},  {0, 140, 70},
-                                {190, 30, 45}, {120, 70, 160}, {110, 80, 50}};
+// A unit has its one colour (results/ChartPalette.h) in the curves, the markers and the legend.
 constexpr Rgb kGrid{200, 200, 200};
-
-Rgb unitColour(std::size_t i) {
-    return kUnitColours[i % std::size(kUnitColours)];
-}
 
 // The running line of the section and the page it is on.
 struct Cursor {
@@ -237,7 +232,7 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
                     [](const OverviewComparison& c) { return c.discountedPayback.has_value(); });
     if (anyPayback)
         entries.push_back({QStringLiteral("Diskonterad återbetalningstid"), std::nullopt});
-    const int plotLeft = left + tickWidth + 30;
+    const int plotLeft = left + tickWidth + 40;
     const int plotRight = left + width;
     std::vector<std::pair<int, int>> placed; // x and row of each entry
     {
@@ -276,8 +271,9 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
         s.lineTo(plotRight, py(v));
     }
     s.setPenColor(platform::kBlack); // texts are drawn in the pen's colour
+    // Far enough left of the frame that the lowest amount keeps clear of the first year under it.
     for (const double v : ticks)
-        sheet.text(plotLeft - 15, py(v) - 12, clientFigure(v, ClientUnit::Kronor));
+        sheet.text(plotLeft - 25, py(v) - 12, clientFigure(v, ClientUnit::Kronor));
     const int interval = years <= 10 ? 1 : years <= 20 ? 2 : years <= 50 ? 5 : 10;
     sheet.align(HAlign::Center, VAlign::Top);
     s.setPenColor(platform::kBlack);

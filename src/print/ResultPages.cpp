@@ -251,35 +251,66 @@ void printSystemTable(const ProjectRecord& rec, bool, int& y, PrintSheet& sheet)
     const int y0 = y;
     sheet.heading();
     sheet.text(200, y0 - 145, QStringLiteral("Beskrivning av armatursystem"));
-    sheet.labels();
-    sheet.text(200, y0 - 205, QStringLiteral("Nr"));
-    sheet.text(260, y0 - 205, QStringLiteral("Beteckning"));
-    sheet.text(780, y0 - 205, QStringLiteral("Armaturtyp/Bestyckning"));
-    sheet.rule(200, 1900, y0 - 208);
-    sheet.values();
-    y = y0 - 208;
     const bool comparative = rec.header().AltNo() > 1;
     const auto places = systemPlaces(rec);
+    // Each system's number, description, luminaire type and light source line, as printed.
+    struct Entry {
+        QString number, descr, type, lamps;
+    };
+    std::vector<Entry> entries;
     for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
         const auto s = rec.syst(i);
-        const SystemPlace& place = places[static_cast<size_t>(i - 1)];
-        if (comparative && place.groupStart) {
+        entries.push_back({QString::number(comparative ? places[size_t(i - 1)].position : i),
+                           s.Descr(), s.LumType(),
+                           QString::number(s.LampNo()) + QStringLiteral(" x ") +
+                               QString::number(roundCoord(s.LampPower())) + QStringLiteral(" W ") +
+                               s.LampType()});
+    }
+    auto& surface = sheet.surface();
+
+    // Each column starts a blank past the widest entry of the one before, at 260 and 780 at
+    // least (where the headings keep clear of each other); the value font steps down when the
+    // types would then run off the page.
+    int descrX = 260, typeX = 780;
+    const double nominal = stepValueFont(sheet, [&] {
+        const int gap = surface.textWidth(QStringLiteral(" "));
+        int numbers = 0, descrs = 0, types = 0;
+        for (const Entry& e : entries) {
+            numbers = std::max(numbers, surface.textWidth(e.number));
+            descrs = std::max(descrs, surface.textWidth(e.descr));
+            types = std::max({types, surface.textWidth(e.type), surface.textWidth(e.lamps)});
+        }
+        descrX = std::max(260, 200 + numbers + gap);
+        typeX = std::max(780, descrX + descrs + gap);
+        return typeX + types <= kPageTextRight;
+    });
+
+    sheet.labels();
+    sheet.text(200, y0 - 205, QStringLiteral("Nr"));
+    sheet.text(descrX, y0 - 205, QStringLiteral("Beteckning"));
+    sheet.text(typeX, y0 - 205, QStringLiteral("Armaturtyp/Bestyckning"));
+    sheet.rule(200, 1900, y0 - 208);
+    if (nominal == kValueNominal)
+        sheet.values();
+    else
+        sheet.smallerValues(nominal);
+    y = y0 - 208;
+    for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
+        const Entry& e = entries[size_t(i - 1)];
+        if (comparative && places[size_t(i - 1)].groupStart) {
             y -= 60;
             sheet.text(200, y,
-                       (QStringLiteral("-- ") + s.AltName())
+                       (QStringLiteral("-- ") + rec.syst(i).AltName())
                            .left(33)
                            .append(QStringLiteral(" --"))
                            .left(36));
         }
         y -= 50;
-        sheet.text(200, y, QString::number(comparative ? place.position : i));
-        sheet.text(260, y, s.Descr());
-        sheet.text(780, y, s.LumType());
+        sheet.text(200, y, e.number);
+        sheet.text(descrX, y, e.descr);
+        sheet.text(typeX, y, e.type);
         y -= 50;
-        sheet.text(780, y,
-                   QString::number(s.LampNo()) + QStringLiteral(" x ") +
-                       QString::number(roundCoord(s.LampPower())) + QStringLiteral(" W ") +
-                       s.LampType());
+        sheet.text(typeX, y, e.lamps);
     }
 }
 

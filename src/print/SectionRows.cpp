@@ -21,10 +21,9 @@ int widestFigure(const QStringList& figures) {
     return widest;
 }
 
-// Tries the value font from its nominal size down in half steps: `fits` lays the columns out in
-// the font set and says whether they end within the page. The smallest size is kept whatever
-// it gives.
-template <typename Fits> double stepValueFont(PrintSheet& sheet, Fits fits) {
+} // namespace
+
+double stepValueFont(PrintSheet& sheet, const std::function<bool()>& fits) {
     for (double nominal = kValueNominal;; nominal -= 0.5) {
         if (nominal == kValueNominal)
             sheet.values();
@@ -35,8 +34,6 @@ template <typename Fits> double stepValueFont(PrintSheet& sheet, Fits fits) {
             return nominal;
     }
 }
-
-} // namespace
 
 QString ValueColumns::text(const QStringList& cells) const {
     QString row;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace lumora {
@@ -49,6 +50,11 @@ struct ValueColumns {
     // A row's cells as one text, each right-aligned in its widened cell.
     QString text(const QStringList& cells) const;
 };
+
+// Tries the value font from its nominal size down in half steps: `fits` lays the columns out in
+// the font set and says whether they end within the page. The smallest size is kept whatever
+// it gives; returns the nominal size kept, which stays set.
+double stepValueFont(PrintSheet& sheet, const std::function<bool()>& fits);
 
 // Draws the group headings, then the labels, then the values (in columns from `valueX` on,
 // moved right and made smaller where they must be; rows with their own x stay there), so that

@@ -10,12 +10,14 @@
 #include "platform/Platform.h"
 #include "results/ChartExport.h"
 #include "results/ChartFigures.h"
+#include "results/ChartPalette.h"
 #include "results/FiguresChartView.h"
 #include "results/SensitivityPage.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QColor>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -341,9 +343,15 @@ void LifeCycleWindow::fillChart() {
         lo = std::min(lo, y);
         hi = std::max(hi, y);
     };
-    for (const LifeCycleUnit& unit : result_.units) {
+    const auto colourOf = [](std::size_t index) {
+        const platform::Rgb c = unitColour(index);
+        return QColor(c.r, c.g, c.b);
+    };
+    for (std::size_t i = 0; i < result_.units.size(); ++i) {
+        const LifeCycleUnit& unit = result_.units[i];
         auto* series = new QLineSeries;
         series->setName(lifeCycleUnitName(rec, result_, unit));
+        series->setColor(colourOf(i));
         const LifeCycleFigures& f = unit.figures;
         point(series, 0, f.cumulative[0]);
         // A year's running costs as a slope over the year, then a new installation (or the
@@ -358,10 +366,19 @@ void LifeCycleWindow::fillChart() {
     auto* crossings = new QScatterSeries;
     crossings->setName(QStringLiteral("Diskonterad återbetalning"));
     crossings->setMarkerSize(11);
+    // As on paper: a square, in the legend without a unit's colour, on the curve in the colour
+    // of the alternative that pays back there.
+    crossings->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    crossings->setColor(Qt::white);
+    crossings->setBorderColor(Qt::black);
     for (const LifeCycleComparison& cmp : result_.comparisons)
-        if (cmp.discountedPayback)
+        if (cmp.discountedPayback) {
             crossings->append(*cmp.discountedPayback,
                               drawnCumulativeAt(result_.units[0].figures, *cmp.discountedPayback));
+            crossings->setPointConfiguration(crossings->count() - 1,
+                                             {{QXYSeries::PointConfiguration::Color,
+                                               colourOf(std::size_t(cmp.alternative - 1))}});
+        }
     if (crossings->count() > 0)
         attach(crossings);
     else

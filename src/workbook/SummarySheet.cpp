@@ -6,6 +6,7 @@
 #include "workbook/SheetWriters.h"
 
 #include "core/Errors.h"
+#include "results/ChartPalette.h"
 #include "results/OverviewTable.h"
 #include "workbook/CellNames.h"
 #include "workbook/NumberFormats.h"
@@ -68,6 +69,11 @@ void writeSummaryChart(Sheet& sh, int row, const Sheet& lifeCycle,
         if (!series)
             throw IoError(QStringLiteral("Kalkylbladet kunde inte skapas."));
         lib.chart_series_set_name_range(series, life.toUtf8().constData(), b.titleRow, 0);
+        // The unit's colour in every chart of the program, not the spreadsheet's own order.
+        lxw_chart_line line{};
+        line.color = rgbValue(unitColour(std::size_t(b.unit - 1)));
+        line.width = 2.25;
+        lib.chart_series_set_line(series, &line);
     }
     const QByteArray title = kTermDiscountedCumulativeCost.toUtf8();
     lib.chart_title_set_name(chart, title.constData());

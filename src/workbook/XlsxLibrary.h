@@ -41,6 +41,7 @@ namespace lumora::workbook {
     X(workbook_add_chart)                                                                          \
     X(chart_add_series)                                                                            \
     X(chart_series_set_name_range)                                                                 \
+    X(chart_series_set_line)                                                                       \
     X(chart_title_set_name)                                                                        \
     X(chart_axis_set_name)                                                                         \
     X(chart_axis_set_num_format)                                                                   \

@@ -7,6 +7,7 @@
 #include "core/CostCalculation.h"
 #include "core/ProjectRecord.h"
 #include "platform/testing/Doubles.h"
+#include "results/ChartPalette.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,38 @@ TEST(OverviewChart, ThePayBackMarkSitsOnTheReferenceCurveAtItsYear) {
     EXPECT_NEAR(y, *onCurve, 2);
     // Alternative 2's curve meets it there.
     EXPECT_NEAR(y, polylineAt(ops, curves[1], x).value(), 3);
+}
+
+// Each alternative's curve, legend line and pay-back mark are drawn in its colour of every
+// chart of the program.
+TEST(OverviewChart, EachAlternativeInItsColourOfThePalette) {
+    const ProjectRecord rec = threeAlternatives();
+    const Overview overview = calculateOverview(rec, {20, 0, std::nullopt});
+    RecordingSurface paper;
+    PrintSheet sheet(paper, 1);
+    printOverviewChart(overview, 200, -1000, 1700, 700, sheet);
+    std::vector<platform::Rgb> curves, legend, marks;
+    platform::Rgb pen;
+    const platform::DrawOps& ops = paper.ops;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == DrawOp::Kind::PenColor)
+            pen = ops[i].color;
+        std::size_t lines = 0;
+        while (ops[i].kind == DrawOp::Kind::MoveTo && i + lines + 1 < ops.size() &&
+               ops[i + lines + 1].kind == DrawOp::Kind::LineTo)
+            ++lines;
+        if (lines >= 2)
+            curves.push_back(pen);
+        else if (lines == 1 && ops[i + 1].x1 - ops[i].x1 == 60)
+            legend.push_back(pen);
+        if (ops[i].kind == DrawOp::Kind::Rectangle && ops[i].x2 - ops[i].x1 == 32)
+            marks.push_back(pen);
+    }
+    const std::vector<platform::Rgb> palette{unitColour(0), unitColour(1), unitColour(2)};
+    EXPECT_EQ(curves, palette);
+    EXPECT_EQ(legend, palette);
+    // Alternative 2 pays back, alternative 3 never; the legend's mark is black.
+    EXPECT_EQ(marks, (std::vector<platform::Rgb>{unitColour(1), platform::kBlack}));
 }
 
 TEST(OverviewChart, MarksAtTheSameYearKeepTheirYearsApart) {

@@ -137,9 +137,12 @@ const double kPayOff = 12.5;
 
 // Six units whose every figure is there: units 1, 3, 5 at 0 and 2, 4, 6 at eight digits
 // (printed with up to three decimals), so that a figure that touches its neighbour reads as
-// one number. Every stored figure of the systems and alternatives gets one.
+// one number. Every stored figure of the systems and alternatives gets one, and every text
+// as many characters as it can hold, so that a column of texts meets its longest entry.
 ProjectRecord sixWideUnits(bool comparative) {
     ProjectRecord rec = testfix::normalProject();
+    rec.header().setProject(QStringLiteral("Ombyggnad av skolans lokaler i norra del"));
+    rec.header().setDescr(QStringLiteral("Belysning i korridorer, trapphus och hall"));
     rec.header().setSystNo(6);
     rec.header().setAltNo(comparative ? 6 : 1);
     rec.header().setArea(50);
@@ -155,8 +158,10 @@ ProjectRecord sixWideUnits(bool comparative) {
                 raw::setF64(rec.bytes().data() + kAltOffset + (n - 1) * kAltSize + f.offset, value);
         s.setCommon(1000); // a common cost prints only where it is above 0
         s.setAlternative(comparative ? n : 1);
-        s.setAltName(QStringLiteral("Alternativ %1").arg(n));
-        s.setDescr(QStringLiteral("System %1").arg(n));
+        s.setAltName(QStringLiteral("Armaturbyte med närvarostyr %1B").arg(n));
+        s.setDescr(QStringLiteral("Nya armaturer korridor plan %1B").arg(n));
+        s.setLumType(QStringLiteral("Infälld LED-panel %1A").arg(n));
+        s.setLampType(QStringLiteral("LED-modul 4000K Ra90"));
         rec.alt(n).setArea(50);
         rec.alt(n).setPayOff(kPayOff);
     }
@@ -194,13 +199,14 @@ TEST_P(PrintedPageGeometry, TextsStandClearAndFiguresApartWithinThePage) {
     RecordingDevice device;
     device.paper.measureWidth = widthOf;
     device.paper.measureHeight = heightOf;
-    runPrintJob(device, PrintScope{}, source);
+    runPrintJob(device, PrintScope{true, true, true, true, true}, source);
 
     int valueRows = 0;
     for (int page = 1; page <= device.pages(); ++page) {
         const std::vector<TextBox> boxes = textBoxes(device, page);
         expectClearOfEachOther(boxes, page);
         for (const TextBox& b : boxes) {
+            EXPECT_LE(b.right, kPageTextRight) << "page " << page << ": " << b.describe();
             if (!isValueRow(b))
                 continue;
             ++valueRows;

@@ -5,6 +5,8 @@
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace lumora::print {
@@ -231,6 +233,7 @@ move 200,-928
 line 690,-928
 font Arial 12 bold
 text 200,-1348 "Beskrivning av armatursystem"
+font Courier New 10
 font Arial 10
 text 200,-1408 "Nr"
 text 260,-1408 "Beteckning"
@@ -370,6 +373,57 @@ TEST(ResultTables, PayOffColumnsOfTheResultSummary) {
                                                 "text 640,-1228 \"    2160    1080    1500\"",
                                                 "text 640,-1278 \"      50      50      50\"",
                                                 "text 640,-1328 \"   12.00    6.00    8.40\""}));
+}
+
+// The system table's columns with text measured as the fixed-pitch face prints it (0.6 em a
+// character at 300 dots): a 30-character description pushes the type column right, heading
+// and all, a blank past its end; texts that would then run off the page step the font down.
+TEST(ResultTables, SystemTableColumnsMakeRoomForTheLongestTexts) {
+    const struct {
+        double lampPower;
+        bool smaller;
+    } cases[] = {{58, false}, {123456789012.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lampPower);
+        ProjectRecord rec = testfix::normalProject();
+        rec.syst(2).setDescr(QStringLiteral("Nya armaturer korridor plan 2B"));
+        rec.syst(2).setLampType(QStringLiteral("LED-modul 4000K Ra90"));
+        rec.syst(2).setLampPower(c.lampPower);
+        RecordingSurface paper;
+        paper.charWidth = 0.6 * 300 / 72;
+        PrintSheet sheet(paper, 1);
+        int y = -500;
+        printSystemTable(rec, false, y, sheet);
+
+        double points = 0;
+        int typeX = 0, descrEnd = 0, widestEnd = 0;
+        for (const platform::DrawOp& op : paper.ops) {
+            if (op.kind == platform::DrawOp::Kind::Font)
+                points = op.font.points;
+            if (op.kind != platform::DrawOp::Kind::TextOut)
+                continue;
+            const int end = op.x1 + int(std::lround(op.text.size() * paper.charWidth * points));
+            if (op.text == QStringLiteral("Armaturtyp/Bestyckning"))
+                typeX = op.x1;
+            if (op.text == QStringLiteral("Nya armaturer korridor plan 2B")) {
+                EXPECT_EQ(op.x1, 260);
+                descrEnd = end;
+            }
+            widestEnd = std::max(widestEnd, end);
+            if (op.text == QStringLiteral("Korridor")) // the values' font
+                EXPECT_EQ(points < 10, c.smaller);
+        }
+        const int blank = int(std::lround(paper.charWidth * points));
+        EXPECT_EQ(typeX, descrEnd + blank);
+        // The heading and both lines of both systems stand in the type column.
+        EXPECT_EQ(std::count_if(paper.ops.begin(), paper.ops.end(),
+                                [typeX](const platform::DrawOp& op) {
+                                    return op.kind == platform::DrawOp::Kind::TextOut &&
+                                           op.x1 == typeX;
+                                }),
+                  5);
+        EXPECT_LE(widestEnd, kPageTextRight);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "platform/testing/Doubles.h"
+#include "results/ChartExport.h"
+#include "results/ChartPalette.h"
 
 #include <QChart>
 #include <QChartView>
@@ -485,6 +487,34 @@ private slots:
         QVERIFY(crossing);
         QCOMPARE(crossing->count(), 1);
         QCOMPARE(crossing->at(0).x(), *w.result().comparisons[0].discountedPayback);
+    }
+
+    // Each alternative in its colour of every chart of the program, on screen and in a saved
+    // image; the pay-back mark on the curve in the colour of the alternative that pays back.
+    void chartDrawsEachAlternativeInItsPaletteColour() {
+        LifeCycleWindow w;
+        const auto colour = [](std::size_t k) {
+            const platform::Rgb c = unitColour(k);
+            return QColor(c.r, c.g, c.b);
+        };
+        const QList<QAbstractSeries*> series = w.chartView->chart()->series();
+        QCOMPARE(series.size(), 3);
+        for (std::size_t k = 0; k < 2; ++k)
+            QCOMPARE(qobject_cast<QLineSeries*>(series[qsizetype(k)])->color(), colour(k));
+        auto* crossing = qobject_cast<QScatterSeries*>(series[2]);
+        QCOMPARE(crossing->pointConfiguration(0).value(QXYSeries::PointConfiguration::Color),
+                 QVariant(colour(1)));
+        QVERIFY(crossing->color() != colour(0) && crossing->color() != colour(1));
+
+        const QImage image = QImage::fromData(chartPng(*w.chartView->chart()));
+        QVERIFY(!image.isNull());
+        for (std::size_t k = 0; k < 2; ++k) {
+            int pixels = 0;
+            for (int yy = 0; yy < image.height(); ++yy)
+                for (int xx = 0; xx < image.width(); ++xx)
+                    pixels += image.pixelColor(xx, yy) == colour(k);
+            QVERIFY2(pixels > 200, qPrintable(QStringLiteral("unit %1: %2").arg(k).arg(pixels)));
+        }
     }
 
     void refreshFollowsTheProject() {

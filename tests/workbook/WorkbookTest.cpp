@@ -5,6 +5,7 @@
 #include "WorkbookCheck.h"
 #include "core/AlternativeGroups.h"
 #include "core/Overview.h"
+#include "results/ChartPalette.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -190,6 +191,31 @@ TEST(WorkbookPages, A4OneWideNumberedAndOnlyThePeriodsYears) {
     const QString heading = QStringLiteral("Alternativ 2: ") + longName;
     EXPECT_GE(widths.value(QStringLiteral("C")).toDouble(), heading.size());
     EXPECT_GE(widths.value(QStringLiteral("A")).toDouble(), co2SavingTerm(12).size());
+}
+
+// The chart on Sammanfattning draws each unit in the colour the program's own charts give it,
+// in the file, so that every spreadsheet program shows the same.
+TEST(WorkbookChart, EachUnitInTheColourOfTheProgramsCharts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::mt19937 gen(5);
+    const ProjectRecord projects[] = {testutil::exampleProject(), randomProject(gen, 5, 3)};
+    for (const ProjectRecord& rec : projects) {
+        const int units = rec.header().AltNo() >= 2 ? rec.header().AltNo() : rec.header().SystNo();
+        SCOPED_TRACE(units);
+        const QString file = dir.filePath(QStringLiteral("bok.xlsx"));
+        workbook::writeWorkbook(file, calculated(rec), {});
+        const QJsonObject charts = probe({QStringLiteral("charts"), file});
+        ASSERT_EQ(charts.size(), 1);
+        const QJsonArray series = charts.begin()->toArray();
+        ASSERT_EQ(series.size(), units);
+        for (int k = 0; k < units; ++k)
+            EXPECT_EQ(series[k].toObject().value("line").toString(),
+                      QStringLiteral("%1")
+                          .arg(rgbValue(unitColour(std::size_t(k))), 6, 16, QChar(u'0'))
+                          .toUpper())
+                << "unit " << k + 1;
+    }
 }
 
 } // namespace

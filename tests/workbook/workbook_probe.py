@@ -16,10 +16,15 @@
                       sheet "Prov" whose row i holds name, number and =IF(rule,1,0), the rule of
                       the named cell's data validation for that number; answers with the rows
                       and each named cell's validation (type, operator, formulas, error, ...)
+  charts IN.xlsx      {chart part: [{"name", "line"}...]}: every series of every chart, by the
+                      formula of its name and the RGB colour of its line as the XML gives it
+                      (null when the spreadsheet program picks one)
 """
 import json
 import re
 import sys
+import xml.etree.ElementTree as ET
+import zipfile
 
 import openpyxl
 
@@ -179,6 +184,23 @@ def trials(spec_path):
         for name, dv in found.items()}}
 
 
+def charts(path):
+    ns = {"c": "http://schemas.openxmlformats.org/drawingml/2006/chart",
+          "a": "http://schemas.openxmlformats.org/drawingml/2006/main"}
+    result = {}
+    with zipfile.ZipFile(path) as z:
+        for part in sorted(n for n in z.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n)):
+            root = ET.fromstring(z.read(part))
+            series = []
+            for ser in root.iter("{%s}ser" % ns["c"]):
+                name = ser.find("c:tx/c:strRef/c:f", ns)
+                colour = ser.find("c:spPr/a:ln/a:solidFill/a:srgbClr", ns)
+                series.append({"name": name.text if name is not None else None,
+                               "line": colour.get("val") if colour is not None else None})
+            result[part] = series
+    return result
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "structure":
@@ -193,6 +215,8 @@ def main():
         result = pages(args[0])
     elif command == "trials":
         result = trials(args[0])
+    elif command == "charts":
+        result = charts(args[0])
     else:
         sys.exit("unknown command " + command)
     json.dump(result, sys.stdout, allow_nan=True)
