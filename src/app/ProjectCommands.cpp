@@ -127,6 +127,7 @@ QString projectFolder() {
 
 platform::FileDialogOptions projectFileOptions(const QString& fileName) {
     platform::FileDialogOptions o;
+    o.kind = platform::FileKind::Project;
     o.folder = projectFolder();
     o.filter = QStringLiteral("Lumora ver 1 (*.LM1 *.lm1)");
     o.defaultSuffix = QStringLiteral("LM1");

@@ -140,6 +140,7 @@ bool PrintCommands::toChosenPrinter(const QString& title,
     const PrinterChoice chosen = choice();
     if (chosen.printer.isEmpty()) {
         platform::FileDialogOptions options;
+        options.kind = platform::FileKind::PdfOrImage;
         options.caption = QStringLiteral("Skriv ut till PDF-fil");
         options.filter = QStringLiteral("PDF-fil (*.pdf)");
         options.defaultSuffix = QStringLiteral("pdf");
