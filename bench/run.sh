@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (preset `bench`, optimised) and prints each measured time, its
 # baseline's and their ratio. Goal: each within 1.5 times its baseline (the sensitivity
-# analysis: within 20 times one life-cycle evaluation).
+# analysis: within 20 times one life-cycle evaluation; a keystroke in the light source search:
+# within one 60 Hz frame).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/deps.sh"
 cd "$here"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench
+cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench lamp_search_bench
 csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
 # Median CPU time of each benchmark, in ns.
@@ -44,4 +45,16 @@ awk -v c="$sens" -v b="$one" 'BEGIN {
     printf "One life-cycle evaluation (same project):              %8.1f us\n", b
     r = c / b
     printf "ratio: %.2f (goal: at most 20) %s\n", r, (r <= 20 ? "OK" : "OVER")
+}'
+
+# The light source search over 5000 entries: one keystroke, pure and as the dialog shows it.
+csv="$(build/bench/bench/lamp_search_bench --benchmark_format=csv --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null)"
+pure="$(median BM_LampSearch)"
+shown="$(median BM_LampChoiceKeystroke)"
+awk -v p="$pure" -v s="$shown" 'BEGIN {
+    printf "Light source search, 5000 entries, one keystroke:     %8.3f ms\n", p
+    printf "The same keystroke in the dialog (search, list shown): %8.3f ms\n", s
+    r = s / 16.7
+    printf "ratio to one 60 Hz frame (16.7 ms): %.2f (goal: at most 1.00) %s\n", r, (r <= 1 ? "OK" : "OVER")
 }'

@@ -31,6 +31,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
 
 namespace lumora {
 
@@ -51,19 +52,52 @@ QByteArray recordBytes(const ProjectRecord& rec) {
 
 } // namespace
 
+namespace {
+
+// `at` moved into `area` as far as its size allows: a window larger than the area keeps its
+// left or top edge on the area's.
+int clampedInto(int at, int size, int areaStart, int areaSize) {
+    return std::max(areaStart, std::min(at, areaStart + areaSize - size));
+}
+
+qint64 overlapArea(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+} // namespace
+
 QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area) {
-    if (!window.intersects(avoid))
-        return window;
     constexpr int kGap = 8;
-    QRect below = window;
-    below.moveTop(avoid.bottom() + 1 + kGap);
-    if (area.contains(below))
-        return below;
-    QRect above = window;
-    above.moveBottom(avoid.top() - 1 - kGap);
-    if (area.contains(above))
-        return above;
-    return window;
+    const int w = window.width();
+    const int h = window.height();
+    const auto placed = [&](int x, int y) {
+        return QRect(clampedInto(x, w, area.left(), area.width()),
+                     clampedInto(y, h, area.top(), area.height()), w, h);
+    };
+    const int left = avoid.left() - kGap - w;
+    const int right = avoid.right() + 1 + kGap;
+    const int below = avoid.bottom() + 1 + kGap;
+    const int above = avoid.top() - kGap - h;
+    // Left and right keep the dialog's top, below and above its left edge, moved into the area.
+    const QRect beside[] = {placed(left, avoid.top()), placed(right, avoid.top()),
+                            placed(avoid.left(), below), placed(avoid.left(), above)};
+    for (const QRect& r : beside)
+        if (overlapArea(r, avoid) == 0)
+            return r;
+    // No room anywhere: the overlap is a width times a height, each smallest at an edge of the
+    // area or just beside the dialog, so the least lies among those places.
+    const int xs[] = {left, right, area.left(), area.right() + 1 - w, avoid.left()};
+    const int ys[] = {avoid.top(), below, above, area.top(), area.bottom() + 1 - h};
+    QRect best = beside[0];
+    qint64 least = overlapArea(best, avoid);
+    for (int x : xs)
+        for (int y : ys)
+            if (const QRect r = placed(x, y); overlapArea(r, avoid) < least) {
+                best = r;
+                least = overlapArea(r, avoid);
+            }
+    return best;
 }
 
 platform::Question fileChangedQuestion(const QString& path) {
@@ -93,6 +127,7 @@ QString projectFolder() {
 
 platform::FileDialogOptions projectFileOptions(const QString& fileName) {
     platform::FileDialogOptions o;
+    o.kind = platform::FileKind::Project;
     o.folder = projectFolder();
     o.filter = QStringLiteral("Lumora ver 1 (*.LM1 *.lm1)");
     o.defaultSuffix = QStringLiteral("LM1");
@@ -546,6 +581,33 @@ void ProjectCommands::refreshAfterEdit() {
         showLuminaireInfo();
 }
 
+namespace {
+
+// Shown from inside a modal dialog (F2), the information window must not cover the dialog,
+// which keeps the input: it moves beside the dialog (a window the user placed clear of it
+// stays), and the dialog stays the active window. The window manager may not have framed the
+// window yet: the dialog's frame stands in for its own.
+void keepInfoBesideModal(QWidget& info, bool wasPlaced) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &info)
+        return;
+    const QRect dialogFrame = modal->frameGeometry();
+    const QMargins frame(modal->geometry().left() - dialogFrame.left(),
+                         modal->geometry().top() - dialogFrame.top(),
+                         dialogFrame.right() - modal->geometry().right(),
+                         dialogFrame.bottom() - modal->geometry().bottom());
+    const QRect infoFrame = info.geometry() + frame;
+    if (!wasPlaced || infoFrame.intersects(dialogFrame)) {
+        const QScreen* screen = modal->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        info.setGeometry(placedBeside(infoFrame, dialogFrame, area) - frame);
+    }
+    modal->raise();
+    modal->activateWindow();
+}
+
+} // namespace
+
 void ProjectCommands::showLuminaireInfo() {
     // A hidden window comes back where the user left it, with the project as it is now: a
     // new one would be placed anew.
@@ -553,6 +615,7 @@ void ProjectCommands::showLuminaireInfo() {
         hidden->fillText();
         hidden->show();
         hidden->raise();
+        keepInfoBesideModal(*hidden, true);
         return;
     }
     auto* info = new LuminaireInfoWindow(&window_);
@@ -560,22 +623,7 @@ void ProjectCommands::showLuminaireInfo() {
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
     window_.luminaireInfoWindow = info;
     info->show();
-    // Shown from inside a modal dialog (F2), it must not cover the dialog, which keeps the
-    // input: it moves beside the dialog, and the dialog stays the active window. The window
-    // manager has not framed the new window yet: the dialog's frame stands in for its own.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != info) {
-        const QRect dialogFrame = modal->frameGeometry();
-        const QMargins frame(modal->geometry().left() - dialogFrame.left(),
-                             modal->geometry().top() - dialogFrame.top(),
-                             dialogFrame.right() - modal->geometry().right(),
-                             dialogFrame.bottom() - modal->geometry().bottom());
-        const QScreen* screen = info->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        const QRect placed = placedBeside(info->geometry() + frame, dialogFrame, area) - frame;
-        info->setGeometry(placed);
-        modal->raise();
-        modal->activateWindow();
-    }
+    keepInfoBesideModal(*info, false);
 }
 
 void ProjectCommands::toggleLuminaireInfo() {

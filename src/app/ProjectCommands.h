@@ -34,9 +34,10 @@ class OutdoorDialog;
 QString projectFolder();
 platform::FileDialogOptions projectFileOptions(const QString& fileName);
 
-// Where a window goes so as not to cover `avoid` (a dialog that keeps the input): as it is when
-// it does not, else just below `avoid`, else just above it, within `area`; as it is when
-// neither fits.
+// Where a window of `window`'s size goes beside `avoid` (a dialog that keeps the input), within
+// `area`: the first of left of it, right of it (both level with its top), below and above it
+// (both level with its left edge) where the two do not overlap; where none is, the place in
+// `area` where they overlap least.
 QRect placedBeside(const QRect& window, const QRect& avoid, const QRect& area);
 
 // Asked before Spara writes over a file another program changed since it was read:

@@ -34,6 +34,7 @@ std::optional<LifeCycleOptions> workbookLifeCycle(const QMdiArea& area, const Pr
 platform::FileDialogOptions workbookFileOptions(const QString& projectFile,
                                                 const QString& projectText) {
     platform::FileDialogOptions o;
+    o.kind = platform::FileKind::Workbook;
     o.caption = QStringLiteral("Exportera till kalkylblad");
     o.filter = QStringLiteral("Kalkylblad (*.xlsx)");
     o.defaultSuffix = QStringLiteral("xlsx");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The light source choice dialog: shows the lamp list and reports which position the user
-// picked. It changes nothing itself.
+// The light source choice dialog: shows the lamp list, narrowed by what is typed in its search
+// field, and reports which position the user picked. It changes nothing itself.
 
 #include "lamps/LampList.h"
 
@@ -10,30 +10,41 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <optional>
+#include <vector>
 
+class QKeyEvent;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace lumora {
 
 inline constexpr int kLampChoiceHelpContext = 700;
-// Where the list's power column starts at the least, in average character widths, and its
-// line height in pixels.
+// Where the list's first column starts at the least, in average character widths; the blank
+// between two columns, in average character widths; and the line height in pixels.
 inline constexpr int kLampTabStopChars = 22;
+inline constexpr int kLampColumnGapChars = 2;
 inline constexpr int kLampItemHeight = 16;
 
+// The columns of a list line after its type: power, price and life, each with its unit.
+QStringList lampColumns(const LampItem& item);
 // One list line: the part of the type a project keeps (projectLampTypeCapacity() characters),
-// a tab, the power in a width of 4 without decimals, " W".
+// then each column after a tab.
 QString lampLine(const LampItem& item);
-// Where the power column of `lines` ends in `font`, in pixels from the line's start: the column
+// Where each column of `lines` ends in `font`, in pixels from the line's start: the first
 // starts kLampTabStopChars average character widths in, or one average width past the widest
-// type where that is further, and is as wide as the widest power.
-qreal lampPowerColumnEnd(const QStringList& lines, const QFont& font);
-// How a list line is laid out: one right-aligned tab stop at `powerEnd`, the same for every
-// line, so every power ends in one column whatever its type's width.
-QTextOption lampLineOption(qreal powerEnd);
+// type where that is further; each next one kLampColumnGapChars past the one before; each is as
+// wide as its widest text.
+QList<qreal> lampColumnEnds(const QStringList& lines, const QFont& font);
+// How a list line is laid out: a right-aligned tab stop at each column end, the same for every
+// line, so every figure ends in its column whatever its type's width.
+QTextOption lampLineOption(const QList<qreal>& columnEnds);
 
-// Draws a line's text after its tab right-aligned in the power column, in place of a tab-stop
+// The positions in `types` of the lines a search keeps: those whose type holds every word of
+// `search` (split at blanks) somewhere, in any letter case. A search of no words keeps all.
+std::vector<int> lampSearchMatches(const QStringList& types, const QString& search);
+
+// Draws a line's texts after its tabs right-aligned in their columns, in place of a tab-stop
 // list box.
 class TabStopDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -42,11 +53,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Where the power column ends (lampPowerColumnEnd of the list's lines).
-    void setPowerColumnEnd(qreal end) { powerEnd_ = end; }
+    // Where the columns end (lampColumnEnds of the list's lines).
+    void setColumnEnds(const QList<qreal>& ends) { columnEnds_ = ends; }
 
 private:
-    qreal powerEnd_ = 0;
+    QList<qreal> columnEnds_;
 };
 
 // What one use of the choice dialog gave: cancelled, OK with no line selected, or OK on a light
@@ -66,9 +77,13 @@ public:
     LampChoice choose();
     // The selected line, which is the lamp list position; -1 when none is selected.
     int selectedIndex() const;
-    // Refills the list from the lamp list, with no line selected (done at every opening). A
-    // line shows the part of the type a project keeps; a longer type is whole in its tooltip.
+    // Refills the list from the lamp list, with an empty search and no line selected (done at
+    // every opening). A line shows the part of the type a project keeps; a longer type is whole
+    // in its tooltip.
     void refill();
+    // OK: takes the selected line or, when none is selected and a search is typed, the first
+    // line the search keeps.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,7 +92,14 @@ protected:
 private:
     // Closes with OK when a line is selected; otherwise nothing happens.
     void acceptIfSelected();
+    // Shows only the lines the search keeps; a selected line it hides is no longer selected.
+    void applySearch();
+    // The first line the search keeps; -1 when it keeps none.
+    int firstShownRow() const;
+    bool listKeyPress(QKeyEvent* key);
 
+    QStringList types_; // the whole type of each line, which the search looks in
+    QLineEdit* searchEdit_;
     QListWidget* lampListWidget_;
     TabStopDelegate* delegate_;
     QPushButton* okButton_;

@@ -10,6 +10,7 @@ namespace lumora {
 
 std::optional<PhotometricData> importPhotometricFile(QWidget* parent) {
     platform::FileDialogOptions options;
+    options.kind = platform::FileKind::Photometric;
     options.caption = QStringLiteral("Hämta från fotometrisk fil");
     options.folder = QDir::homePath();
     options.filter = QString::fromUtf8(kPhotometricFileFilter);

@@ -13,7 +13,11 @@ namespace lumora::platform {
 
 namespace {
 bool gInsert = false;
-QString gLastFileFolder;
+FileFolders gLastFileFolders;
+
+QString& lastFolderOf(FileKind kind) {
+    return gLastFileFolders[static_cast<std::size_t>(kind)];
+}
 std::function<void(const QString&)>& hintSink() {
     static std::function<void(const QString&)> sink;
     return sink;
@@ -107,11 +111,12 @@ QString openFileName(QWidget* parent, FileDialogOptions options) {
     IFileDialogs* files = services().files;
     if (!files)
         return {};
-    if (!gLastFileFolder.isEmpty())
-        options.folder = gLastFileFolder;
+    QString& last = lastFolderOf(options.kind);
+    if (!last.isEmpty())
+        options.folder = last;
     const QString chosen = files->openFileName(parent, options);
     if (!chosen.isEmpty())
-        gLastFileFolder = QFileInfo(chosen).absolutePath();
+        last = QFileInfo(chosen).absolutePath();
     return chosen;
 }
 
@@ -119,16 +124,17 @@ QString saveFileName(QWidget* parent, FileDialogOptions options) {
     IFileDialogs* files = services().files;
     if (!files)
         return {};
+    QString& last = lastFolderOf(options.kind);
     for (;;) {
-        if (!gLastFileFolder.isEmpty())
-            options.folder = gLastFileFolder;
+        if (!last.isEmpty())
+            options.folder = last;
         const SaveChoice choice = files->saveFileName(parent, options);
         if (choice.path.isEmpty())
             return {};
         // Asked for the name that will be written, so an ending added here is asked about too.
         const QString path =
             savedFileName(choice.path, options.filter, choice.filter, options.defaultSuffix);
-        gLastFileFolder = QFileInfo(path).absolutePath();
+        last = QFileInfo(path).absolutePath();
         if (!QFileInfo::exists(path) || ask(parent, replaceFileQuestion(path)) == 0)
             return path;
         // Nej: back to the dialog, as the toolkit's own question does, on the same name.
@@ -162,11 +168,17 @@ QString savedFileName(const QString& chosen, const QString& filters, const QStri
     return suffix.isEmpty() ? chosen : chosen + u'.' + suffix;
 }
 
-QString lastFileFolder() {
-    return gLastFileFolder;
+QString lastFileFolder(FileKind kind) {
+    return lastFolderOf(kind);
 }
-void setLastFileFolder(const QString& folder) {
-    gLastFileFolder = folder;
+void setLastFileFolder(FileKind kind, const QString& folder) {
+    lastFolderOf(kind) = folder;
+}
+FileFolders lastFileFolders() {
+    return gLastFileFolders;
+}
+void setLastFileFolders(const FileFolders& folders) {
+    gLastFileFolders = folders;
 }
 
 bool insertToggle() {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -42,9 +43,16 @@ public:
     virtual void showContext(int context) = 0;
 };
 
+// The kinds of file the program's dialogs choose; each remembers its own last folder in a run,
+// so fetching a maker's photometric file does not move where the next project is saved.
+enum class FileKind { Project, Photometric, Workbook, PdfOrImage, CsvList };
+inline constexpr int kFileKindCount = 5;
+using FileFolders = std::array<QString, kFileKindCount>;
+
 struct FileDialogOptions {
+    FileKind kind = FileKind::Project;
     QString caption;
-    QString folder;         // initial folder
+    QString folder;         // initial folder before a file of this kind was chosen in the run
     QString filter;         // Qt filter text, e.g. "PNG-bild (*.png);;SVG-bild (*.svg)"
     QString defaultSuffix;  // a save dialog's ending when the chosen filter names none
     QString fileName;       // proposed name
@@ -127,8 +135,8 @@ void showHelpContents();
 int execDialog(QDialog& dialog);
 
 // The file dialogs in force; empty when cancelled or when none is installed. Within one run
-// a dialog opens in the folder of the file last chosen in any of them, in place of
-// `options.folder`; a proposed file name with a folder of its own still wins.
+// a dialog opens in the folder of the file of its kind (`options.kind`) last chosen, in place
+// of `options.folder`; a proposed file name with a folder of its own still wins.
 QString openFileName(QWidget* parent, FileDialogOptions options);
 // The final name of the file to write (savedFileName). When that file exists, asks
 // replaceFileQuestion first; Nej shows the file dialog again on the same name.
@@ -144,9 +152,13 @@ QString savedFileName(const QString& chosen, const QString& filters, const QStri
 // The endings a filter text offers, without their dots: "PNG-bild (*.png);;SVG-bild (*.svg)"
 // gives png, svg.
 QStringList filterSuffixes(const QString& filters);
-// The folder of the file last chosen in a file dialog in this run; empty before the first.
-QString lastFileFolder();
-void setLastFileFolder(const QString& folder);
+// The folder of the file of `kind` last chosen in a file dialog in this run; empty before the
+// first.
+QString lastFileFolder(FileKind kind);
+void setLastFileFolder(FileKind kind, const QString& folder);
+// Every kind's at once (tests keep and restore them).
+FileFolders lastFileFolders();
+void setLastFileFolders(const FileFolders& folders);
 
 // The program's own Insert toggle (Linux keeps none): starts off, flipped by every Insert key
 // press in any of the program's windows (see installInsertToggle in QtPlatform.h).

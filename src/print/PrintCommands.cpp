@@ -56,6 +56,15 @@ PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
             ownDialog_ = std::make_unique<PrintScopeDialog>();
             scopeDialog_ = ownDialog_.get();
         }
+        PrintScopeDialog* dialog = scopeDialog_;
+        // The same choice as Arkiv > Välj skrivare, over the scope dialog; print and preview
+        // then go to it.
+        QObject::connect(dialog, &PrintScopeDialog::printerChoiceAsked, dialog, [this, dialog] {
+            platform::runCommand([&] {
+                if (choosePrinter(dialog))
+                    dialog->setTarget(printTargetText(choice(), targetTitle_));
+            });
+        });
     }
     return *scopeDialog_;
 }
@@ -66,6 +75,8 @@ std::optional<PrintScope> PrintCommands::askScope(QWidget* parent) {
     const bool overview =
         LifeCycleWindow::optionsFile()->value(QLatin1String(kOverviewKey), true).toBool();
     dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart(), overview});
+    targetTitle_ = jobTitle(currentSource());
+    dialog.setTarget(printTargetText(choice(), targetTitle_));
     if (platform::execDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.scope();
@@ -141,6 +152,7 @@ bool PrintCommands::toChosenPrinter(const QString& title,
     const PrinterChoice chosen = choice();
     if (chosen.printer.isEmpty()) {
         platform::FileDialogOptions options;
+        options.kind = platform::FileKind::PdfOrImage;
         options.caption = QStringLiteral("Skriv ut till PDF-fil");
         options.filter = QStringLiteral("PDF-fil (*.pdf)");
         options.defaultSuffix = QStringLiteral("pdf");

@@ -35,9 +35,10 @@ public:
     // window's print button through the printer set-up dialog to the printer chosen there.
     static void installTextPrinting();
 
-    // Scope dialog; on OK the job. The check boxes go back into the settings' scope flags on
-    // OK and Cancel, but not when the job failed; the overview's box into the program's
-    // options file (kOverviewKey), which keeps it from run to run.
+    // Scope dialog, which names the printer or PDF file the job goes to and whose
+    // "Skrivare..." runs choosePrinter(); on OK the job. The check boxes go back into the settings'
+    // scope flags on OK and Cancel, but not when the job failed; the overview's box into the
+    // program's options file (kOverviewKey), which keeps it from run to run.
     void print(QWidget* parent);
     // Scope dialog; on OK the same pages in a print preview, whose print button runs the same
     // job as print() on the chosen printer.
@@ -67,6 +68,7 @@ private:
     QPointer<PrintScopeDialog> scopeDialog_;
     std::unique_ptr<PrintScopeDialog> ownDialog_;
     std::optional<PrinterChoice> choice_;
+    QString targetTitle_; // the job's title while the scope dialog names where it goes
 };
 
 } // namespace lumora::print

@@ -7,10 +7,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lumora::print {
+
+QString printTargetText(const PrinterChoice& choice, const QString& title) {
+    if (choice.printer.isEmpty())
+        return QStringLiteral("Skrivs till PDF-filen %1.pdf (namn och mapp väljs efter Ok)")
+            .arg(title);
+    return QStringLiteral("Skrivs ut på skrivaren %1").arg(choice.printer);
+}
 
 PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PrnDlg"));
@@ -37,6 +45,14 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
+    targetLabel = new QLabel(this);
+    targetLabel->setObjectName(QStringLiteral("targetLabel"));
+    targetLabel->setWordWrap(true);
+    targetLabel->setTextFormat(Qt::PlainText);
+    targetLabel->setMinimumWidth(260);
+    printerButton = button("printerButton", QStringLiteral("&Skrivare..."));
+    printerButton->setStatusTip(QStringLiteral("Väljer skrivaren eller PDF-fil för utskriften"));
+    connect(printerButton, &QPushButton::clicked, this, &PrintScopeDialog::printerChoiceAsked);
     okButton = button("okButton", QStringLiteral("&Ok"));
     cancelButton = button("cancelButton", QStringLiteral("&Avbryt"));
     helpButton = button("helpButton", QStringLiteral("&Hjälp"));
@@ -50,8 +66,12 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     buttons->addWidget(helpButton);
+    auto* target = new QHBoxLayout;
+    target->addWidget(targetLabel, 1);
+    target->addWidget(printerButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    layout->addLayout(target);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -59,7 +79,8 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
     setTabOrder(summaryBox, tablesBox);
     setTabOrder(tablesBox, inputsBox);
     setTabOrder(inputsBox, chartBox);
-    setTabOrder(chartBox, okButton);
+    setTabOrder(chartBox, printerButton);
+    setTabOrder(printerButton, okButton);
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, helpButton);
     platform::installHelpKey(this, kHelpContext);
@@ -71,6 +92,11 @@ void PrintScopeDialog::setScope(const PrintScope& s) {
     tablesBox->setChecked(s.tables);
     inputsBox->setChecked(s.inputs);
     chartBox->setChecked(s.chart);
+}
+
+void PrintScopeDialog::setTarget(const QString& text) {
+    targetLabel->setText(text);
+    printerButton->setAccessibleDescription(text);
 }
 
 PrintScope PrintScopeDialog::scope() const {

@@ -88,6 +88,7 @@ QByteArray chartSvg(QChart& chart, const QString& title) {
 
 void saveChartImage(QWidget* parent, QChart& chart, const QString& name) {
     platform::FileDialogOptions options;
+    options.kind = platform::FileKind::PdfOrImage;
     options.caption = QStringLiteral("Spara diagram");
     options.filter = QStringLiteral("PNG-bild (*.png);;SVG-bild (*.svg)");
     options.defaultSuffix = QStringLiteral("png");

@@ -487,24 +487,44 @@ private slots:
         f2();
         QVERIFY(!info()->isVisible());
         QCOMPARE(f.form->luminaireInfoAction->text(), QString("Visa &Armaturinfo"));
+        // Left over the dialog while hidden, it comes back beside it.
+        info()->move(modal.geometry().topLeft());
+        f2();
+        QVERIFY(info()->isVisible());
+        QVERIFY(!info()->frameGeometry().intersects(modal.frameGeometry()));
+        f2();
         modal.done(QDialog::Rejected);
     }
 
-    // The dialog at (300, 450) of 400 x 200 on a screen of 1000 x 800.
-    void aWindowMovesBesideTheDialogItWouldCover_data() {
-        QTest::addColumn<QRect>("window");
+    // A window of 400 x 300 beside a dialog on a screen of 1600 x 1000, 8 pixels apart: left,
+    // right, below, above, in that order, where there is room; else where it covers least.
+    void aWindowGoesBesideTheDialog_data() {
+        QTest::addColumn<QRect>("dialog");
         QTest::addColumn<QRect>("placed");
-        QTest::newRow("clear of it: stays") << QRect(0, 0, 200, 100) << QRect(0, 0, 200, 100);
-        QTest::newRow("over it: below") << QRect(250, 500, 500, 100) << QRect(250, 658, 500, 100);
-        QTest::newRow("no room below: above")
-            << QRect(250, 500, 500, 250) << QRect(250, 192, 500, 250);
-        QTest::newRow("room on neither side: stays")
-            << QRect(250, 300, 500, 450) << QRect(250, 300, 500, 450);
+        QTest::newRow("centred: left") << QRect(500, 250, 600, 500) << QRect(92, 250, 400, 300);
+        QTest::newRow("at the left edge: right")
+            << QRect(0, 250, 600, 500) << QRect(608, 250, 400, 300);
+        QTest::newRow("at the right edge: left")
+            << QRect(1000, 250, 600, 500) << QRect(592, 250, 400, 300);
+        QTest::newRow("at the bottom edge: left, kept on the screen")
+            << QRect(500, 800, 600, 200) << QRect(92, 700, 400, 300);
+        QTest::newRow("as wide as the screen, at its top: below")
+            << QRect(0, 0, 1600, 500) << QRect(0, 508, 400, 300);
+        QTest::newRow("as wide as the screen, at its bottom: above")
+            << QRect(0, 550, 1600, 450) << QRect(0, 242, 400, 300);
+        // Margins of 100 all round: every corner covers 300 x 200, the least there is.
+        QTest::newRow("no room anywhere: least covered")
+            << QRect(100, 100, 1400, 800) << QRect(0, 700, 400, 300);
     }
-    void aWindowMovesBesideTheDialogItWouldCover() {
-        QFETCH(QRect, window);
+    void aWindowGoesBesideTheDialog() {
+        QFETCH(QRect, dialog);
         QFETCH(QRect, placed);
-        QCOMPARE(placedBeside(window, QRect(300, 450, 400, 200), QRect(0, 0, 1000, 800)), placed);
+        const QRect screen(0, 0, 1600, 1000);
+        // Where the window manager would put it, over the dialog's middle.
+        QRect window(0, 0, 400, 300);
+        window.moveCenter(dialog.center());
+        QCOMPARE(placedBeside(window, dialog, screen), placed);
+        QVERIFY(screen.contains(placed));
     }
 };
 

@@ -97,10 +97,11 @@ private slots:
         QString asked;
         answerReplace(services, 0, asked);
         FileDialogOptions options;
+        options.kind = FileKind::PdfOrImage;
         options.filter = kChartFilters;
         QCOMPARE(saveFileName(nullptr, options), dir.filePath("diagram.svg"));
         QCOMPARE(asked, QStringLiteral("Filen diagram.svg finns redan. Vill du ersätta den?"));
-        QCOMPARE(lastFileFolder(), dir.path());
+        QCOMPARE(lastFileFolder(FileKind::PdfOrImage), dir.path());
 
         // A name that does not exist is not asked about.
         services.files.saveAnswers = {dir.filePath("diagram")};
@@ -131,6 +132,47 @@ private slots:
         services.dialogs.answer(QDialog::Rejected);
         QCOMPARE(saveFileName(nullptr, options), QString());
         QCOMPARE(services.files.saveDialogs, 4);
+    }
+
+    // Each kind of file starts in the folder last chosen for that kind, by an open or a save
+    // dialog; a kind not chosen yet starts in the folder its caller proposes.
+    void eachKindStartsInItsOwnLastFolder() {
+        ScopedTestServices services;
+        QTemporaryDir dir;
+        const FileKind chosen[] = {FileKind::Project, FileKind::Photometric, FileKind::Workbook,
+                                   FileKind::PdfOrImage};
+        const auto folderOf = [&dir](FileKind kind) {
+            return dir.filePath(QString::number(int(kind)));
+        };
+        for (FileKind kind : chosen) {
+            FileDialogOptions options;
+            options.kind = kind;
+            options.filter = QStringLiteral("Filer (*.dat)");
+            if (kind == FileKind::Workbook) {
+                services.files.saveAnswers = {folderOf(kind) + "/a.dat"};
+                QCOMPARE(saveFileName(nullptr, options), folderOf(kind) + "/a.dat");
+            } else {
+                services.files.openAnswers = {folderOf(kind) + "/a.dat"};
+                QCOMPARE(openFileName(nullptr, options), folderOf(kind) + "/a.dat");
+            }
+        }
+        for (FileKind kind : chosen) {
+            FileDialogOptions options;
+            options.kind = kind;
+            options.folder = QStringLiteral("/föreslagen");
+            openFileName(nullptr, options);
+            QCOMPARE(services.files.lastOpen.folder, folderOf(kind));
+            saveFileName(nullptr, options);
+            QCOMPARE(services.files.lastSave.folder, folderOf(kind));
+        }
+        FileDialogOptions csv;
+        csv.kind = FileKind::CsvList;
+        csv.folder = QStringLiteral("/föreslagen");
+        openFileName(nullptr, csv);
+        QCOMPARE(services.files.lastOpen.folder, csv.folder);
+        QCOMPARE(lastFileFolder(FileKind::CsvList), QString());
+        // A cancelled dialog leaves its kind's folder.
+        QCOMPARE(lastFileFolder(FileKind::Photometric), folderOf(FileKind::Photometric));
     }
 
     void theQuestionDefaultsToNej() {

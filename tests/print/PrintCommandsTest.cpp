@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrintPreviewWidget>
@@ -200,6 +201,96 @@ private slots:
         QTest::keyClick(&d, Qt::Key_F1);
         QTest::mouseClick(child<QPushButton>(&d, QStringLiteral("helpButton")), Qt::LeftButton);
         QCOMPARE(services.help.contexts, (std::vector<int>{500, 500}));
+    }
+
+    // Every scope the dialog is filled with, confirmed by Enter unchanged, is the scope it gives.
+    void scopeConfirmedUnchangedIsTheScopeGiven() {
+        PrintScopeDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        for (int bits = 0; bits < 32; ++bits) {
+            const PrintScope given{bool(bits & 1), bool(bits & 2), bool(bits & 4), bool(bits & 8),
+                                   bool(bits & 16)};
+            d.setScope(given);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            child<QCheckBox>(&d, QStringLiteral("chartBox"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QVERIFY(d.scope() == given);
+        }
+    }
+
+    void targetNamesThePrinterOrThePdfFile() {
+        QCOMPARE(printTargetText({QStringLiteral("kontor-3"), QPageSize::A4}, "Lumora - Skola"),
+                 QStringLiteral("Skrivs ut på skrivaren kontor-3"));
+        QCOMPARE(printTargetText({QString(), QPageSize::A3}, "Lumora - Skola"),
+                 QStringLiteral("Skrivs till PDF-filen Lumora - Skola.pdf (namn och mapp väljs "
+                                "efter Ok)"));
+    }
+
+    // The scope dialog says where the job goes; "Skrivare..." (Alt+S) chooses another as
+    // Arkiv > Välj skrivare does, and the job, printed or from the preview, goes there.
+    void scopeDialogChoosesAnotherPrinter_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("print") << false;
+        QTest::newRow("preview") << true;
+    }
+    void scopeDialogChoosesAnotherPrinter() {
+        QFETCH(bool, preview);
+        GlobalsGuard globals;
+        ScopedTestServices services;
+        setScopeFlags(true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ut.pdf"));
+        services.files.saveAnswers.push_back(path);
+        QStringList shownTargets;
+        services.dialogs.scripts.push_back([&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return -1;
+            auto* target = child<QLabel>(&d, QStringLiteral("targetLabel"));
+            shownTargets << target->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            if (!QTest::qWaitFor([&] { return target->text() != shownTargets.first(); }, 5000))
+                return -1;
+            shownTargets
+                << target->text()
+                << child<QPushButton>(&d, QStringLiteral("printerButton"))->accessibleDescription();
+            d.hide();
+            return int(QDialog::Accepted);
+        });
+        // Välj skrivare: PDF-fil, the last entry.
+        services.dialogs.scripts.push_back([](QDialog& d) {
+            auto* printers = child<QComboBox>(&d, QStringLiteral("printerCombo"));
+            printers->setCurrentIndex(printers->count() - 1);
+            return int(QDialog::Accepted);
+        });
+        if (preview)
+            services.dialogs.scripts.push_back([](QDialog& d) {
+                child<QPushButton>(&d, QStringLiteral("printButton"))->click();
+                return int(QDialog::Accepted);
+            });
+        PrintCommands commands;
+        commands.setChoice({QStringLiteral("lumora-ingen-sadan-skrivare"), QPageSize::A4});
+        QWidget parent;
+        platform::runCommand(
+            [&] { preview ? commands.preview(&parent) : commands.print(&parent); });
+        QStringList shown = {QStringLiteral("PrnDlg"), QStringLiteral("PrinterSetupDialog")};
+        if (preview)
+            shown << QStringLiteral("PrintPreviewDialog");
+        QCOMPARE(services.dialogs.shown, shown);
+        const QString pdf = QStringLiteral("Skrivs till PDF-filen Lumora - Kontorshus Norr.pdf "
+                                           "(namn och mapp väljs efter Ok)");
+        QCOMPARE(shownTargets,
+                 (QStringList{QStringLiteral("Skrivs ut på skrivaren lumora-ingen-sadan-skrivare"),
+                              pdf, pdf}));
+        QCOMPARE(commands.choice().printer, QString());
+        QVERIFY2(services.messages.texts.isEmpty(),
+                 qPrintable(services.messages.texts.join(u'\n')));
+        QCOMPARE(services.files.lastSave.fileName, QStringLiteral("Lumora - Kontorshus Norr.pdf"));
+        QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("5"));
     }
 
     // OK prints the chosen sections and keeps the choice; Cancel prints nothing but keeps the

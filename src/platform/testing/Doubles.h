@@ -106,11 +106,11 @@ public:
     ScopedTestServices() : saved_(services()) {
         services() = Services{&messages, &beeper, &keys, &help, &files, &dialogs};
         setInsertToggle(false);
-        setLastFileFolder(QString());
+        setLastFileFolders({});
     }
     ~ScopedTestServices() {
         services() = saved_;
-        setLastFileFolder(savedFolder_);
+        setLastFileFolders(savedFolders_);
     }
     ScopedTestServices(const ScopedTestServices&) = delete;
     ScopedTestServices& operator=(const ScopedTestServices&) = delete;
@@ -124,7 +124,7 @@ public:
 
 private:
     Services saved_;
-    QString savedFolder_ = lastFileFolder();
+    FileFolders savedFolders_ = lastFileFolders();
 };
 
 } // namespace lumora::platform::testing
