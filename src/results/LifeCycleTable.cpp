@@ -153,7 +153,11 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
         });
         row(kTermDiscountedPayback, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
-            return c ? fixedOr(c->discountedPayback, 1, kNotShown) : QString();
+            if (!c)
+                return QString();
+            // Years as the other figures; a verdict in the overview's words.
+            return c->discountedPayback ? formatFixed(*c->discountedPayback, 0, 1)
+                                        : discountedPaybackText(*c, years);
         });
         row(kTermIrr, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
