@@ -155,9 +155,13 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
             const auto* c = comparison(u);
             if (!c)
                 return QString();
-            // Years as the other figures; a verdict in the overview's words.
-            return c->discountedPayback ? formatFixed(*c->discountedPayback, 0, 1)
-                                        : discountedPaybackText(*c, years);
+            // Years written as the table's other figures; a verdict in the overview's words.
+            if (c->discountedPayback)
+                return formatFixed(*c->discountedPayback, 0, 1);
+            if (c->dearerAfter)
+                return kDearerAfterStart + formatFixed(*c->dearerAfter, 0, 1) +
+                       QStringLiteral(" år");
+            return discountedPaybackText(*c, years);
         });
         row(kTermIrr, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
