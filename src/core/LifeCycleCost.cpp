@@ -20,6 +20,10 @@ int sign(double v) {
     return (v > 0) - (v < 0);
 }
 
+double gridRate(int j) {
+    return std::expm1(kLowestGrowth + (kHighestGrowth - kLowestGrowth) * j / kRateGridSteps);
+}
+
 } // namespace
 
 SystemCosts systemCosts(const ProjectRecord& rec, int i) {
@@ -151,13 +155,16 @@ LifeCycleResult calculateLifeCycle(const ProjectRecord& rec, const LifeCycleOpti
             LifeCycleComparison cmp;
             cmp.alternative = k;
             cmp.deltaLcc = other.lcc - base.lcc;
+            cmp.discountedPaybackVerdict =
+                discountedPaybackVerdict(base.cumulative, other.cumulative);
             cmp.discountedPayback = discountedPayback(base.cumulative, other.cumulative);
+            cmp.dearerAfter = dearerAfter(base.cumulative, other.cumulative);
             // What choosing alternative k saves each year; the extra investment is negative.
             std::vector<double> saved(base.amounts.size());
             for (std::size_t t = 0; t < saved.size(); ++t)
                 saved[t] = base.amounts[t] - other.amounts[t];
             if (options.rateOfReturn)
-                cmp.irr = internalRateOfReturn(saved);
+                cmp.irr = rateOfReturnOnExtraInvestment(saved);
             result.comparisons.push_back(cmp);
         }
     }
@@ -210,6 +217,33 @@ std::optional<double> discountedPayback(const std::vector<double>& base,
     return std::nullopt;
 }
 
+std::optional<double> dearerAfter(const std::vector<double>& base,
+                                  const std::vector<double>& other) {
+    const std::size_t n = std::min(base.size(), other.size());
+    if (n == 0 || other[0] > base[0])
+        return std::nullopt;
+    double before = other[0] - base[0];
+    for (std::size_t t = 1; t < n; ++t) {
+        const double now = other[t] - base[t];
+        if (now > 0)
+            return double(t - 1) + before / (before - now);
+        before = now;
+    }
+    return std::nullopt;
+}
+
+DiscountedPaybackVerdict discountedPaybackVerdict(const std::vector<double>& base,
+                                                  const std::vector<double>& other) {
+    const std::size_t n = std::min(base.size(), other.size());
+    if (n == 0)
+        return DiscountedPaybackVerdict::Never;
+    if (other[0] <= base[0])
+        return dearerAfter(base, other) ? DiscountedPaybackVerdict::Overtaken
+                                        : DiscountedPaybackVerdict::Immediate;
+    return discountedPayback(base, other) ? DiscountedPaybackVerdict::Years
+                                          : DiscountedPaybackVerdict::Never;
+}
+
 double presentValue(const std::vector<double>& amounts, double rate) {
     // Horner's scheme in the discount factor: one division instead of a power per year.
     const double v = 1 / (1 + rate);
@@ -222,9 +256,7 @@ double presentValue(const std::vector<double>& amounts, double rate) {
 std::optional<double> internalRateOfReturn(const std::vector<double>& amounts) {
     if (std::all_of(amounts.begin(), amounts.end(), [](double a) { return a == 0; }))
         return std::nullopt; // zero at every rate: no rate of return
-    const auto rateAt = [](int j) {
-        return std::expm1(kLowestGrowth + (kHighestGrowth - kLowestGrowth) * j / kRateGridSteps);
-    };
+    const auto rateAt = gridRate;
     const double lowest = rateAt(0); // -99 %, outside the range: only a bracket end
     double lo = lowest;
     double pvLo = presentValue(amounts, lo);
@@ -259,6 +291,28 @@ std::optional<double> internalRateOfReturn(const std::vector<double>& amounts) {
         pvLo = pvHi;
     }
     return std::nullopt;
+}
+
+int presentValueSignChanges(const std::vector<double>& amounts) {
+    // A present value of exactly 0 at a grid rate is passed over: the sign it changes to next
+    // is compared with the last sign it had.
+    int changes = 0, last = 0;
+    for (int j = 0; j <= kRateGridSteps; ++j) {
+        const int s = sign(presentValue(amounts, j == kRateGridSteps ? 10.0 : gridRate(j)));
+        if (s == 0)
+            continue;
+        if (last != 0 && s != last)
+            ++changes;
+        last = s;
+    }
+    return changes;
+}
+
+std::optional<double> rateOfReturnOnExtraInvestment(const std::vector<double>& saved) {
+    // A saving at year 0 followed by costs later is borrowing, whatever its rate.
+    if (saved.empty() || !(saved.front() < 0) || presentValueSignChanges(saved) != 1)
+        return std::nullopt;
+    return internalRateOfReturn(saved);
 }
 
 } // namespace lumora

@@ -64,12 +64,26 @@ struct LifeCycleUnit {
     std::optional<double> co2Total;   // tonnes over the period
 };
 
+// The discounted pay-back of alternative k, judged over every year 0..T of the accumulated
+// discounted costs.
+enum class DiscountedPaybackVerdict {
+    Immediate, // no dearer than alternative 1 in any year 0..T
+    Overtaken, // no dearer at year 0, dearer from some year within the period
+    Years,     // dearer at year 0, no dearer from some year within the period
+    Never,     // dearer at year 0 and still dearer at T
+};
+
 // Alternative k (2..AltNo) against alternative 1.
 struct LifeCycleComparison {
     int alternative = 2;
-    double deltaLcc = 0;                     // LCC(k) - LCC(1)
-    std::optional<double> discountedPayback; // years; none where it is not shown
-    std::optional<double> irr;               // internal rate of return, a fraction
+    double deltaLcc = 0; // LCC(k) - LCC(1)
+    DiscountedPaybackVerdict discountedPaybackVerdict = DiscountedPaybackVerdict::Never;
+    std::optional<double> discountedPayback; // years, only with DiscountedPaybackVerdict::Years
+    std::optional<double> dearerAfter;       // years, only with DiscountedPaybackVerdict::Overtaken
+    // The internal rate of return of the extra investment, a fraction: only when alternative k
+    // needs more than alternative 1 at year 0 and the present value of the yearly savings
+    // changes sign exactly once over the rates searched; otherwise there is no one return.
+    std::optional<double> irr;
 };
 
 struct LifeCycleResult {
@@ -105,6 +119,16 @@ double drawnCumulativeAt(const LifeCycleFigures& f, double t);
 std::optional<double> discountedPayback(const std::vector<double>& base,
                                         const std::vector<double>& other);
 
+// The first time after year 0 at which `other` has come to cost more than `base`, interpolated
+// linearly within the year; none when `other` costs more at year 0 or never comes to cost more
+// within the arrays.
+std::optional<double> dearerAfter(const std::vector<double>& base,
+                                  const std::vector<double>& other);
+
+// The verdict over the accumulated costs of years 0..T, and the time that goes with it.
+DiscountedPaybackVerdict discountedPaybackVerdict(const std::vector<double>& base,
+                                                  const std::vector<double>& other);
+
 // Sum of amounts[t] (1 + rate)^-t.
 double presentValue(const std::vector<double>& amounts, double rate);
 
@@ -112,5 +136,14 @@ double presentValue(const std::vector<double>& amounts, double rate);
 // where the present value changes sign on a fine grid, refined by bisection to the precision
 // of a double. None when the present value keeps its sign over the whole range.
 std::optional<double> internalRateOfReturn(const std::vector<double>& amounts);
+
+// How often the present value of `amounts` changes sign over the same grid of rates: more than
+// once, the amounts have several rates of return and none of them is the return.
+int presentValueSignChanges(const std::vector<double>& amounts);
+
+// The internal rate of return of choosing alternative k, from what it saves each year
+// (`saved[t]`, alternative 1's amount less k's): none unless k needs more at year 0 (saved[0]
+// below 0) and the present value of the savings changes sign exactly once.
+std::optional<double> rateOfReturnOnExtraInvestment(const std::vector<double>& saved);
 
 } // namespace lumora

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace lumora {
@@ -56,6 +57,46 @@ QString range(const OverviewRange& r, ClientUnit unit, int decimals = -1) {
         decimals = clientDecimals(unit);
     const QString high = swedishNumber(r.high, decimals) + QChar(0x00A0) + clientUnitText(unit);
     return r.single() ? high : swedishNumber(r.low, decimals) + QChar(0x2013) + high;
+}
+
+// The values of one running term over the systems of alternatives 1..AltNo, grouped as the
+// calculation groups them.
+std::optional<OverviewDifferingTerm> differingTerm(const ProjectRecord& rec, OverviewTerm term) {
+    OverviewDifferingTerm d;
+    d.term = term;
+    const int altNo = rec.header().AltNo();
+    int c = 1;
+    for (int i = 1; i <= rec.header().SystNo(); ++i) {
+        const auto s = rec.syst(i);
+        if (s.Alternative() > c)
+            ++c;
+        if (c > altNo)
+            continue;
+        const double v = term == OverviewTerm::EnergyPrice ? s.EnergyPrice() : s.BurningTime();
+        auto at = std::find_if(d.values.begin(), d.values.end(),
+                               [v](const OverviewTermValue& x) { return x.value == v; });
+        if (at == d.values.end()) {
+            d.values.push_back({v, {}});
+            at = d.values.end() - 1;
+        }
+        if (at->alternatives.empty() || at->alternatives.back() != c)
+            at->alternatives.push_back(c);
+    }
+    // Alike when every value is in every alternative: then each compares on the same terms.
+    const bool alike = std::all_of(d.values.begin(), d.values.end(), [&](const auto& x) {
+        return int(x.alternatives.size()) == altNo;
+    });
+    if (alike)
+        return std::nullopt;
+    return d;
+}
+
+std::vector<OverviewDifferingTerm> differingTermsOf(const ProjectRecord& rec) {
+    std::vector<OverviewDifferingTerm> terms;
+    for (const OverviewTerm t : {OverviewTerm::EnergyPrice, OverviewTerm::BurningTime})
+        if (auto d = differingTerm(rec, t))
+            terms.push_back(std::move(*d));
+    return terms;
 }
 
 } // namespace
@@ -122,17 +163,9 @@ Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& opt
         c.payOffVerdict = payOffVerdictOf(rec, k);
         if (c.payOffVerdict == PayOffVerdict::Years)
             c.payOff = rec.alt(k).PayOff();
-        const auto& curveBase = lc.units.front().figures.cumulative;
-        const auto& curveOther = lc.units[std::size_t(k - 1)].figures.cumulative;
-        if (lcmp.discountedPayback) {
-            c.discountedPaybackVerdict = DiscountedPaybackVerdict::Years;
-            c.discountedPayback = lcmp.discountedPayback;
-        } else if (!curveOther.empty() && !curveBase.empty() &&
-                   curveOther.front() <= curveBase.front()) {
-            c.discountedPaybackVerdict = DiscountedPaybackVerdict::Immediate;
-        } else {
-            c.discountedPaybackVerdict = DiscountedPaybackVerdict::Never;
-        }
+        c.discountedPaybackVerdict = lcmp.discountedPaybackVerdict;
+        c.discountedPayback = lcmp.discountedPayback;
+        c.dearerAfter = lcmp.dearerAfter;
         c.irr = lcmp.irr;
         c.deltaLcc = lcmp.deltaLcc;
         if (base.co2Total && other.co2Total)
@@ -167,6 +200,8 @@ Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& opt
         widen(energyPrice, s.EnergyPrice());
         widen(burningTime, s.BurningTime());
     }
+    if (o.comparative)
+        o.differingTerms = differingTermsOf(rec);
     a.rate = rate.value_or(OverviewRange{});
     a.writeOff = writeOff.value_or(OverviewRange{});
     a.energyPrice = energyPrice.value_or(OverviewRange{});
@@ -206,6 +241,8 @@ const char* discountedPaybackVerdictName(DiscountedPaybackVerdict verdict) {
     switch (verdict) {
     case DiscountedPaybackVerdict::Immediate:
         return "immediate";
+    case DiscountedPaybackVerdict::Overtaken:
+        return "overtaken";
     case DiscountedPaybackVerdict::Years:
         return "years";
     case DiscountedPaybackVerdict::Never:
@@ -214,16 +251,63 @@ const char* discountedPaybackVerdictName(DiscountedPaybackVerdict verdict) {
     return "never";
 }
 
-QString discountedPaybackText(const OverviewComparison& c, int years) {
-    switch (c.discountedPaybackVerdict) {
+namespace {
+
+QString paybackWords(DiscountedPaybackVerdict verdict, const std::optional<double>& payback,
+                     const std::optional<double>& dearer, int years) {
+    switch (verdict) {
     case DiscountedPaybackVerdict::Immediate:
         return QStringLiteral("Lönsam direkt");
+    case DiscountedPaybackVerdict::Overtaken:
+        return kDearerAfterStart + clientFigure(dearer.value_or(0), ClientUnit::Years);
     case DiscountedPaybackVerdict::Years:
-        return clientFigure(c.discountedPayback.value_or(0), ClientUnit::Years);
+        return clientFigure(payback.value_or(0), ClientUnit::Years);
     case DiscountedPaybackVerdict::Never:
         break;
     }
     return QStringLiteral("Inte inom %1 år").arg(years);
+}
+
+} // namespace
+
+QString discountedPaybackText(const OverviewComparison& c, int years) {
+    return paybackWords(c.discountedPaybackVerdict, c.discountedPayback, c.dearerAfter, years);
+}
+
+QString discountedPaybackText(const LifeCycleComparison& c, int years) {
+    return paybackWords(c.discountedPaybackVerdict, c.discountedPayback, c.dearerAfter, years);
+}
+
+const char* overviewTermName(OverviewTerm term) {
+    return term == OverviewTerm::EnergyPrice ? "energyPrice" : "burningTime";
+}
+
+QString overviewTermWords(OverviewTerm term) {
+    return term == OverviewTerm::EnergyPrice ? QStringLiteral("elpris")
+                                             : QStringLiteral("drifttid");
+}
+
+ClientUnit overviewTermUnit(OverviewTerm term) {
+    return term == OverviewTerm::EnergyPrice ? ClientUnit::KronorPerKwh : ClientUnit::HoursPerYear;
+}
+
+QString alternativesWords(const std::vector<int>& alternatives) {
+    QString text = QStringLiteral("alternativ ");
+    for (std::size_t i = 0; i < alternatives.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == alternatives.size() ? QStringLiteral(" och ") : QStringLiteral(", ");
+        text += QString::number(alternatives[i]);
+    }
+    return text;
+}
+
+QString differingTermSentence(const OverviewDifferingTerm& term) {
+    QStringList parts;
+    for (const OverviewTermValue& v : term.values)
+        parts << clientFigure(v.value, overviewTermUnit(term.term)) + QStringLiteral(" (") +
+                     alternativesWords(v.alternatives) + u')';
+    return QStringLiteral("Alternativen räknas med olika %1: %2.")
+        .arg(overviewTermWords(term.term), parts.join(QStringLiteral(", ")));
 }
 
 QString lowestLccSentence(const Overview& overview) {

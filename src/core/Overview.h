@@ -69,11 +69,6 @@ enum class PayOffVerdict {
     Years,     // the pay-off time, above 0
     None,      // cheaper per year, dearer to install, but no lower running cost
 };
-enum class DiscountedPaybackVerdict {
-    Immediate, // costs no more than alternative 1 at year 0
-    Years,     // accumulated discounted costs cross within the period
-    Never,     // not within the period
-};
 
 // Alternative k against alternative 1 (the reference). Savings are alternative 1's figure less
 // alternative k's; extra investment and ΔLCC are k's less 1's.
@@ -87,9 +82,10 @@ struct OverviewComparison {
     std::optional<double> payOff; // years, only with PayOffVerdict::Years
     DiscountedPaybackVerdict discountedPaybackVerdict = DiscountedPaybackVerdict::Never;
     std::optional<double> discountedPayback; // years, only with DiscountedPaybackVerdict::Years
-    std::optional<double> irr;               // internal rate of return, a fraction
-    double deltaLcc = 0;                     // LCC(k) - LCC(1), kr
-    std::optional<double> co2Saving;         // tonnes over the period; none without a factor
+    std::optional<double> dearerAfter;       // years, only with DiscountedPaybackVerdict::Overtaken
+    std::optional<double> irr;       // of the extra investment, a fraction; none: no one return
+    double deltaLcc = 0;             // LCC(k) - LCC(1), kr
+    std::optional<double> co2Saving; // tonnes over the period; none without a factor
 };
 
 // A figure that is the same for every system, or the range it spans.
@@ -110,6 +106,18 @@ struct OverviewAssumptions {
     OverviewRange burningTime;       // hours a year
 };
 
+// A running term that the alternatives of a comparison are not calculated with alike: each
+// value, in the order the systems first have it, with the alternatives that have a system at it.
+enum class OverviewTerm { EnergyPrice, BurningTime };
+struct OverviewTermValue {
+    double value = 0;
+    std::vector<int> alternatives; // ascending
+};
+struct OverviewDifferingTerm {
+    OverviewTerm term = OverviewTerm::EnergyPrice;
+    std::vector<OverviewTermValue> values;
+};
+
 struct Overview {
     bool comparative = false;
     std::vector<OverviewUnit> units;             // systems 1..SystNo or alternatives 1..AltNo
@@ -117,6 +125,9 @@ struct Overview {
     std::vector<OverviewComparison> comparisons; // alternatives 2..AltNo; empty when normal
     std::optional<int> lowestLcc; // the alternative with the lowest LCC, the lowest on a tie
     OverviewAssumptions assumptions;
+    // The energy price, then the burning time, when the alternatives do not all have the same
+    // values (a value some alternative has no system at); empty for a normal project.
+    std::vector<OverviewDifferingTerm> differingTerms;
     LifeCycleResult lifeCycle; // the curves behind the figures, unit by unit
 };
 
@@ -128,9 +139,23 @@ Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& opt
 // "Betalar sig inte", "Lönsam direkt", the years ("6,5 år"), "Ingen återbetalningstid".
 const char* payOffVerdictName(PayOffVerdict verdict);
 QString payOffText(const OverviewComparison& c);
-// "immediate", "years", "never"; "Lönsam direkt", the years, "Inte inom 20 år".
+// "immediate", "overtaken", "years", "never"; "Lönsam direkt", "Dyrare efter 8,8 år", the
+// years ("9,6 år"), "Inte inom 20 år".
 const char* discountedPaybackVerdictName(DiscountedPaybackVerdict verdict);
 QString discountedPaybackText(const OverviewComparison& c, int years);
+QString discountedPaybackText(const LifeCycleComparison& c, int years);
+// "Dyrare efter " and " år": the words around the years of an overtaken alternative.
+inline const QString kDearerAfterStart = QStringLiteral("Dyrare efter ");
+
+// "energyPrice", "burningTime" (the JSON names); the figure's words: "elpris", "drifttid".
+const char* overviewTermName(OverviewTerm term);
+QString overviewTermWords(OverviewTerm term);
+ClientUnit overviewTermUnit(OverviewTerm term);
+// "alternativ 3", "alternativ 1 och 2", "alternativ 1, 2 och 4".
+QString alternativesWords(const std::vector<int>& alternatives);
+// "Alternativen räknas med olika elpris: 1,50 kr/kWh (alternativ 1 och 2), 2,00 kr/kWh
+// (alternativ 3)."
+QString differingTermSentence(const OverviewDifferingTerm& term);
 
 // The sentence on the lowest life-cycle cost of a comparison: "Lägst livscykelkostnad över
 // 20 år har Alternativ 2: LED, 123 456 kr lägre än alternativ 1." (or "..., referensen." when

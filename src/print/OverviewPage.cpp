@@ -363,10 +363,11 @@ void printOverviewPage(PageWriter& w) {
     if (!overview.comparisons.empty())
         printTable(at, sheet, kComparisonHeading, overviewComparisonTable(overview));
 
-    const QString lowest = lowestLccSentence(overview);
-    if (!lowest.isEmpty()) {
-        sheet.font(kLabelFace, kTextSize, true);
-        const QStringList lines = wrapped(s, lowest, kRight - kLeft);
+    // Under the comparison: the lowest life-cycle cost in bold, then each running term the
+    // alternatives are not calculated alike with.
+    const auto sentence = [&](const QString& text, bool bold) {
+        sheet.font(kLabelFace, kTextSize, bold);
+        const QStringList lines = wrapped(s, text, kRight - kLeft);
         at.room(int(lines.size()) * kLine + 20);
         sheet.align(HAlign::Left, VAlign::Bottom);
         for (const QString& line : lines) {
@@ -374,7 +375,12 @@ void printOverviewPage(PageWriter& w) {
             at.y -= kLine;
         }
         at.y -= 20;
-    }
+    };
+    const QString lowest = lowestLccSentence(overview);
+    if (!lowest.isEmpty())
+        sentence(lowest, true);
+    for (const OverviewDifferingTerm& term : overview.differingTerms)
+        sentence(differingTermSentence(term), false);
 
     at.room(kChartHeight + 60);
     sheet.groupHeading();

@@ -61,6 +61,9 @@ QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result
             o.insert("alternative", c.alternative);
             o.insert("DeltaLCC", c.deltaLcc);
             o.insert("DiscountedPayback", optionalJsonNumber(c.discountedPayback));
+            o.insert("discountedPaybackVerdict",
+                     QString::fromLatin1(discountedPaybackVerdictName(c.discountedPaybackVerdict)));
+            o.insert("dearerAfter", optionalJsonNumber(c.dearerAfter));
             o.insert("IRR", optionalJsonNumber(c.irr));
             comparisons.append(o);
         }

@@ -37,9 +37,23 @@ QJsonObject comparisonJson(const OverviewComparison& c) {
         {"DiscountedPayback", optionalJsonNumber(c.discountedPayback)},
         {"discountedPaybackVerdict",
          QString::fromLatin1(discountedPaybackVerdictName(c.discountedPaybackVerdict))},
+        {"dearerAfter", optionalJsonNumber(c.dearerAfter)},
         {"IRR", optionalJsonNumber(c.irr)},
         {"DeltaLCC", c.deltaLcc},
         {"CO2Saving", optionalJsonNumber(c.co2Saving)}};
+}
+
+QJsonObject differingTermJson(const OverviewDifferingTerm& d) {
+    QJsonArray values;
+    for (const OverviewTermValue& v : d.values) {
+        QJsonArray alternatives;
+        for (const int k : v.alternatives)
+            alternatives.append(k);
+        values.append(QJsonObject{{"value", v.value}, {"alternatives", alternatives}});
+    }
+    return QJsonObject{{"term", QString::fromLatin1(overviewTermName(d.term))},
+                       {"values", values},
+                       {"text", differingTermSentence(d)}};
 }
 
 } // namespace
@@ -59,6 +73,10 @@ QByteArray overviewJson(const Overview& overview) {
         comparisons.append(comparisonJson(c));
     root.insert("comparisons", comparisons);
     root.insert("lowestLCC", overview.lowestLcc ? QJsonValue(*overview.lowestLcc) : QJsonValue());
+    QJsonArray terms;
+    for (const OverviewDifferingTerm& d : overview.differingTerms)
+        terms.append(differingTermJson(d));
+    root.insert("differingTerms", terms);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

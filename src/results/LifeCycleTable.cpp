@@ -153,7 +153,15 @@ LifeCycleTable buildLifeCycleTable(const ProjectRecord& rec, const LifeCycleResu
         });
         row(kTermDiscountedPayback, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);
-            return c ? fixedOr(c->discountedPayback, 1, kNotShown) : QString();
+            if (!c)
+                return QString();
+            // Years written as the table's other figures; a verdict in the overview's words.
+            if (c->discountedPayback)
+                return formatFixed(*c->discountedPayback, 0, 1);
+            if (c->dearerAfter)
+                return kDearerAfterStart + formatFixed(*c->dearerAfter, 0, 1) +
+                       QStringLiteral(" år");
+            return discountedPaybackText(*c, years);
         });
         row(kTermIrr, [&](const LifeCycleUnit& u) {
             const auto* c = comparison(u);

@@ -95,6 +95,8 @@ QStringList overviewText(const ProjectRecord& rec, const Overview& overview) {
     const QString lowest = lowestLccSentence(overview);
     if (!lowest.isEmpty())
         lines << QString() << lowest;
+    for (const OverviewDifferingTerm& term : overview.differingTerms)
+        lines << differingTermSentence(term);
     lines << QString() << kAssumptionsHeading;
     for (const OverviewLine& line : assumptionLines(overview.assumptions))
         lines << line.label + QStringLiteral(": ") + line.value;

@@ -150,13 +150,15 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
     const struct {
         const char* label;
         QString value;
-    } texts[] = {{"Projekt", h.Project()},
-                 {"Beskrivning", h.Descr()},
-                 {"Datum", h.Date()},
-                 {"Namn", h.Name()}};
+        const char* name; // the summary's lines refer to it
+    } texts[] = {{"Projekt", h.Project(), kNameProject},
+                 {"Beskrivning", h.Descr(), kNameProjectDescr},
+                 {"Datum", h.Date(), kNameProjectDate},
+                 {"Namn", h.Name(), kNameProjectAuthor}};
     for (const auto& t : texts) {
         sh.text(row, 0, QString::fromUtf8(t.label));
         sh.text(row, 1, t.value, Style::Input);
+        sh.name(QString::fromLatin1(t.name), row, 1);
         ++row;
     }
     sh.text(row, 0, QStringLiteral("Lokalyta ( m² )"));

@@ -27,16 +27,16 @@ struct SystemColumns {
 };
 
 // Hjälpberäkningar: one row per year (and per trial rate) from kHelperFirstRow; the shared
-// trial rate column, then four columns for each alternative 2..n.
+// trial rate column, then five columns for each alternative 2..n.
 constexpr int kHelperHeadingRow = 3;
 constexpr int kHelperFirstRow = 4;
 constexpr int kHelperRateCol = 1;
 struct HelperColumns {
-    int difference, crossing, trial, change;
+    int difference, crossing, overtaking, trial, change;
 };
 HelperColumns helperColumnsOf(int alternative) {
-    const int first = kHelperRateCol + 1 + 4 * (alternative - 2);
-    return {first, first + 1, first + 2, first + 3};
+    const int first = kHelperRateCol + 1 + 5 * (alternative - 2);
+    return {first, first + 1, first + 2, first + 3, first + 4};
 }
 
 // The rates tried, spread evenly in ln(1 + rate) over (-99 %, 1000 %].
@@ -104,6 +104,8 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
                 Style::Heading);
     helper.text(kHelperHeadingRow, hc.crossing, QStringLiteral("Alternativ %1: korsning").arg(k),
                 Style::Heading);
+    helper.text(kHelperHeadingRow, hc.overtaking,
+                QStringLiteral("Alternativ %1: blir dyrare").arg(k), Style::Heading);
     helper.text(
         kHelperHeadingRow, hc.trial,
         QStringLiteral("Alternativ %1: besparingens nuvärde vid prövad ränta ( kr )").arg(k),
@@ -128,11 +130,17 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
                               : QStringLiteral("IF(AND(%1>0,%2<=0),1,0)")
                                     .arg(cellRef(r - 1, hc.difference), cellRef(r, hc.difference)),
                        crossing ? 1 : 0, kFormatWhole);
+        // The other way: no dearer the year before, dearer now.
+        const bool overtaking = t > 0 && differenceBefore <= 0 && difference > 0;
+        helper.formula(r, hc.overtaking,
+                       t == 0 ? QStringLiteral("0")
+                              : QStringLiteral("IF(AND(%1<=0,%2>0),1,0)")
+                                    .arg(cellRef(r - 1, hc.difference), cellRef(r, hc.difference)),
+                       overtaking ? 1 : 0, kFormatWhole);
         differenceBefore = difference;
 
-        // Savings can have several rates of return: the life-cycle view takes the lowest in
-        // (-99 %, 1000 %]. Present values at the trial rates find its bracket, and IRR starts
-        // from the bracket's middle; no sign change: none.
+        // Present values at the trial rates over (-99 %, 1000 %] find the bracket of the rate
+        // of return, and IRR starts from the bracket's middle.
         const double trial = presentValue(saving, trialRate(t));
         helper.formula(r, hc.trial,
                        QStringLiteral("%1+NPV(%2,%3)")
@@ -156,13 +164,24 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
     const QString differences = sheetColumnRange(helper.name(), hc.difference, hFirst, hLast);
     const QString crossing = QStringLiteral("MATCH(1,%1,0)")
                                  .arg(sheetColumnRange(helper.name(), hc.crossing, hFirst, hLast));
+    const QString overtaking =
+        QStringLiteral("MATCH(1,%1,0)")
+            .arg(sheetColumnRange(helper.name(), hc.overtaking, hFirst, hLast));
+    // Within the year of a change, linearly: the row `match` holds year match - 1.
+    const auto within = [&](const QString& match) {
+        return QStringLiteral("%1-2+INDEX(%2,%1-1)/(INDEX(%2,%1-1)-INDEX(%2,%1))")
+            .arg(match, differences);
+    };
     OverviewComparison immediate;
     immediate.discountedPaybackVerdict = DiscountedPaybackVerdict::Immediate;
-    const QString payback = QStringLiteral("IF(%1<=0,%2,IF(ISNA(%3),%4,%3-2+INDEX(%5,%3-1)/"
-                                           "(INDEX(%5,%3-1)-INDEX(%5,%3))))")
-                                .arg(sheetCellRef(helper.name(), hFirst, hc.difference),
-                                     formulaText(discountedPaybackText(immediate, years)), crossing,
-                                     notWithinPeriodFormula(), differences);
+    // No dearer at year 0: at once, unless it becomes dearer later; dearer: the years it takes
+    // to catch up, if it does within the period.
+    const QString payback = QStringLiteral("IF(%1<=0,IF(ISNA(%2),%3,%4&%5),IF(ISNA(%6),%7,%8))")
+                                .arg(sheetCellRef(helper.name(), hFirst, hc.difference), overtaking,
+                                     formulaText(discountedPaybackText(immediate, years)),
+                                     formulaText(kDearerAfterStart),
+                                     clientFigureFormula(within(overtaking), ClientUnit::Years),
+                                     crossing, notWithinPeriodFormula(), within(crossing));
     const QByteArray yearsFormat = clientNumberFormat(ClientUnit::Years);
     if (cmp.discountedPayback)
         sh.formula(paybackRow, savingCol, payback, *cmp.discountedPayback, yearsFormat.constData());
@@ -177,14 +196,21 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
     const QString rates = sheetColumnRange(helper.name(), kHelperRateCol, hFirst, hLast);
     const QString first = QStringLiteral("MATCH(1,%1,0)")
                               .arg(sheetColumnRange(helper.name(), hc.change, hFirst, hLast));
+    // A return only of an extra investment (a saving below 0 at year 0) whose savings' present
+    // value changes sign once over the trial rates; several changes: several rates, none the
+    // return. The trial rates are coarser than the calculation's grid: two roots within one
+    // step show no change here and none there.
+    const QString changes =
+        QStringLiteral("SUM(%1)").arg(sheetColumnRange(helper.name(), hc.change, hFirst, hLast));
     const QString irr =
-        QStringLiteral("IF(ISNA(%1),\"–\",IFERROR(IRR(%2,(INDEX(%3,%1-1)+INDEX(%3,%1))/2),"
-                       "\"–\"))")
-            .arg(first, savings, rates);
+        QStringLiteral("IF(OR(%4>=0,%5<>1),\"–\",IFERROR(IRR(%2,(INDEX(%3,%1-1)+INDEX(%3,%1))/"
+                       "2),\"–\"))")
+            .arg(first, savings, rates, absoluteRef(firstYear, savingCol), changes);
     if (cmp.irr)
         sh.formula(irrRow, savingCol, irr, *cmp.irr, kFormatRateOfReturn);
     else
-        sh.textFormula(irrRow, savingCol, irr, QStringLiteral("–"));
+        sh.textFormula(irrRow, savingCol, irr, QStringLiteral("–"), Style::Formula,
+                       kFormatRateOfReturn);
     sh.name(fieldName("IRR", k), irrRow, savingCol);
 }
 

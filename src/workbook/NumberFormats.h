@@ -39,4 +39,11 @@ inline constexpr const char* kFormatScientific =
 // after it ("#,##0.0\" år\"").
 QByteArray clientNumberFormat(ClientUnit unit);
 
+// A formula whose value is the text swedishNumber gives for the value of `expr` (a comma before
+// the decimals, a no-break space between thousands, "−" below 0), whatever language the
+// spreadsheet runs in: FIXED and TEXT would follow the reader's. Up to 999 999 999.
+QString swedishNumberFormula(const QString& expr, int decimals);
+// The same with the unit's decimals, a no-break space and the unit: clientFigure's text.
+QString clientFigureFormula(const QString& expr, ClientUnit unit);
+
 } // namespace lumora::workbook

@@ -23,6 +23,14 @@ struct ProjectShape {
 // The year rows of Livscykel and Hjälpberäkningar run 0..100 whatever the period, so that a
 // client can lengthen it; rows after the period are hidden.
 inline constexpr int kLastYearRow = kMaxLifeCycleYears;
+// Hjälpberäkningar: the summary's workings on the running terms, below the year rows.
+inline constexpr int kHelperTermsRow = kLastYearRow + 8;
+
+// The defined names of the project's texts on Indata.
+inline constexpr const char* kNameProject = "ProjectName";
+inline constexpr const char* kNameProjectDescr = "ProjectDescr";
+inline constexpr const char* kNameProjectDate = "ProjectDate";
+inline constexpr const char* kNameProjectAuthor = "ProjectAuthor";
 
 // Indata: the project's texts, every system's inputs (named <Field>_<i>), the period, the
 // energy price increase and the emission factor.
@@ -49,9 +57,11 @@ PageSetup writeLifeCycleSheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec
                               const ProjectShape& shape, const Overview& overview,
                               std::vector<LifeCycleBlock>& blocks);
 
-// Sammanfattning: the client's overview as formulas over the other sheets' names, with a chart
-// of the accumulated discounted costs drawn from the blocks of `lifeCycle`.
-PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview& overview,
+// Sammanfattning: the project's lines, the client's overview as formulas over the other sheets'
+// names, and a chart of the accumulated discounted costs drawn from the blocks of `lifeCycle`.
+// The workings of the sentences on differing running terms go to `helper` (a comparison's).
+PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
+                            const ProjectShape& shape, const Overview& overview,
                             const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks);
 
 } // namespace lumora::workbook

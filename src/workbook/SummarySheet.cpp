@@ -5,6 +5,7 @@
 #include "core/Overview.h"
 #include "workbook/SheetWriters.h"
 
+#include "core/AlternativeGroups.h"
 #include "core/Errors.h"
 #include "results/ChartPalette.h"
 #include "results/OverviewTable.h"
@@ -88,9 +89,133 @@ void writeSummaryChart(Sheet& sh, int row, const Sheet& lifeCycle,
     Book::check(lib.worksheet_insert_chart_opt(sh.raw(), row, 0, chart, &placing));
 }
 
+// The systems whose figures the summary shows: every system of a normal project, those of
+// alternatives 1..AltNo in a comparison.
+std::vector<int> shownSystems(const ProjectRecord& rec, const ProjectShape& shape) {
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    std::vector<int> systems;
+    for (int i = 1; i <= int(groupOf.size()); ++i)
+        if (!shape.comparative || groupOf[std::size_t(i - 1)] <= shape.altNo)
+            systems.push_back(i);
+    return systems;
+}
+
+QString namesOf(const char* field, const std::vector<int>& systems) {
+    QStringList names;
+    for (const int i : systems)
+        names << fieldName(field, i);
+    return names.join(u',');
+}
+
+// An assumption that spans the systems: the one value as a number, or "low–high unit" as the
+// printed page writes the range.
+struct RangeAssumption {
+    const char* field;
+    ClientUnit unit;
+    int decimals;
+    QByteArray format;
+};
+
+void writeRangeAssumption(Sheet& sh, int row, const RangeAssumption& a, const OverviewRange& r,
+                          const QString& shown, const std::vector<int>& systems) {
+    const QString names = namesOf(a.field, systems);
+    const QString low = QStringLiteral("MIN(%1)").arg(names);
+    const QString high = QStringLiteral("MAX(%1)").arg(names);
+    const QString f = QStringLiteral("IF(%1=%2,%1,%3&\"\u2013\"&%4&%5)")
+                          .arg(low, high, swedishNumberFormula(low, a.decimals),
+                               swedishNumberFormula(high, a.decimals),
+                               formulaText(QChar(0x00A0) + clientUnitText(a.unit)));
+    if (r.single())
+        sh.formula(row, 1, f, r.low, a.format.constData());
+    else
+        sh.textFormula(row, 1, f, shown, Style::Formula, a.format.constData());
+}
+
+// One running term on Hjälpberäkningar, a row for each system shown: the alternatives that
+// have a system at its value, the value's part of the sentence where a system has it first,
+// and 1 where that value is missing from some alternative. Returns the sentence's formula.
+QString writeTermWorkings(Sheet& helper, int col, const ProjectRecord& rec,
+                          const ProjectShape& shape, OverviewTerm term,
+                          const std::vector<int>& systems) {
+    const char* field = term == OverviewTerm::EnergyPrice ? "EnergyPrice" : "BurningTime";
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    const QString words = overviewTermWords(term);
+    helper.text(kHelperTermsRow + 1, col, words + QStringLiteral(": alternativ"), Style::Heading);
+    helper.text(kHelperTermsRow + 1, col + 1, words + QStringLiteral(": del av meningen"),
+                Style::Heading);
+    helper.text(kHelperTermsRow + 1, col + 2, words + QStringLiteral(": saknas i något alternativ"),
+                Style::Heading);
+    const auto valueOf = [&](int i) {
+        const auto s = rec.syst(i);
+        return term == OverviewTerm::EnergyPrice ? s.EnergyPrice() : double(s.BurningTime());
+    };
+    QStringList parts;
+    QStringList missing;
+    for (std::size_t n = 0; n < systems.size(); ++n) {
+        const int i = systems[n];
+        const int r = kHelperTermsRow + 2 + int(n);
+        const QString own = fieldName(field, i);
+        helper.text(r, 0, QStringLiteral("System %1").arg(i));
+        // Whether no system before has the value.
+        QStringList before;
+        bool first = true;
+        for (std::size_t m = 0; m < n; ++m) {
+            before << own + QStringLiteral("<>") + fieldName(field, systems[m]);
+            first = first && valueOf(systems[m]) != valueOf(i);
+        }
+        const QString isFirst = before.isEmpty() ? QStringLiteral("TRUE()")
+                                                 : QStringLiteral("AND(%1)").arg(before.join(u','));
+        // Which alternatives have a system at the value.
+        QStringList raw, hits;
+        std::vector<int> having;
+        for (int a = 1; a <= shape.altNo; ++a) {
+            QStringList same;
+            bool has = false;
+            for (const int j : systems)
+                if (groupOf[std::size_t(j - 1)] == a) {
+                    same << own + u'=' + fieldName(field, j);
+                    has = has || valueOf(j) == valueOf(i);
+                }
+            const QString cond = same.isEmpty() ? QStringLiteral("FALSE()")
+                                                : QStringLiteral("OR(%1)").arg(same.join(u','));
+            raw << QStringLiteral("IF(%1,\", %2\",\"\")").arg(cond).arg(a);
+            hits << QStringLiteral("IF(%1,1,0)").arg(cond);
+            if (has)
+                having.push_back(a);
+        }
+        const QString list = QStringLiteral("MID(%1,3,99)").arg(raw.join(u'&'));
+        const QString count = hits.join(u'+');
+        const QString named = QStringLiteral("IF(%2<2,%1,SUBSTITUTE(%1,\", \",\" och \",%2-1))")
+                                  .arg(list, QStringLiteral("(%1)").arg(count));
+        const QString alternatives = alternativesWords(having).mid(11); // after "alternativ "
+        helper.textFormula(r, col, named, alternatives);
+        const QString listCell = cellRef(r, col);
+        const QString part = QStringLiteral("IF(%1,%2%3&\" (alternativ \"&%4&\")\",\"\")")
+                                 .arg(isFirst, n == 0 ? QString() : QStringLiteral("\", \"&"),
+                                      clientFigureFormula(own, overviewTermUnit(term)), listCell);
+        const QString partText = first ? (n == 0 ? QString() : QStringLiteral(", ")) +
+                                             clientFigure(valueOf(i), overviewTermUnit(term)) +
+                                             QStringLiteral(" (alternativ ") + alternatives + u')'
+                                       : QString();
+        helper.textFormula(r, col + 1, part, partText);
+        const QString gap = QStringLiteral("IF(AND(%1,%2<%3),1,0)")
+                                .arg(isFirst, QStringLiteral("(%1)").arg(count))
+                                .arg(shape.altNo);
+        helper.formula(r, col + 2, gap, first && int(having.size()) < shape.altNo ? 1 : 0,
+                       kFormatWhole);
+        parts << sheetCellRef(helper.name(), r, col + 1);
+        missing << sheetCellRef(helper.name(), r, col + 2);
+    }
+    return QStringLiteral("IF(SUM(%1)>0,%2&%3&\".\",\"\")")
+        .arg(missing.join(u','),
+             formulaText(QStringLiteral("Alternativen räknas med olika %1: ").arg(words)),
+             parts.join(u'&'));
+}
+
 } // namespace
 
-PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview& overview,
+PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
+                            const ProjectShape& shape, const Overview& overview,
                             const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks) {
     PageSetup setup;
     const bool total = overview.total && overview.units.size() > 1;
@@ -103,6 +228,27 @@ PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview
     sh.text(row, 0, QStringLiteral("Sammanfattning"), Style::Title);
     row += 2;
     setup.titleRows = 1;
+
+    // Whose project it is, from Indata: a name typed there shows here. Long texts run on into
+    // the empty cells beside them.
+    const auto h = rec.header();
+    const struct {
+        const char* label;
+        const char* name;
+        QString value;
+    } projectLines[] = {{"Projekt", kNameProject, h.Project()},
+                        {"Beskrivning", kNameProjectDescr, h.Descr()},
+                        {"Datum", kNameProjectDate, h.Date()},
+                        {"Utförd av", kNameProjectAuthor, h.Name()}};
+    const int projectHead = row;
+    for (const auto& line : projectLines) {
+        sh.text(row, 0, QString::fromUtf8(line.label));
+        sh.textFormula(row, 1, QStringLiteral("\"\"&") + QLatin1String(line.name), line.value,
+                       Style::Note);
+        ++row;
+    }
+    setup.keepWhole.push_back({projectHead, row - 1});
+    ++row;
 
     // The units side by side, a normal project's total last.
     const int headRow = row;
@@ -296,6 +442,25 @@ PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview
                            .arg(names, lowest, lccs),
                        lowestLccSentence(overview), Style::Note);
         ++row;
+
+        // A sentence for each running term the alternatives are calculated with unlike; empty
+        // while they agree.
+        if (helper) {
+            const std::vector<int> systems = shownSystems(rec, shape);
+            helper->text(kHelperTermsRow, 0, QStringLiteral("Elpris och drifttid per alternativ"),
+                         Style::Heading);
+            int col = 1;
+            for (const OverviewTerm term : {OverviewTerm::EnergyPrice, OverviewTerm::BurningTime}) {
+                const QString f = writeTermWorkings(*helper, col, rec, shape, term, systems);
+                QString cached;
+                for (const OverviewDifferingTerm& d : overview.differingTerms)
+                    if (d.term == term)
+                        cached = differingTermSentence(d);
+                sh.textFormula(row, 0, f, cached, Style::Note);
+                ++row;
+                col += 3;
+            }
+        }
     }
 
     // The assumptions the figures rest on, each the input cell it comes from.
@@ -306,22 +471,45 @@ PageSetup writeSummarySheet(Sheet& sh, const ProjectShape& shape, const Overview
     OverviewAssumptions noFactor = overview.assumptions;
     noFactor.co2Factor.reset();
     const QString notGiven = assumptionLines(noFactor).back().value;
-    sh.text(row, 0, lines.front().label);
-    sh.formula(row, 1, QStringLiteral("Years"), years, kFormatYears);
-    ++row;
-    sh.text(row, 0, lines[1].label);
-    sh.formula(row, 1, QStringLiteral("Escalation"), overview.assumptions.escalation,
-               clientNumberFormat(ClientUnit::Percent).constData());
-    ++row;
-    sh.text(row, 0, lines.back().label);
-    const QString factor =
-        QStringLiteral("IF(ISNUMBER(Co2Factor),Co2Factor,%1)").arg(formulaText(notGiven));
-    const QByteArray factorFormat = clientNumberFormat(ClientUnit::KgPerKwh);
-    if (hasFactor)
-        sh.formula(row, 1, factor, *overview.assumptions.co2Factor, factorFormat.constData());
-    else
-        sh.textFormula(row, 1, factor, notGiven, Style::Formula, factorFormat.constData());
-    ++row;
+    const std::vector<int> systems = shownSystems(rec, shape);
+    const OverviewAssumptions& a = overview.assumptions;
+    const struct {
+        RangeAssumption assumption;
+        const OverviewRange* range;
+    } ranges[] = {
+        {{"Rate", ClientUnit::Percent, clientDecimals(ClientUnit::Percent),
+          clientNumberFormat(ClientUnit::Percent)},
+         &a.rate},
+        {{"WriteOff", ClientUnit::Years, 0, kFormatYears}, &a.writeOff},
+        {{"EnergyPrice", ClientUnit::KronorPerKwh, clientDecimals(ClientUnit::KronorPerKwh),
+          clientNumberFormat(ClientUnit::KronorPerKwh)},
+         &a.energyPrice},
+        {{"BurningTime", ClientUnit::HoursPerYear, clientDecimals(ClientUnit::HoursPerYear),
+          clientNumberFormat(ClientUnit::HoursPerYear)},
+         &a.burningTime},
+    };
+    // In the page's order: period, increase, the four that span the systems, the factor.
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        sh.text(row, 0, lines[l].label);
+        if (l == 0) {
+            sh.formula(row, 1, QStringLiteral("Years"), years, kFormatYears);
+        } else if (l == 1) {
+            sh.formula(row, 1, QStringLiteral("Escalation"), a.escalation,
+                       clientNumberFormat(ClientUnit::Percent).constData());
+        } else if (l - 2 < std::size(ranges)) {
+            const auto& r = ranges[l - 2];
+            writeRangeAssumption(sh, row, r.assumption, *r.range, lines[l].value, systems);
+        } else {
+            const QString factor =
+                QStringLiteral("IF(ISNUMBER(Co2Factor),Co2Factor,%1)").arg(formulaText(notGiven));
+            const QByteArray factorFormat = clientNumberFormat(ClientUnit::KgPerKwh);
+            if (hasFactor)
+                sh.formula(row, 1, factor, *a.co2Factor, factorFormat.constData());
+            else
+                sh.textFormula(row, 1, factor, notGiven, Style::Formula, factorFormat.constData());
+        }
+        ++row;
+    }
     setup.keepWhole.push_back({assumptionsHead, row - 1});
 
     ++row;

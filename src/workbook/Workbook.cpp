@@ -70,7 +70,8 @@ QByteArray workbookBytes(const ProjectRecord& rec, const WorkbookOptions& option
         std::vector<LifeCycleBlock> blocks;
         const PageSetup lifeSetup =
             writeLifeCycleSheet(life, helper ? &*helper : nullptr, rec, shape, overview, blocks);
-        const PageSetup summarySetup = writeSummarySheet(summary, shape, overview, life, blocks);
+        const PageSetup summarySetup = writeSummarySheet(summary, helper ? &*helper : nullptr, rec,
+                                                         shape, overview, life, blocks);
         PageSetup helperSetup;
         helperSetup.titleRows = 4; // the title and the column headings
         const std::pair<Sheet*, const PageSetup*> pages[] = {

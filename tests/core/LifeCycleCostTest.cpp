@@ -170,6 +170,31 @@ TEST(DiscountedPayback, InterpolatesWithinTheYearOfTheCrossing) {
     }
 }
 
+TEST(DiscountedPayback, VerdictOverEveryYearOfThePeriod) {
+    struct Case {
+        std::vector<double> base, other;
+        DiscountedPaybackVerdict verdict;
+        std::optional<double> dearerAfter;
+    };
+    const Case cases[] = {
+        {{100, 200, 300}, {50, 120, 200}, DiscountedPaybackVerdict::Immediate, std::nullopt},
+        {{100, 200, 300}, {100, 200, 300}, DiscountedPaybackVerdict::Immediate, std::nullopt},
+        // -50, -20, +40: dearer from a third of the way through year 2.
+        {{100, 200, 300}, {50, 180, 340}, DiscountedPaybackVerdict::Overtaken, 1 + 20.0 / 60},
+        {{100, 200}, {100, 210}, DiscountedPaybackVerdict::Overtaken, 0.0}, // equal, then dearer
+        {{100, 200, 300}, {150, 220, 260}, DiscountedPaybackVerdict::Years, std::nullopt},
+        {{100, 200, 300}, {150, 250, 330}, DiscountedPaybackVerdict::Never, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(discountedPaybackVerdict(c.base, c.other), c.verdict);
+        const auto d = dearerAfter(c.base, c.other);
+        ASSERT_EQ(d.has_value(), c.dearerAfter.has_value());
+        if (d) {
+            EXPECT_NEAR(*d, *c.dearerAfter, 1e-12);
+        }
+    }
+}
+
 TEST(DiscountedPayback, WorkedComparisonPaysOffLaterThanTheSimplePayOff) {
     const ProjectRecord rec = calculated(testutil::comparativeExample());
     const LifeCycleResult r = calculateLifeCycle(rec, {20, 0, std::nullopt});
@@ -216,6 +241,38 @@ TEST(InternalRateOfReturn, KnownCashFlows) {
             EXPECT_NEAR(presentValue(c.amounts, *irr), 0, 1e-6);
         }
     }
+}
+
+TEST(InternalRateOfReturn, OnlyOfAnExtraInvestmentWithOneRate) {
+    struct Case {
+        std::vector<double> saved;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {{-100, 110}, 0.10},
+        {{-1000, 300, 300, 300, 300, 300}, 0.152382},
+        // Cheaper at year 0 and dearer later: borrowing at 10 %, not a return.
+        {{100, -110}, std::nullopt},
+        {{0, 10, -5}, std::nullopt}, // no extra investment at year 0
+        // A new installation in year 2 makes the present value cross 0 at 10 % and at 20 %.
+        {{-100, 230, -132}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto irr = rateOfReturnOnExtraInvestment(c.saved);
+        ASSERT_EQ(irr.has_value(), c.expected.has_value()) << c.saved.size() << ' ' << c.saved[0];
+        if (irr) {
+            EXPECT_NEAR(*irr, *c.expected, 1e-6);
+        }
+    }
+    EXPECT_EQ(presentValueSignChanges({-100, 230, -132}), 2);
+    EXPECT_EQ(presentValueSignChanges({-100, 110}), 1);
+    EXPECT_EQ(presentValueSignChanges({100, 50}), 0);
+
+    // The calculation gives none to an alternative that is cheaper to install.
+    ProjectRecord kept = testutil::ledRenewalExample();
+    RecordingMessageBox msgs;
+    ASSERT_TRUE(calculateCosts(kept, msgs));
+    EXPECT_FALSE(calculateLifeCycle(kept, {15, 0, std::nullopt}).comparisons.at(0).irr);
 }
 
 TEST(InternalRateOfReturn, PresentValueIsZeroAtTheReportedRate) {

@@ -131,6 +131,72 @@ TEST(Overview, PayOffVerdictsInTheCalculationsOrder) {
     }
 }
 
+TEST(Overview, CheaperToInstallButDearerToRunIsOvertakenNotPaidOffAtOnce) {
+    // Keeping the old luminaires costs nothing at year 0 and is dearer from 8.8 years on: not
+    // "Lönsam direkt", and its saving at year 0 is a loan, not an investment with a return.
+    const ProjectRecord rec = calculated(testutil::ledRenewalExample());
+    const Overview o = calculateOverview(rec, {15, 0, std::nullopt});
+    const OverviewComparison& c = o.comparisons.at(0);
+    EXPECT_DOUBLE_EQ(c.extraInvestment, -400000);
+    EXPECT_DOUBLE_EQ(c.runningSaving, -60000);
+    EXPECT_EQ(c.payOffVerdict, PayOffVerdict::Never);
+    EXPECT_EQ(c.discountedPaybackVerdict, DiscountedPaybackVerdict::Overtaken);
+    EXPECT_FALSE(c.discountedPayback);
+    // 400 000 kr less at year 0, 60 000 kr a year more at 6 %: -27 410.83 after 8 years,
+    // +8 103.69 after 9.
+    EXPECT_NEAR(c.dearerAfter.value(), 8 + 27410.83 / (27410.83 + 8103.69), 1e-4);
+    EXPECT_EQ(discountedPaybackText(c, 15), QStringLiteral("Dyrare efter 8,8\u00a0år"));
+    EXPECT_STREQ(discountedPaybackVerdictName(c.discountedPaybackVerdict), "overtaken");
+    EXPECT_FALSE(c.irr);
+    EXPECT_EQ(clientFigure(c.deltaLcc, ClientUnit::Kronor), QStringLiteral("182\u00a0735\u00a0kr"));
+    EXPECT_EQ(o.lowestLcc, 1);
+    EXPECT_TRUE(o.differingTerms.empty());
+}
+
+TEST(Overview, DifferingEnergyPricesAndBurningTimesAreNamed) {
+    // Three alternatives, the third left at other terms; values in the order systems have them.
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.header().setSystNo(4);
+    rec.header().setAltNo(3);
+    rec.syst(1).setEnergyPrice(1.5);
+    rec.syst(2).setEnergyPrice(1.5);
+    testutil::setExampleSystem(rec.syst(3));
+    rec.syst(3).setAlternative(3);
+    rec.syst(3).setEnergyPrice(2);
+    testutil::setExampleSystem(rec.syst(4));
+    rec.syst(4).setAlternative(3);
+    rec.syst(4).setEnergyPrice(2);
+    rec.syst(1).setBurningTime(2800);
+    rec.syst(2).setBurningTime(2800);
+    rec.syst(3).setBurningTime(2800);
+    rec.syst(4).setBurningTime(4000);
+    rec = calculated(rec);
+    const Overview o = calculateOverview(rec, kTwentyYears);
+    ASSERT_EQ(o.differingTerms.size(), 2u);
+    EXPECT_EQ(o.differingTerms[0].term, OverviewTerm::EnergyPrice);
+    EXPECT_EQ(differingTermSentence(o.differingTerms[0]),
+              QString::fromUtf16(u"Alternativen räknas med olika elpris: 1,50\u00a0kr/kWh "
+                                 u"(alternativ 1 och 2), 2,00\u00a0kr/kWh (alternativ 3)."));
+    EXPECT_EQ(differingTermSentence(o.differingTerms[1]),
+              QString::fromUtf16(u"Alternativen räknas med olika drifttid: 2\u00a0800\u00a0h/år "
+                                 u"(alternativ 1, 2 och 3), 4\u00a0000\u00a0h/år (alternativ 3)."));
+
+    // One price, and the same two burning times in every alternative: nothing to say.
+    rec.header().setSystNo(6);
+    const int alternativeOf[] = {1, 1, 2, 2, 3, 3};
+    const double timeOf[] = {2800, 4000, 4000, 2800, 2800, 4000};
+    for (int i = 1; i <= 6; ++i) {
+        testutil::setExampleSystem(rec.syst(i));
+        rec.syst(i).setAlternative(alternativeOf[i - 1]);
+        rec.syst(i).setBurningTime(timeOf[i - 1]);
+    }
+    rec = calculated(rec);
+    EXPECT_TRUE(calculateOverview(rec, kTwentyYears).differingTerms.empty());
+    // A normal project has nothing to compare.
+    EXPECT_TRUE(calculateOverview(calculated(testutil::exampleProject()), kTwentyYears)
+                    .differingTerms.empty());
+}
+
 TEST(Overview, VerdictWordsAndNames) {
     OverviewComparison c;
     const struct {

@@ -116,6 +116,47 @@ TEST(OverviewPage, ThreeAlternativesOnOnePageWithTheirFigures) {
     }));
 }
 
+// The page's texts in order, one space between: a sentence wrapped over lines reads whole.
+QString joined(const std::vector<QString>& texts) {
+    QStringList all;
+    for (const QString& t : texts)
+        all << t;
+    return all.join(u' ');
+}
+
+TEST(OverviewPage, AnAlternativeCheaperOnlyAtFirstIsDearerAfterItsYearsWithoutARate) {
+    // Keeping the old luminaires: cheaper for 8.8 years, 182 735 kr dearer over 15.
+    const ProjectRecord rec = calculated(testutil::ledRenewalExample());
+    RecordingDevice device;
+    runPrintJob(device, kOverviewOnly, sourceOf(rec, LifeCycleOptions{15, 0, std::nullopt}));
+    const std::vector<QString> texts = allTexts(device);
+    EXPECT_TRUE(has(texts, QString::fromUtf16(u"Dyrare efter 8,8\u00a0år")));
+    EXPECT_TRUE(has(texts, QString::fromUtf16(u"182\u00a0735\u00a0kr")));
+    EXPECT_FALSE(has(texts, QStringLiteral("Lönsam direkt")));
+    // The internal rate's row holds the dash: the saving at year 0 is no investment.
+    const auto irr = std::find(texts.begin(), texts.end(), kTermIrr);
+    ASSERT_NE(irr, texts.end());
+    EXPECT_EQ(*(irr + 1), QStringLiteral("–"));
+    EXPECT_FALSE(joined(texts).contains(QStringLiteral("Alternativen räknas med olika")));
+}
+
+TEST(OverviewPage, DifferentEnergyPricesAreSaidUnderTheComparison) {
+    ProjectRecord rec = threeAlternatives();
+    rec.syst(3).setEnergyPrice(2);
+    rec = calculated(rec);
+    RecordingDevice device;
+    device.paper.charWidth = 2.3;
+    runPrintJob(device, kOverviewOnly, sourceOf(rec, LifeCycleOptions{20, 0, std::nullopt}));
+    const QString page = joined(allTexts(device));
+    const QString sentence =
+        QString::fromUtf16(u"Alternativen räknas med olika elpris: 0,60\u00a0kr/kWh (alternativ 1 "
+                           u"och 2), 2,00\u00a0kr/kWh (alternativ 3).");
+    EXPECT_TRUE(page.contains(sentence)) << page.toStdString();
+    // Under the comparison, above the chart.
+    EXPECT_LT(page.indexOf(sentence), page.indexOf(kTermDiscountedCumulativeCost));
+    EXPECT_GT(page.indexOf(sentence), page.indexOf(kTermDeltaLcc));
+}
+
 TEST(OverviewPage, EveryTextStaysWithinTheWritingArea) {
     // Six units with long names need bands of columns and a second page; no text may run
     // past the right edge, into the foot or off the page.

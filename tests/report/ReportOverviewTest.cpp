@@ -145,8 +145,12 @@ TEST_F(ReportOverview, JsonAgreesWithLccAndJsonOnRandomProjects) {
                               rk = recordUnits[i + 1].toObject();
             const QJsonArray ck = lccUnits[i + 1].toObject()["cumulative"].toArray();
             EXPECT_EQ(c["alternative"].toInt(), i + 2);
-            for (const char* key : {"alternative", "DeltaLCC", "DiscountedPayback", "IRR"})
+            for (const char* key : {"alternative", "DeltaLCC", "DiscountedPayback",
+                                    "discountedPaybackVerdict", "dearerAfter", "IRR"})
                 EXPECT_EQ(c[key], lc[key]) << key;
+            // A rate of return only of an extra investment.
+            if (c["extraInvestment"].toDouble() <= 0)
+                EXPECT_TRUE(c["IRR"].isNull());
             EXPECT_EQ(c["extraInvestment"].toDouble(),
                       rk["InstallCost"].toDouble() - r1["InstallCost"].toDouble());
             EXPECT_EQ(c["runningSaving"].toDouble(), runningCost(r1) - runningCost(rk));
@@ -173,9 +177,15 @@ TEST_F(ReportOverview, JsonAgreesWithLccAndJsonOnRandomProjects) {
 
             const QString discounted = c["discountedPaybackVerdict"].toString();
             discountedVerdicts.insert(discounted);
-            EXPECT_EQ(discounted, !c["DiscountedPayback"].isNull()       ? "years"
-                                  : ck[0].toDouble() <= c1[0].toDouble() ? "immediate"
-                                                                         : "never");
+            // Judged over every year 0..T of the accumulated costs.
+            bool dearerLater = false;
+            for (qsizetype t = 1; t < ck.size(); ++t)
+                dearerLater = dearerLater || ck[t].toDouble() > c1[t].toDouble();
+            EXPECT_EQ(discounted, !c["DiscountedPayback"].isNull()      ? "years"
+                                  : ck[0].toDouble() > c1[0].toDouble() ? "never"
+                                  : dearerLater                         ? "overtaken"
+                                                                        : "immediate");
+            EXPECT_EQ(c["dearerAfter"].isNull(), discounted != "overtaken");
             if (l["co2Factor"].isNull())
                 EXPECT_TRUE(c["CO2Saving"].isNull());
             else
@@ -197,6 +207,49 @@ TEST_F(ReportOverview, JsonAgreesWithLccAndJsonOnRandomProjects) {
         EXPECT_TRUE(payOffVerdicts.count(QString::fromLatin1(v))) << v;
     for (const char* v : {"never", "immediate", "years"})
         EXPECT_TRUE(discountedVerdicts.count(QString::fromLatin1(v))) << v;
+}
+
+TEST_F(ReportOverview, KeepingTheOldLuminairesIsOvertakenWithoutARateOfReturn) {
+    const QString p = file(testutil::ledRenewalExample());
+    for (const char* command : {"overview", "lcc"}) {
+        SCOPED_TRACE(command);
+        const Outcome o = run({command, p, "--json", "--years", "15"});
+        ASSERT_EQ(o.code, kExitOk) << o.err;
+        const QJsonObject c = o.json()["comparisons"].toArray().at(0).toObject();
+        EXPECT_EQ(c["discountedPaybackVerdict"].toString(), QStringLiteral("overtaken"));
+        EXPECT_NEAR(c["dearerAfter"].toDouble(), 8.77, 0.01);
+        EXPECT_TRUE(c["DiscountedPayback"].isNull());
+        EXPECT_TRUE(c["IRR"].isNull());
+        EXPECT_EQ(std::lround(c["DeltaLCC"].toDouble()), 182735);
+    }
+    const Outcome o = run({"overview", p, "--json", "--years", "15"});
+    EXPECT_EQ(o.json()["differingTerms"].toArray(), QJsonArray());
+    const Outcome text = run({"overview", p, "--years", "15"});
+    EXPECT_TRUE(
+        QString::fromStdString(text.out).contains(QString::fromUtf16(u"Dyrare efter 8,8\u00a0år")))
+        << text.out;
+}
+
+TEST_F(ReportOverview, DifferingTermsNameTheFigureAndTheAlternatives) {
+    ProjectRecord rec = testutil::comparativeExample();
+    rec.syst(2).setEnergyPrice(2);
+    rec.syst(2).setBurningTime(2800);
+    const Outcome o = run({"overview", file(rec), "--json"});
+    ASSERT_EQ(o.code, kExitOk) << o.err;
+    const QJsonArray terms = o.json()["differingTerms"].toArray();
+    ASSERT_EQ(terms.size(), 2);
+    const QJsonObject price = terms[0].toObject();
+    EXPECT_EQ(price["term"].toString(), QStringLiteral("energyPrice"));
+    EXPECT_EQ(price["values"].toArray(),
+              (QJsonArray{QJsonObject{{"value", 0.6}, {"alternatives", QJsonArray{1}}},
+                          QJsonObject{{"value", 2.0}, {"alternatives", QJsonArray{2}}}}));
+    EXPECT_EQ(price["text"].toString(),
+              QString::fromUtf16(u"Alternativen räknas med olika elpris: 0,60\u00a0kr/kWh "
+                                 u"(alternativ 1), 2,00\u00a0kr/kWh (alternativ 2)."));
+    EXPECT_EQ(terms[1].toObject()["term"].toString(), QStringLiteral("burningTime"));
+    // The same sentence in the text.
+    const Outcome text = run({"overview", file(rec)});
+    EXPECT_TRUE(QString::fromStdString(text.out).contains(price["text"].toString()));
 }
 
 TEST_F(ReportOverview, TextKeepsWithin100Columns) {

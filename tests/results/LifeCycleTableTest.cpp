@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The life-cycle window's fields read without widgets: which value a text gives, or the
-// message that refuses it, also for the texts a user passes through while typing.
+// message that refuses it, also for the texts a user passes through while typing; and the
+// table's pay-back and rate of return rows.
 #include "results/LifeCycleTable.h"
+#include "CoreTestUtil.h"
+#include "core/CostCalculation.h"
+#include "platform/testing/Doubles.h"
 
 #include <gtest/gtest.h>
 
@@ -73,3 +77,49 @@ TEST(LifeCycleFieldReading, OptionsOnlyWhenEveryTextIsTaken) {
     EXPECT_FALSE(
         takenLifeCycleOptions(QStringLiteral("25"), QStringLiteral("2"), QStringLiteral("x")));
 }
+
+namespace {
+
+QString tableCell(const LifeCycleTable& table, const QString& label, int column) {
+    for (const auto& r : table.rows)
+        if (r.label == label)
+            return r.cells.value(column);
+    return QStringLiteral("(no row)");
+}
+
+TEST(LifeCycleTable, PayBackVerdictsInWordsAndNoRateWithoutAnExtraInvestment) {
+    struct Case {
+        const char* name;
+        ProjectRecord rec;
+        int years;
+        QString payback, irr;
+    };
+    ProjectRecord cheaper = testutil::comparativeExample();
+    cheaper.syst(2).setLumPrice(800);
+    cheaper.syst(2).setCommon(5000);
+    const Case cases[] = {
+        // Dearer for 9.6 years: the years, and the return on the extra investment; figures
+        // written as the window writes its others.
+        {"years", testutil::comparativeExample(), 20, QStringLiteral("9.6"), QString()},
+        // Keeping the old luminaires: cheaper only at first, and no return on a saving.
+        {"overtaken", testutil::ledRenewalExample(), 15, QStringLiteral("Dyrare efter 8.8 år"),
+         kNotShown},
+        {"immediate", cheaper, 20, QStringLiteral("Lönsam direkt"), kNotShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRecord rec = c.rec;
+        platform::testing::RecordingMessageBox box;
+        ASSERT_TRUE(calculateCosts(rec, box));
+        const LifeCycleResult r = calculateLifeCycle(rec, {c.years, 0, std::nullopt});
+        const LifeCycleTable table = buildLifeCycleTable(rec, r);
+        EXPECT_EQ(tableCell(table, kTermDiscountedPayback, 1), c.payback);
+        if (c.irr.isEmpty())
+            EXPECT_EQ(tableCell(table, kTermIrr, 1),
+                      formatFixed(*r.comparisons[0].irr * 100, 0, 1));
+        else
+            EXPECT_EQ(tableCell(table, kTermIrr, 1), c.irr);
+    }
+}
+
+} // namespace

@@ -75,4 +75,56 @@ inline ProjectRecord comparativeExample() {
     return rec;
 }
 
+// New LED luminaires for 400 000 kr (alternative 1) against keeping the fluorescent ones, which
+// cost nothing to install and 60 000 kr a year more to run (alternative 2): at 6 % over 15
+// years alternative 2 is cheaper for the first 8.8 years and its LCC 182 735 kr higher.
+inline ProjectRecord ledRenewalExample() {
+    ProjectRecord rec;
+    auto h = rec.header();
+    h.setProject(QStringLiteral("Verkstadshall"));
+    h.setDescr(QStringLiteral("Byte av belysning i hall 3"));
+    h.setDate(QStringLiteral("2026-11-02"));
+    h.setName(QStringLiteral("Eva Lind"));
+    h.setCalcMethod(1);
+    h.setSystNo(2);
+    h.setAltNo(2);
+    const auto common = [](SystemRecordRef s, int alternative) {
+        s.setAlternative(alternative);
+        s.setLumNo(100);
+        s.setCommon(0);
+        s.setRate(6);
+        s.setWriteOff(15);
+        s.setSaveFactor(0);
+        s.setBurningTime(4000);
+        s.setEnergyPrice(1.5);
+        s.setLumCleaning(0);
+        s.setMaintTermin(24);
+    };
+    auto led = rec.syst(1);
+    common(led, 1);
+    led.setAltName(QStringLiteral("Nya LED-armaturer"));
+    led.setLumPrice(3400);
+    led.setLumMont(600);
+    led.setLampNo(1);
+    led.setLampPower(38);
+    led.setBallast(0);
+    led.setLampPrice(500);
+    led.setLampChange(100);
+    led.setLampLife(50000);
+    // 15 200 kWh at 1.50 kr and 4000 h x 600 kr / 50 000 h x 100: 27 600 kr a year.
+    auto kept = rec.syst(2);
+    common(kept, 2);
+    kept.setAltName(QStringLiteral("Befintliga lysrör"));
+    kept.setLumPrice(0);
+    kept.setLumMont(0);
+    kept.setLampNo(2);
+    kept.setLampPower(58);
+    kept.setBallast(13);
+    kept.setLampPrice(30);
+    kept.setLampChange(30);
+    kept.setLampLife(20000);
+    // 56 800 kWh at 1.50 kr and 4000 h x 60 kr / 20 000 h x 200: 87 600 kr a year.
+    return rec;
+}
+
 } // namespace lumora::testutil

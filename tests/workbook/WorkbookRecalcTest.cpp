@@ -368,7 +368,8 @@ SummaryCell numberOr(const std::optional<double>& v, const QString& words) {
 
 // Every row of the summary by its label: the units (a normal project's total last), then
 // alternatives 2..n against 1, then the assumptions.
-std::map<QString, std::vector<SummaryCell>> expectedSummary(const Overview& o) {
+std::map<QString, std::vector<SummaryCell>> expectedSummary(const Overview& o,
+                                                            const ProjectRecord& rec) {
     std::map<QString, std::vector<SummaryCell>> rows;
     const int years = o.assumptions.years;
     std::vector<const OverviewUnit*> units;
@@ -400,7 +401,21 @@ std::map<QString, std::vector<SummaryCell>> expectedSummary(const Overview& o) {
     const std::vector<OverviewLine> lines = assumptionLines(o.assumptions);
     rows[lines.front().label] = {numberCell(years)};
     rows[lines[1].label] = {numberCell(o.assumptions.escalation)};
+    // What spans the systems: the one value as a number, a range as the printed page writes it.
+    const OverviewAssumptions& a = o.assumptions;
+    const std::pair<const OverviewRange*, std::size_t> spans[] = {
+        {&a.rate, 2}, {&a.writeOff, 3}, {&a.energyPrice, 4}, {&a.burningTime, 5}};
+    for (const auto& [range, line] : spans)
+        rows[lines.at(line).label] = {range->single()
+                                          ? numberCell(range->low)
+                                          : SummaryCell{std::nullopt, lines.at(line).value}};
     rows[lines.back().label] = {numberOr(o.assumptions.co2Factor, lines.back().value)};
+    // The project's lines at the top.
+    const auto h = rec.header();
+    rows[QStringLiteral("Projekt")] = {SummaryCell{std::nullopt, h.Project()}};
+    rows[QStringLiteral("Beskrivning")] = {SummaryCell{std::nullopt, h.Descr()}};
+    rows[QStringLiteral("Datum")] = {SummaryCell{std::nullopt, h.Date()}};
+    rows[QStringLiteral("Utförd av")] = {SummaryCell{std::nullopt, h.Name()}};
     return rows;
 }
 
@@ -410,8 +425,9 @@ QString bareSentence(QString s) {
     return s;
 }
 
-void expectSummary(const Overview& o, const QJsonArray& sheetRows, const QString& what) {
-    for (const auto& [label, cells] : expectedSummary(o)) {
+void expectSummary(const Overview& o, const ProjectRecord& rec, const QJsonArray& sheetRows,
+                   const QString& what) {
+    for (const auto& [label, cells] : expectedSummary(o, rec)) {
         SCOPED_TRACE((what + QStringLiteral(": ") + label).toStdString());
         QJsonArray found;
         for (const QJsonValue& r : sheetRows)
@@ -441,6 +457,18 @@ void expectSummary(const Overview& o, const QJsonArray& sheetRows, const QString
         }
     }
     EXPECT_TRUE(seen) << what.toStdString() << ": no sentence " << sentence.toStdString();
+
+    // A sentence on each running term the alternatives differ in, exactly as the page has it,
+    // and none while they agree.
+    QStringList differing, shown;
+    for (const OverviewDifferingTerm& d : o.differingTerms)
+        differing << differingTermSentence(d);
+    for (const QJsonValue& r : sheetRows) {
+        const QString first = r.toArray().at(0).toString();
+        if (first.startsWith(QStringLiteral("Alternativen räknas med olika")))
+            shown << first;
+    }
+    EXPECT_EQ(shown, differing) << what.toStdString();
 }
 
 TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges) {
@@ -462,11 +490,18 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
     SummaryCase three{QStringLiteral("three"), clientProject(), {}, {}};
     three.options.co2Factor = 0.05;
     three.changes = {{QStringLiteral("EnergyPrice_1"), 1.9}, {QStringLiteral("Co2Factor"), 0.2}};
+    // Keeping the old luminaires: cheaper for 8.8 years, then dearer; no rate of return. An
+    // energy price and a burning time typed for one alternative make the terms differ.
+    SummaryCase kept{QStringLiteral("kept"), testutil::ledRenewalExample(), {}, {}};
+    kept.options.years = 15;
+    kept.changes = {{QStringLiteral("EnergyPrice_2"), 2}, {QStringLiteral("BurningTime_1"), 3200}};
+    const QString renamed = QStringLiteral("Hall 4 \"Syd\"");
 
     QJsonArray jobs;
     QStringList written, converted;
     std::vector<std::pair<QString, Overview>> expected;
-    for (const SummaryCase& c : {normal, three}) {
+    std::vector<ProjectRecord> records; // what each converted workbook shows
+    for (const SummaryCase& c : {normal, three, kept}) {
         ProjectRecord rec = c.rec;
         platform::testing::RecordingMessageBox box;
         ASSERT_TRUE(calculateCosts(rec, box));
@@ -482,7 +517,12 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
 
         ProjectRecord changed = c.rec;
         LifeCycleOptions changedOptions = c.options;
-        const QJsonObject set = applyChanges(changed, changedOptions, c.changes);
+        QJsonObject set = applyChanges(changed, changedOptions, c.changes);
+        if (c.name == QLatin1String("kept")) {
+            // A text typed into Indata shows at the top.
+            set.insert(QStringLiteral("ProjectName"), renamed);
+            changed.header().setProject(renamed);
+        }
         ASSERT_TRUE(calculateCosts(changed, box));
         for (const bool change : {false, true}) {
             const QString out = dir.filePath(
@@ -493,6 +533,7 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
             converted << calc;
             expected.emplace_back(calc,
                                   change ? calculateOverview(changed, changedOptions) : before);
+            records.push_back(change ? changed : rec);
         }
     }
     ASSERT_TRUE(prepareWorkbooks(dir, jobs));
@@ -511,9 +552,28 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
     ASSERT_TRUE(convert(dir, plain, dir.filePath(QStringLiteral("calc")), QStringLiteral("xlsx")));
     const QJsonObject sheets =
         probe(QStringList{QStringLiteral("cells"), QStringLiteral("Sammanfattning")} + converted);
-    for (const auto& [file, overview] : expected)
-        expectSummary(overview, sheets.value(file).toObject().value("rows").toArray(),
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [file, overview] = expected[i];
+        expectSummary(overview, records[i], sheets.value(file).toObject().value("rows").toArray(),
                       QFileInfo(file).fileName());
+    }
+
+    // The worked case as LibreOffice shows it, in so many words.
+    const QJsonArray keptRows = sheets.value(dir.filePath(QStringLiteral("calc/kept.xlsx")))
+                                    .toObject()
+                                    .value("rows")
+                                    .toArray();
+    const auto cellOf = [&](const QString& label) {
+        for (const QJsonValue& r : keptRows)
+            if (r.toArray().at(0).toString() == label)
+                return r.toArray().at(1);
+        return QJsonValue();
+    };
+    EXPECT_EQ(cellOf(kTermDiscountedPayback).toString(),
+              QString::fromUtf16(u"Dyrare efter 8,8\u00a0år"));
+    EXPECT_EQ(cellOf(kTermIrr).toString(), kOverviewNone);
+    EXPECT_EQ(cellOf(QStringLiteral("Projekt")).toString(), QStringLiteral("Verkstadshall"));
+    EXPECT_EQ(cellOf(QStringLiteral("Kalkylränta")).toDouble(), 6.0);
 }
 
 } // namespace
