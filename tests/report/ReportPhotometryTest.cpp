@@ -32,15 +32,17 @@ QJsonObject parsed(const char* json) {
 }
 
 TEST_F(Photometry, JsonSaysWhatTheFileSays) {
+    // Two lamp sets, each whole before the next as makers write them: the first is the
+    // luminaire as measured.
     Ldt ldt;
-    ldt.sets = {{"2", "T8 58W/840", "10400", "112,5"}, {"1", "T8 18W/830", "1350", "21,25"}};
+    ldt.sets = {{"2", "T8 58W/840", "10400", "112,5"}, {"2", "T8 58W/830", "10000", "112,5"}};
     const Outcome relative = run({"photometry", write("a.ldt", joined(ldt.lines())), "--json"});
     ASSERT_EQ(relative.code, 0) << relative.err;
     EXPECT_TRUE(relative.err.empty());
     EXPECT_EQ(relative.json(), parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
-        "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 3,
-        "watts": 133.75, "lampFlux": 11750,
-        "lightSource": {"type": "T8 58W/840", "power": 44.58, "ballast": 0}})"));
+        "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 2,
+        "watts": 112.5, "lampFlux": 10400,
+        "lightSource": {"type": "T8 58W/840", "power": 56.25, "ballast": 0}})"));
 
     const QByteArray ies = "IES:LM-63-2019\n[MANUFAC] Ljusfabriken\n[LUMINAIRE] LED-armatur "
                            "Linjär 1200 mm\n[LUMCAT] LL-1200\nTILT=NONE\n"
