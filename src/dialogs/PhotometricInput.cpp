@@ -38,6 +38,8 @@ PhotometricFill photometricFill(const PhotometricData& data) {
     set(&SystemInput::lampType, source.lamp.type);
     set(&SystemInput::lampPower, formatFixed(source.lamp.power, 0, 2));
     set(&SystemInput::ballast, formatFixed(source.lamp.ballast, 0, 2));
+    fill.emptied = {&SystemInput::lampPrice, &SystemInput::lampLife};
+    fill.gapNote = QStringLiteral("Ljuskällans pris och livslängd finns inte i filen: ange dem.");
     return fill;
 }
 
