@@ -54,7 +54,7 @@ std::vector<QString> splitLines(const QString& text) {
     return lines;
 }
 
-QString decoded(const QByteArray& bytes) {
+QString decoded(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -231,28 +231,27 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
         const QString w = QString::fromUtf8(what);
         return sets == 1 ? w : QStringLiteral("%1 i lampuppsättning %2").arg(w).arg(i);
     };
-    std::vector<int> counts;
+    // Each set whole, then the next, as makers write them. The sets are alternative fittings
+    // for the same relative light distribution; the first is the luminaire as measured, the
+    // others are only checked.
+    int firstCount = 0;
     for (int i = 1; i <= sets; ++i) {
         const int line = in.line();
         const int count = in.whole(ofSet("antalet lampor", i), -kMaxLamps, kMaxLamps, true);
+        const QString type = in.text(ofSet("lamptypen", i));
+        const double flux = in.nonNegative(ofSet("lampornas ljusflöde", i));
+        in.text(ofSet("färgtemperaturen", i));
+        in.text(ofSet("färgåtergivningen", i));
+        const double watts = in.nonNegative(ofSet("effekten inklusive driftdon", i));
+        if (i > 1)
+            continue;
         if (count == 0)
             throw noLamps(line);
-        counts.push_back(count);
+        firstCount = count;
+        data.lampType = type;
+        data.lampFlux = flux;
+        data.watts = watts;
     }
-    for (int i = 1; i <= sets; ++i) {
-        const QString type = in.text(ofSet("lamptypen", i));
-        if (i == 1)
-            data.lampType = type;
-    }
-    double flux = 0;
-    for (int i = 1; i <= sets; ++i)
-        flux += in.nonNegative(ofSet("lampornas ljusflöde", i));
-    for (int i = 1; i <= sets; ++i)
-        in.text(ofSet("färgtemperaturen", i));
-    for (int i = 1; i <= sets; ++i)
-        in.text(ofSet("färgåtergivningen", i));
-    for (int i = 1; i <= sets; ++i)
-        data.watts += in.nonNegative(ofSet("effekten inklusive driftdon", i));
 
     in.numbers(10, QStringLiteral("utnyttjandefaktorn"));
     const int planes = listedPlanes(symmetry, cPlanes, symmetryLine);
@@ -261,13 +260,9 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
     in.numbers(planes * gammaAngles, QStringLiteral("ljusstyrkan"));
     in.expectEnd(QStringLiteral("filen har fler rader än dess antal C-plan och ljusstyrkor anger"));
 
-    int lamps = 0;
-    for (int count : counts) {
-        data.absolute = data.absolute || count < 0;
-        lamps += count;
-    }
-    data.lamps = data.absolute ? 1 : lamps;
-    data.lampFlux = flux;
+    // A negative count marks absolute photometry: the luminaire is the light source.
+    data.absolute = firstCount < 0;
+    data.lamps = data.absolute ? 1 : firstCount;
     return data;
 }
 
@@ -326,7 +321,8 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     // layout, which has no keywords.
     QString manufacturer, luminaire, catalogue, lamp, lampCatalogue, firstLabel;
     QString* continued = nullptr;
-    size_t i = !lines.empty() && isIesFormatLine(lines[0]) ? 1 : 0;
+    const bool keywordLayout = !lines.empty() && isIesFormatLine(lines[0]);
+    size_t i = keywordLayout ? 1 : 0;
     std::optional<QString> tilt;
     for (; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -363,7 +359,12 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     if (!tilt)
         throw cutShort(static_cast<int>(lines.size()) + 1, QStringLiteral("raden TILT="));
     data.manufacturer = manufacturer;
-    data.luminaire = luminaire.isEmpty() ? firstLabel : luminaire;
+    // The 1991 and later layouts name the luminaire by keyword; a free line before TILT= there
+    // is anything (a version-control stamp, a comment). Only the 1986 layout names it so.
+    if (keywordLayout)
+        data.luminaire = luminaire.isEmpty() ? catalogue : luminaire;
+    else
+        data.luminaire = luminaire.isEmpty() ? firstLabel : luminaire;
     data.catalogue = catalogue;
     data.lampType = lamp.isEmpty() ? lampCatalogue : lamp;
 
@@ -426,8 +427,12 @@ LampProposal lampProposal(const PhotometricData& data) {
 
 PhotometricReading readPhotometricData(const QByteArray& bytes, bool iesName) {
     PhotometricReading reading;
+    // A DOS end-of-file mark after the last line, or in place of its line end, is no data.
+    QByteArrayView content(bytes);
+    if (content.endsWith('\x1A'))
+        content.chop(1);
     try {
-        const std::vector<QString> lines = splitLines(decoded(bytes));
+        const std::vector<QString> lines = splitLines(decoded(content));
         const bool ies = (!lines.empty() && isIesFormatLine(lines[0])) || iesName;
         reading.data = ies ? readIes(lines) : readEulumdat(lines);
     } catch (const Refusal& r) {

@@ -20,14 +20,16 @@ struct PhotometricData {
     enum class Format { Eulumdat, Ies };
     Format format = Format::Eulumdat;
     QString manufacturer;
-    QString luminaire; // the luminaire's name
+    QString luminaire; // the luminaire's name ([LUMINAIRE], else [LUMCAT], in IES)
     QString catalogue; // its number ([LUMCAT] in IES)
-    QString lampType;  // of the first lamp set; empty when the file names no lamp
+    // The lamps are those of the first lamp set: further EULUMDAT sets are alternative fittings
+    // for the same light distribution.
+    QString lampType; // empty when the file names no lamp
     // Absolute photometry (LED luminaires): the luminaire was measured as one light source.
     bool absolute = false;
-    int lamps = 0;                  // over all lamp sets; 1 for absolute photometry
+    int lamps = 0;                  // 1 for absolute photometry
     double watts = 0;               // the luminaire's whole wattage, control gear included
-    std::optional<double> lampFlux; // lm over all sets; none for absolute IES photometry
+    std::optional<double> lampFlux; // lm; none for absolute IES photometry
 
     bool operator==(const PhotometricData&) const = default;
 };
@@ -52,8 +54,9 @@ struct PhotometricReading {
 };
 
 // Reads a file's bytes: UTF-8 when they are valid UTF-8, else Windows-1252; CRLF, LF or CR line
-// ends; a decimal comma or point. IES is recognised by its first line ("IESNA...", "IES:...")
-// or, for the 1986 layout that has none, by `iesName` (the file is called *.ies).
+// ends; a decimal comma or point; one DOS end-of-file mark (0x1A) at the end. IES is recognised
+// by its first line ("IESNA...", "IES:...") or, for the 1986 layout that has none, by `iesName`
+// (the file is called *.ies).
 PhotometricReading readPhotometricData(const QByteArray& bytes, bool iesName);
 // Reads the file at `path` (never a pipe, device or folder, never more than
 // kMaxPhotometricFileBytes).

@@ -8,6 +8,16 @@
 
 namespace lumora {
 
+PhotometricLightSource photometricLightSource(const PhotometricData& data) {
+    PhotometricLightSource source{data.lamps, lampProposal(data), false};
+    if (source.lamps > kMaxLampsPerLuminaire) {
+        source.lamps = 1;
+        source.lamp.power = std::round(data.watts * 100) / 100;
+        source.folded = true;
+    }
+    return source;
+}
+
 PhotometricFill photometricFill(const PhotometricData& data) {
     PhotometricFill fill;
     const auto set = [&fill](QString SystemInput::*field, const QString& text) {
@@ -18,20 +28,18 @@ PhotometricFill photometricFill(const PhotometricData& data) {
     set(&SystemInput::luminaireType,
         luminaire.left(fieldNamed(systemFields(), "LumType").capacity).trimmed());
 
-    LampProposal lamp = lampProposal(data);
-    int lamps = data.lamps;
-    if (lamps > kMaxLampsPerLuminaire) {
-        lamps = 1;
-        lamp.power = std::round(data.watts * 100) / 100;
+    const PhotometricLightSource source = photometricLightSource(data);
+    if (source.folded)
         fill.note = QStringLiteral("Armaturen har %1 ljuskällor, fler än Lampantal rymmer. "
                                    "1 ljuskälla med armaturens hela effekt, %2 W, har fyllts i.")
                         .arg(data.lamps)
-                        .arg(swedishNumber(lamp.power, 2));
-    }
-    set(&SystemInput::lampCount, formatInt(lamps));
-    set(&SystemInput::lampType, lamp.type);
-    set(&SystemInput::lampPower, formatFixed(lamp.power, 0, 2));
-    set(&SystemInput::ballast, formatFixed(lamp.ballast, 0, 2));
+                        .arg(swedishNumber(source.lamp.power, 2));
+    set(&SystemInput::lampCount, formatInt(source.lamps));
+    set(&SystemInput::lampType, source.lamp.type);
+    set(&SystemInput::lampPower, formatFixed(source.lamp.power, 0, 2));
+    set(&SystemInput::ballast, formatFixed(source.lamp.ballast, 0, 2));
+    fill.emptied = {&SystemInput::lampPrice, &SystemInput::lampLife};
+    fill.gapNote = QStringLiteral("Ljuskällans pris och livslängd finns inte i filen: ange dem.");
     return fill;
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 // What a luminaire maker's photometric file fills in the system input dialog, without widgets:
 // the luminaire's type, its lamps, and the light source's type, power and ballast loss. The
-// prices, life, counts and everything else stay as the user has them.
+// light source's price and life, which no such file gives, are emptied for the user to give;
+// the counts and everything else stay as the user has them.
 
 #include "core/PhotometricFile.h"
 #include "dialogs/SystemInput.h"
@@ -15,16 +16,31 @@ namespace lumora {
 // The most lamps the dialog's one-digit lamp field holds.
 inline constexpr int kMaxLampsPerLuminaire = 9;
 
+// The light source as the dialog fills it: the lamps per luminaire and each one's type, power
+// and ballast loss. A luminaire of more lamps than the lamp field holds is filled as 1 lamp of
+// the luminaire's whole wattage, which costs the same energy.
+struct PhotometricLightSource {
+    int lamps = 0;
+    LampProposal lamp;
+    bool folded = false; // more lamps than the field holds, taken as one
+
+    bool operator==(const PhotometricLightSource&) const = default;
+};
+PhotometricLightSource photometricLightSource(const PhotometricData& data);
+
 struct PhotometricFill {
     // The fields to set and their texts, in tab order. A name the file leaves empty is not
     // filled, so the field keeps what it had.
     std::vector<std::pair<QString SystemInput::*, QString>> fields;
+    // The light source's fields the file cannot fill, emptied so that no earlier lamp's value
+    // stays, in tab order; `gapNote` asks for them.
+    std::vector<QString SystemInput::*> emptied;
+    QString gapNote;
     // Told the user after filling, or empty.
     QString note;
 };
 
-// A luminaire of more lamps than the lamp field holds is filled as 1 lamp of the luminaire's
-// whole wattage, which costs the same energy; the note says so.
+// The note says so when the lamps were taken as one.
 PhotometricFill photometricFill(const PhotometricData& data);
 
 } // namespace lumora

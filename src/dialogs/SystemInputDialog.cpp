@@ -56,6 +56,8 @@ const QString kStandardLuminaireTitle = QStringLiteral(" Armaturer ");
 // A field filled from a photometric file shows it for as long as it holds the file's value.
 const char* const kFilledFromFile = "filledFromFile";
 const char* const kFileValue = "fileValue";
+// A light source field a photometric file emptied, which must be given before Ok stores it.
+const char* const kEmptiedByFile = "emptiedByFile";
 
 void markFilledFromFile(FilteredEdit* edit, bool filled) {
     edit->setProperty(kFileValue, filled ? edit->text() : QString());
@@ -154,6 +156,9 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
                                QStringLiteral("Avbryter utan att spara värden"));
     helpButton_ = makeButton(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
                              QStringLiteral("Anrop av hjälpsystemet"));
+    photometricNoteLabel_ = new QLabel(this);
+    photometricNoteLabel_->setObjectName(QStringLiteral("photometricNoteLabel"));
+    photometricNoteLabel_->hide();
     // Enter on a focused button presses that button; elsewhere it presses OK.
     okButton_->setDefault(true);
 
@@ -170,6 +175,7 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     buttons->addWidget(helpButton_);
     auto* top = new QVBoxLayout(this);
     top->addLayout(groups);
+    top->addWidget(photometricNoteLabel_);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -229,7 +235,10 @@ void SystemInputDialog::setValues(const SystemInput& input) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         edits_[i]->setText(input.*fields[i].text);
         markFilledFromFile(edits_[i], false);
+        edits_[i]->setProperty(kEmptiedByFile, false);
     }
+    photometricNoteLabel_->clear();
+    photometricNoteLabel_->hide();
     startAtFirstField();
 }
 
@@ -290,6 +299,13 @@ void SystemInputDialog::fillFromPhotometricFile() {
         edit(text)->setText(value);
         markFilledFromFile(edit(text), true);
     }
+    // No earlier lamp's price or life may stay beside this luminaire's lamps.
+    for (QString SystemInput::*text : fill.emptied) {
+        edit(text)->clear();
+        edit(text)->setProperty(kEmptiedByFile, true);
+    }
+    photometricNoteLabel_->setText(fill.gapNote);
+    photometricNoteLabel_->setVisible(!fill.gapNote.isEmpty());
     if (!fill.note.isEmpty())
         platform::showMessage(fill.note);
     // Checked as if typed: a refused value keeps the focus in its field.
@@ -299,8 +315,9 @@ void SystemInputDialog::fillFromPhotometricFile() {
             if (fields[i].text == text && fields[i].check && !runExitCheck(static_cast<int>(i)))
                 return;
     }
-    // The file gives no price or life: those come next.
-    edit(&SystemInput::lampPrice)->setFocus(Qt::OtherFocusReason);
+    // The fields the file could not fill come next.
+    if (!fill.emptied.empty())
+        edit(fill.emptied.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemInputDialog::takeOverOutdoorCosts() {
@@ -327,6 +344,8 @@ void SystemInputDialog::restoreStandardCaptions() {
 }
 
 void SystemInputDialog::acceptIfValuesFit() {
+    if (!emptiedFieldsGiven())
+        return;
     // The field checks are not repeated, but a whole number its record field cannot hold
     // would be stored wrapped: such a field is refused here too.
     const std::span<const SystemInputField> fields = systemInputFields();
@@ -340,6 +359,16 @@ void SystemInputDialog::acceptIfValuesFit() {
         }
     }
     accept();
+}
+
+// A field a photometric file emptied and still empty would be stored as 0 (a free lamp): it
+// gets the check leaving it would run, which refuses it.
+bool SystemInputDialog::emptiedFieldsGiven() {
+    for (std::size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i]->property(kEmptiedByFile).toBool() && edits_[i]->text().isEmpty() &&
+            systemInputFields()[i].check && !runExitCheck(static_cast<int>(i)))
+            return false;
+    return true;
 }
 
 void SystemInputDialog::refuseAndStay(FilteredEdit* e, const QString& message) {

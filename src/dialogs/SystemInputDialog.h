@@ -49,6 +49,7 @@ private:
     void takeOverOutdoorCosts();
     void restoreStandardCaptions();
     void acceptIfValuesFit();
+    bool emptiedFieldsGiven();
     void startAtFirstField();
     bool runExitCheck(int index);
     void refuseAndStay(FilteredEdit* edit, const QString& message);
@@ -66,6 +67,7 @@ private:
     QPushButton* cancelButton_;
     QPushButton* helpButton_;
     QPushButton* photometricFileButton_;
+    QLabel* photometricNoteLabel_; // what a photometric file left for the user to give
 
     LampChoiceDialog& lampChoice_;
     OutdoorDialog& outdoor_;

@@ -3,6 +3,7 @@
 #include "report/Report.h"
 
 #include "core/PhotometricFile.h"
+#include "dialogs/PhotometricInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,8 @@
 namespace lumora::report {
 
 QByteArray photometryJson(const PhotometricData& data) {
-    const LampProposal lamp = lampProposal(data);
+    // The light source exactly as "Hämta från fotometrisk fil..." fills it.
+    const PhotometricLightSource source = photometricLightSource(data);
     QJsonObject root;
     root.insert("format", data.format == PhotometricData::Format::Ies ? "IES" : "EULUMDAT");
     root.insert("manufacturer", data.manufacturer);
@@ -20,8 +22,10 @@ QByteArray photometryJson(const PhotometricData& data) {
     root.insert("lamps", data.lamps);
     root.insert("watts", data.watts);
     root.insert("lampFlux", data.lampFlux ? QJsonValue(*data.lampFlux) : QJsonValue());
-    root.insert("lightSource",
-                QJsonObject{{"type", lamp.type}, {"power", lamp.power}, {"ballast", lamp.ballast}});
+    root.insert("lightSource", QJsonObject{{"type", source.lamp.type},
+                                           {"power", source.lamp.power},
+                                           {"ballast", source.lamp.ballast},
+                                           {"lamps", source.lamps}});
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

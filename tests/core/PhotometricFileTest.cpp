@@ -24,25 +24,72 @@ PhotometricData read(const QByteArray& bytes, bool iesName = false) {
     return r.data.value_or(PhotometricData{});
 }
 
-TEST(Eulumdat, TwoLampSetsInWindows1252WithCrlfAndDecimalCommas) {
+TEST(Eulumdat, Windows1252WithCrlfAndDecimalCommas) {
     Ldt ldt;
     ldt.company = QStringLiteral("Ljusfabriken i Malmö AB");
-    ldt.name = QStringLiteral("Lysrörsarmatur 2x58+1x18 W");
-    ldt.sets = {{"2", "T8 58W/840", "10400,0", "112,5"}, {"1", "T8 18W/830", "1350", "21,25"}};
+    ldt.name = QStringLiteral("Lysrörsarmatur 3x58 W");
+    ldt.sets = {{"3", "T8 58W/840", "15600,0", "168,75"}};
     const QByteArray bytes = toCp1252(ldt.lines().join(QStringLiteral("\r\n")));
     ASSERT_TRUE(bytes.contains('\xF6')); // "ö" as code page 1252 writes it
     const PhotometricData d = read(bytes);
     EXPECT_EQ(d.format, PhotometricData::Format::Eulumdat);
     EXPECT_EQ(d.manufacturer, QStringLiteral("Ljusfabriken i Malmö AB"));
-    EXPECT_EQ(d.luminaire, QStringLiteral("Lysrörsarmatur 2x58+1x18 W"));
+    EXPECT_EQ(d.luminaire, QStringLiteral("Lysrörsarmatur 3x58 W"));
     EXPECT_EQ(d.catalogue, QStringLiteral("PX-236"));
     EXPECT_EQ(d.lampType, QStringLiteral("T8 58W/840"));
     EXPECT_FALSE(d.absolute);
     EXPECT_EQ(d.lamps, 3);
-    EXPECT_DOUBLE_EQ(d.watts, 133.75);
-    EXPECT_EQ(d.lampFlux, 11750.0);
-    // 133.75 / 3 = 44.5833...
-    EXPECT_EQ(lampProposal(d), (LampProposal{QStringLiteral("T8 58W/840"), 44.58, 0}));
+    EXPECT_DOUBLE_EQ(d.watts, 168.75);
+    EXPECT_EQ(d.lampFlux, 15600.0);
+    // 168.75 / 3 = 56.25
+    EXPECT_EQ(lampProposal(d), (LampProposal{QStringLiteral("T8 58W/840"), 56.25, 0}));
+}
+
+TEST(Eulumdat, LampSetsOneAfterTheOtherAndTheFirstIsTheLuminaire) {
+    // Makers write each set's six lines (lamps, type, flux, colour temperature, colour
+    // rendering, wattage) before the next set's, as every public reader and writer of the
+    // format does; the further sets are alternative fittings for the same light distribution.
+    struct Case {
+        const char* what;
+        std::vector<Ldt::LampSet> sets;
+        int lamps;
+        double watts;
+        double flux;
+    };
+    const Case cases[] = {
+        {"an LED module in two wattages",
+         {{"1", "LED Module", "4200", "36,5"}, {"1", "LED Module", "5600", "48,0"}},
+         1,
+         36.5,
+         4200},
+        {"a discharge luminaire for two lamp types",
+         {{"1", "HIT-CE 70W", "6600", "83"}, {"1", "HST 70W", "6500", "82"}},
+         1,
+         83,
+         6600},
+        {"three colours of a fluorescent luminaire",
+         {{"2", "T8 58W/840", "10400", "112,5"},
+          {"2", "T8 58W/830", "10000", "112,5"},
+          {"2", "T8 58W/865", "9800", "112,5"}},
+         2,
+         112.5,
+         10400},
+        {"absolute photometry first",
+         {{"-1", "", "3600", "28,5"}, {"2", "T5", "5000", "60"}},
+         1,
+         28.5,
+         3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ldt ldt;
+        ldt.sets = c.sets;
+        const PhotometricData d = read(joined(ldt.lines()));
+        EXPECT_EQ(d.lampType, c.sets.front().type);
+        EXPECT_EQ(d.lamps, c.lamps);
+        EXPECT_DOUBLE_EQ(d.watts, c.watts);
+        EXPECT_EQ(d.lampFlux, c.flux);
+    }
 }
 
 TEST(Eulumdat, AbsolutePhotometryInUtf8WithLf) {
@@ -131,13 +178,31 @@ TEST(Eulumdat, BrokenFilesAreRefusedWithLineAndReason) {
 }
 
 TEST(Eulumdat, LampSetCountsAndLinesAgree) {
-    // Two sets: the second set's wattage is line 26 + 6 * 2.
+    // Two sets after line 26: the second set's lamps on line 33, its flux on 35, its wattage
+    // on 38; the later sets are checked like the first.
+    struct Case {
+        Ldt::LampSet second;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"x", "B", "100", "10"}, 33, "antalet lampor i lampuppsättning 2 är inte ett tal: \"x\""},
+        {{"1", "B", "x", "10"},
+         35,
+         "lampornas ljusflöde i lampuppsättning 2 är inte ett tal: \"x\""},
+        {{"1", "B", "100", "-1"},
+         38,
+         "effekten inklusive driftdon i lampuppsättning 2 får inte vara negativ: \"-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Ldt ldt;
+        ldt.sets = {{"1", "A", "100", "10"}, c.second};
+        const PhotometricReading r = readPhotometricData(joined(ldt.lines()), false);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.reason, QString::fromUtf8(c.reason));
+    }
     Ldt ldt;
-    ldt.sets = {{"1", "A", "100", "10"}, {"1", "B", "100", "-1"}};
-    const PhotometricReading r = readPhotometricData(joined(ldt.lines()), false);
-    EXPECT_EQ(r.line, 38);
-    EXPECT_EQ(r.reason, QStringLiteral("effekten inklusive driftdon i lampuppsättning 2 får inte "
-                                       "vara negativ: \"-1\""));
     ldt.sets = std::vector<Ldt::LampSet>(21, {"1", "A", "100", "10"});
     EXPECT_EQ(readPhotometricData(joined(ldt.lines()), false).reason,
               QStringLiteral("antalet lampuppsättningar (21) är fler än någon armatur har "
@@ -232,6 +297,47 @@ TEST(Ies, BrokenFilesAreRefusedWithLineAndReason) {
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.line, c.line);
         EXPECT_EQ(r.reason, QString::fromUtf8(c.reason));
+    }
+}
+
+TEST(Ies, NameComesFromKeywordsNotFromFreeLines) {
+    // Shaped as the LM-63-1995 example files: a version-control stamp between the format line
+    // and the keywords.
+    const QByteArray tables = "TILT=NONE\n1 6600 1 2 1 1 1 0 0 0\n1 1 83\n0 90\n0\n200 100\n";
+    struct Case {
+        const char* head;
+        const char* luminaire;
+    };
+    const Case cases[] = {
+        {"IESNA:LM-63-1995\nSCCSid \"@(#)examp1.ies 1.2 4/27/95 LBL\"\n[TEST] 1\n"
+         "[MANUFAC] Ljusfabriken\n[LUMCAT] LB-170\n[LAMP] HIT 70W\n",
+         "LB-170"},
+        {"IESNA91\nfrån mätrapport 17\n[LUMINAIRE] Strålkastare 70 W\n[LUMCAT] SK-70\n",
+         "Strålkastare 70 W"},
+        {"IESNA:LM-63-2002\nversion 3\n[LAMP] HIT 70W\n", ""},
+        // 1986: no keywords; the first free line names the luminaire.
+        {"Strålkastare 70 W\nversion 3\n", "Strålkastare 70 W"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        const PhotometricData d = read(QByteArray(c.head) + tables, true);
+        EXPECT_EQ(d.luminaire, QString::fromUtf8(c.luminaire));
+    }
+}
+
+TEST(PhotometricFile, OneDosEndOfFileMarkAtTheEndIsIgnored) {
+    // As a maker's test report program writes it: 0x1A after the last line end, or in its
+    // place.
+    const QByteArray ldt = joined(Ldt().lines());
+    const QByteArray ies = QByteArray(kIes2002).replace("\n", "\r\n");
+    for (const QByteArray& file : {ldt, ies}) {
+        SCOPED_TRACE(file.left(16).toStdString());
+        const PhotometricData expected = read(file);
+        EXPECT_EQ(read(file + "\x1A"), expected);
+        EXPECT_EQ(read(file.chopped(2) + "\x1A"), expected);
+        // More than one, or one before the end, is data the file does not account for.
+        EXPECT_FALSE(readPhotometricData(file + "\x1A\x1A", false).ok());
+        EXPECT_FALSE(readPhotometricData(file + "\x1A\r\n", false).ok());
     }
 }
 

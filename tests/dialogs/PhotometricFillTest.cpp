@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system input dialog filled from a photometric file ("Hämta från fotometrisk fil...",
-// Alt+F): what is filled and marked, what stays, the checks run as if typed, and refused or
-// cancelled files that fill nothing.
+// Alt+F): what is filled and marked, what is emptied for the user to give, what stays, the
+// checks run as if typed, and refused or cancelled files that fill nothing.
 #include "PhotometricFixtures.h"
 #include "WidgetTestSupport.h"
 
@@ -10,6 +10,7 @@
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,7 +71,14 @@ struct Env {
     bool marked(QString SystemInput::*text) const {
         return inputEdit(dlg, text)->property("filledFromFile").toBool();
     }
+    QString note() const {
+        auto* label = child<QLabel>(&dlg, "photometricNoteLabel");
+        return label->isVisible() ? label->text() : QString();
+    }
 };
+
+const QString kGapNote =
+    QStringLiteral("Ljuskällans pris och livslängd finns inte i filen: ange dem.");
 
 QByteArray ldtOf(const char* count, const char* watts) {
     Ldt ldt;
@@ -85,6 +93,7 @@ class PhotometricFillTest : public QObject {
 private slots:
     void fillsOnlyTheLuminaireAndLampFields_data();
     void fillsOnlyTheLuminaireAndLampFields();
+    void okRefusesTheEmptiedFieldsUntilGiven();
     void anotherValueTakesTheMarkAway();
     void refusedOrCancelledFileFillsNothing();
 };
@@ -103,6 +112,11 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields_data() {
     const QString t8 = QStringLiteral("T8 36W/840");
     QTest::newRow("two lamps") << "a.ldt" << ldtOf("2", "72") << pendel << "2" << t8 << "36.00"
                                << QStringList() << "lampPriceEdit";
+    // Each lamp set whole before the next, as makers write them: the first fills.
+    Ldt twoSets;
+    twoSets.sets = {{"2", "T8 36W/840", "6700", "72"}, {"2", "T8 36W/830", "6500", "72"}};
+    QTest::newRow("two lamp sets") << "g.ldt" << joined(twoSets.lines()) << pendel << "2" << t8
+                                   << "36.00" << QStringList() << "lampPriceEdit";
     QTest::newRow("IES") << "b.IES" << QByteArray(lumora::testutil::kIes2002) << "Ljusbana 2x36 W"
                          << "2" << t8 << "36.25" << QStringList() << "lampPriceEdit";
     QTest::newRow("absolute") << "c.ldt" << ldtOf("-1", "28,5") << pendel << "1" << t8 << "28.50"
@@ -143,6 +157,9 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
     expected.lampType = lampType;
     expected.lampPower = power;
     expected.ballast = QStringLiteral("0.00");
+    // The earlier lamp's price and life are not this one's.
+    expected.lampPrice.clear();
+    expected.lampLife.clear();
     const SystemInput shown = env.dlg.values();
     for (const SystemInputField& f : systemInputFields()) {
         QCOMPARE(shown.*f.text, expected.*f.text);
@@ -155,6 +172,40 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
     QCOMPARE(env.services.messages.texts, messages);
     QFETCH(QString, focus);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(env.note(), kGapNote);
+}
+
+void PhotometricFillTest::okRefusesTheEmptiedFieldsUntilGiven() {
+    Env env;
+    env.answerFile("a.ldt", ldtOf("2", "72"));
+    env.pressFetch();
+    FilteredEdit* price = inputEdit(env.dlg, &SystemInput::lampPrice);
+    FilteredEdit* life = inputEdit(env.dlg, &SystemInput::lampLife);
+    QCOMPARE(QApplication::focusWidget(), price);
+    const QString refusal = QStringLiteral("Felaktig eller ingen inmatning!");
+
+    // Enter in the empty price field, then with the price given and the life still empty: each
+    // empty field is refused as leaving it would be, and the focus goes to it.
+    QTest::keyClick(price, Qt::Key_Return);
+    QVERIFY(env.dlg.isVisible());
+    QCOMPARE(env.services.messages.texts, QStringList{refusal});
+    QCOMPARE(QApplication::focusWidget(), price);
+    QTest::keyClicks(price, "55");
+    QTest::keyClick(price, Qt::Key_Return);
+    QVERIFY(env.dlg.isVisible());
+    QCOMPARE(env.services.messages.texts, (QStringList{refusal, refusal}));
+    QCOMPARE(QApplication::focusWidget(), life);
+
+    QTest::keyClicks(life, "25000");
+    QTest::keyClick(life, Qt::Key_Return);
+    QVERIFY(!env.dlg.isVisible());
+    QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(env.dlg.values().lampPrice, QStringLiteral("55"));
+    QCOMPARE(env.dlg.values().lampLife, QStringLiteral("25000"));
+
+    // The next system starts without the note.
+    env.dlg.setValues(env.before);
+    QCOMPARE(env.note(), QString());
 }
 
 void PhotometricFillTest::anotherValueTakesTheMarkAway() {

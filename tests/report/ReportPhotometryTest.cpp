@@ -32,15 +32,17 @@ QJsonObject parsed(const char* json) {
 }
 
 TEST_F(Photometry, JsonSaysWhatTheFileSays) {
+    // Two lamp sets, each whole before the next as makers write them: the first is the
+    // luminaire as measured.
     Ldt ldt;
-    ldt.sets = {{"2", "T8 58W/840", "10400", "112,5"}, {"1", "T8 18W/830", "1350", "21,25"}};
+    ldt.sets = {{"2", "T8 58W/840", "10400", "112,5"}, {"2", "T8 58W/830", "10000", "112,5"}};
     const Outcome relative = run({"photometry", write("a.ldt", joined(ldt.lines())), "--json"});
     ASSERT_EQ(relative.code, 0) << relative.err;
     EXPECT_TRUE(relative.err.empty());
     EXPECT_EQ(relative.json(), parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
-        "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 3,
-        "watts": 133.75, "lampFlux": 11750,
-        "lightSource": {"type": "T8 58W/840", "power": 44.58, "ballast": 0}})"));
+        "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 2,
+        "watts": 112.5, "lampFlux": 10400,
+        "lightSource": {"type": "T8 58W/840", "power": 56.25, "ballast": 0, "lamps": 2}})"));
 
     const QByteArray ies = "IES:LM-63-2019\n[MANUFAC] Ljusfabriken\n[LUMINAIRE] LED-armatur "
                            "Linjär 1200 mm\n[LUMCAT] LL-1200\nTILT=NONE\n"
@@ -50,7 +52,21 @@ TEST_F(Photometry, JsonSaysWhatTheFileSays) {
     EXPECT_EQ(absolute.json(), parsed(R"({"format": "IES", "manufacturer": "Ljusfabriken",
         "luminaire": "LED-armatur Linjär 1200 mm", "catalogue": "LL-1200", "lampType": "",
         "lamps": 1, "watts": 38.5, "lampFlux": null,
-        "lightSource": {"type": "LED-armatur Linjär 1", "power": 38.5, "ballast": 0}})"));
+        "lightSource": {"type": "LED-armatur Linjär 1", "power": 38.5, "ballast": 0,
+        "lamps": 1}})"));
+}
+
+TEST_F(Photometry, JsonLightSourceIsWhatTheDialogFills) {
+    // More lamps than the dialog's lamp field holds: one lamp of the luminaire's whole wattage.
+    Ldt ldt;
+    ldt.name = QStringLiteral("LED-linje 60 x 1,46 W");
+    ldt.sets = {{"60", "LED", "9800", "87,4"}};
+    const Outcome r = run({"photometry", write("led.ldt", joined(ldt.lines())), "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonObject json = r.json();
+    EXPECT_EQ(json["lamps"], 60);
+    EXPECT_EQ(json["lightSource"].toObject(),
+              parsed(R"({"type": "LED", "power": 87.4, "ballast": 0, "lamps": 1})"));
 }
 
 TEST_F(Photometry, TextGivesFiguresTheSwedishWay) {

@@ -12,7 +12,8 @@
 namespace lumora::testutil {
 
 // An EULUMDAT file with rotational symmetry unless changed; lines() gives it line by line
-// (index 0 is line 1) so that a test can break one.
+// (index 0 is line 1) so that a test can break one. Lamp sets stand one after the other, six
+// lines each (lamps, type, flux, colour temperature, colour rendering, wattage).
 struct Ldt {
     struct LampSet {
         QString count, type, flux, watts;
@@ -65,18 +66,11 @@ struct Ldt {
                       "1",
                       "0",
                       QString::number(sets.size())};
+        // Each lamp set whole, then the next, as makers' files and the public readers and
+        // writers of the format have them.
         for (const auto& s : sets)
-            l << s.count;
-        for (const auto& s : sets)
-            l << s.type;
-        for (const auto& s : sets)
-            l << s.flux;
-        for (std::size_t i = 0; i < sets.size(); ++i)
-            l << "3000";
-        for (std::size_t i = 0; i < sets.size(); ++i)
-            l << "1B";
-        for (const auto& s : sets)
-            l << s.watts;
+            l << s.count << s.type << s.flux << "3000"
+              << "1B" << s.watts;
         for (int i = 0; i < 10; ++i)
             l << "0,5";
         for (int i = 0; i < cPlanes; ++i)
