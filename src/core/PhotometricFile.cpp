@@ -425,6 +425,16 @@ LampProposal lampProposal(const PhotometricData& data) {
     return p;
 }
 
+PhotometricLightSource photometricLightSource(const PhotometricData& data) {
+    PhotometricLightSource source{data.lamps, lampProposal(data), false};
+    if (source.lamps > kMaxLampsPerLuminaire) {
+        source.lamps = 1;
+        source.lamp.power = std::round(data.watts * 100) / 100;
+        source.folded = true;
+    }
+    return source;
+}
+
 PhotometricReading readPhotometricData(const QByteArray& bytes, bool iesName) {
     PhotometricReading reading;
     // A DOS end-of-file mark after the last line, or in place of its line end, is no data.
@@ -473,7 +483,9 @@ QString photometricRefusalMessage(const QString& name, const PhotometricReading&
 }
 
 QStringList photometricSummary(const PhotometricData& data) {
-    const LampProposal p = lampProposal(data);
+    // What a system takes from the file, as the JSON report and the system dialog have it.
+    const PhotometricLightSource source = photometricLightSource(data);
+    const LampProposal& p = source.lamp;
     const auto watts = [](double w) { return swedishNumber(w, 2) + QStringLiteral(" W"); };
     QStringList lines{
         QStringLiteral("Format: %1")
@@ -490,8 +502,8 @@ QStringList photometricSummary(const PhotometricData& data) {
         QStringLiteral("Lampornas ljusflöde: %1")
             .arg(data.lampFlux ? swedishNumber(*data.lampFlux, 0) + QStringLiteral(" lm")
                                : QStringLiteral("anges inte")),
-        QStringLiteral("Förslag till ljuskälla: %1, %2 per lampa, egenförbrukning %3")
-            .arg(p.type, watts(p.power), watts(p.ballast)),
+        QStringLiteral("Förslag till ljuskälla: %1 st %2, %3 per lampa, egenförbrukning %4")
+            .arg(QString::number(source.lamps), p.type, watts(p.power), watts(p.ballast)),
     };
     return lines;
 }

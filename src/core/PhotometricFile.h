@@ -46,6 +46,21 @@ struct LampProposal {
 };
 LampProposal lampProposal(const PhotometricData& data);
 
+// The most lamps a system's one-digit lamp field holds.
+inline constexpr int kMaxLampsPerLuminaire = 9;
+
+// The light source as a system takes it from the file: the lamps per luminaire and each one's
+// type, power and ballast loss. A luminaire of more lamps than the lamp field holds is taken as
+// 1 lamp of the luminaire's whole wattage, which costs the same energy.
+struct PhotometricLightSource {
+    int lamps = 0;
+    LampProposal lamp;
+    bool folded = false; // more lamps than the field holds, taken as one
+
+    bool operator==(const PhotometricLightSource&) const = default;
+};
+PhotometricLightSource photometricLightSource(const PhotometricData& data);
+
 struct PhotometricReading {
     std::optional<PhotometricData> data; // nothing when the file was refused
     int line = 0;                        // the refused line, from 1; 0: the file as a whole

@@ -8,16 +8,6 @@
 
 namespace lumora {
 
-PhotometricLightSource photometricLightSource(const PhotometricData& data) {
-    PhotometricLightSource source{data.lamps, lampProposal(data), false};
-    if (source.lamps > kMaxLampsPerLuminaire) {
-        source.lamps = 1;
-        source.lamp.power = std::round(data.watts * 100) / 100;
-        source.folded = true;
-    }
-    return source;
-}
-
 PhotometricFill photometricFill(const PhotometricData& data) {
     PhotometricFill fill;
     const auto set = [&fill](QString SystemInput::*field, const QString& text) {

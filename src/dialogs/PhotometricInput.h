@@ -13,21 +13,6 @@
 
 namespace lumora {
 
-// The most lamps the dialog's one-digit lamp field holds.
-inline constexpr int kMaxLampsPerLuminaire = 9;
-
-// The light source as the dialog fills it: the lamps per luminaire and each one's type, power
-// and ballast loss. A luminaire of more lamps than the lamp field holds is filled as 1 lamp of
-// the luminaire's whole wattage, which costs the same energy.
-struct PhotometricLightSource {
-    int lamps = 0;
-    LampProposal lamp;
-    bool folded = false; // more lamps than the field holds, taken as one
-
-    bool operator==(const PhotometricLightSource&) const = default;
-};
-PhotometricLightSource photometricLightSource(const PhotometricData& data);
-
 struct PhotometricFill {
     // The fields to set and their texts, in tab order. A name the file leaves empty is not
     // filled, so the field keeps what it had.

@@ -3,7 +3,6 @@
 #include "report/Report.h"
 
 #include "core/PhotometricFile.h"
-#include "dialogs/PhotometricInput.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -77,8 +77,21 @@ TEST_F(Photometry, TextGivesFiguresTheSwedishWay) {
              "Format: IES\n", "Armatur: Ljusbana 2x36 W\n", "Katalognummer: LF-236\n",
              "Antal lampor: 2\n", "Effekt inklusive driftdon: 72,50 W\n",
              "Lampornas ljusflöde: 6" + nbsp + "700 lm\n",
-             "Förslag till ljuskälla: T8 36W/840, 36,25 W per lampa, egenförbrukning 0,00 W\n"})
+             "Förslag till ljuskälla: 2 st T8 36W/840, 36,25 W per lampa, egenförbrukning "
+             "0,00 W\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+}
+
+// The text proposes what the JSON report and the system dialog fill: for more lamps than the
+// lamp field holds, one lamp of the whole wattage, not the share of each.
+TEST_F(Photometry, TextProposesWhatTheDialogFills) {
+    Ldt ldt;
+    ldt.name = QStringLiteral("LED-linje 60 x 1,46 W");
+    ldt.sets = {{"60", "LED", "9800", "87,4"}};
+    const Outcome r = run({"photometry", write("led.ldt", joined(ldt.lines()))});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Förslag till ljuskälla: 1 st LED, 87,40 W per lampa"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(Photometry, RefusedFileNamesTheLineAndPrintsNothing) {
