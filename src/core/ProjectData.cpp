@@ -87,7 +87,7 @@ void checkSystems(const QJsonObject& root, int systemCount) {
         seen.insert(number);
         const QString where = QStringLiteral("systems[%1]").arg(number);
         checkNumber(system, where, QStringLiteral("lampLife"), kRecordLampLifeLimit + 1,
-                    kMaxLampLife, true);
+                    kMaxProjectLampLife, true);
         checkPhotometricFile(system, where);
     }
 }

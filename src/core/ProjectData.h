@@ -24,7 +24,7 @@ inline constexpr qint64 kMaxDataBlockSize = qint64(1) << 20;
 // The block's version this program reads and writes.
 inline constexpr int kDataBlockVersion = 1;
 // The largest light source life a project takes, in hours; above 65 535 h it lives in the block.
-inline constexpr int kMaxLampLife = 1000000;
+inline constexpr int kMaxProjectLampLife = 1000000;
 // The largest life the record's 16-bit field holds.
 inline constexpr int kRecordLampLifeLimit = 65535;
 
