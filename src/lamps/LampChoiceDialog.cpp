@@ -21,7 +21,7 @@
 namespace lumora {
 
 QString lampLine(const LampItem& item) {
-    return item.Type.left(projectLampTypeCapacity()) + u'\t' + formatFixed(item.Power, 4, 0) +
+    return item.Type.left(projectLampTypeCapacity()) + u'\t' + formatExact(item.Power, 4, 0) +
            QStringLiteral(" W");
 }
 

@@ -23,7 +23,7 @@ inline constexpr int kLampTabStopChars = 22;
 inline constexpr int kLampItemHeight = 16;
 
 // One list line: the part of the type a project keeps (projectLampTypeCapacity() characters),
-// a tab, the power in a width of 4 without decimals, " W".
+// a tab, the power in a width of 4 with every decimal it has (formatExact), " W".
 QString lampLine(const LampItem& item);
 // Where the power column of `lines` ends in `font`, in pixels from the line's start: the column
 // starts kLampTabStopChars average character widths in, or one average width past the widest
