@@ -254,6 +254,25 @@ QString formatFixed(double value, int width, int decimals) {
     return padLeft(std::string_view(begin, static_cast<size_t>(end - begin)), width);
 }
 
+QString formatExact(double value, int width, int minDecimals) {
+    if (!std::isfinite(value))
+        return formatFixed(value, width, 0);
+    // The longest shortest form: a sign, "0." and 324 places for the smallest subnormal, or
+    // 309 whole digits for the largest double.
+    const size_t capacity = static_cast<size_t>(std::max(minDecimals, 0)) + 340;
+    CharBuffer chars(capacity);
+    char* const begin = chars.data();
+    char* end = std::to_chars(begin, begin + capacity, value, std::chars_format::fixed).ptr;
+    const char* point = std::find(begin, end, '.');
+    const auto places = point == end ? 0 : static_cast<int>(end - point - 1);
+    if (places < minDecimals) {
+        if (point == end)
+            *end++ = '.';
+        end = std::fill_n(end, minDecimals - places, '0');
+    }
+    return padLeft(std::string_view(begin, static_cast<size_t>(end - begin)), width);
+}
+
 QString formatInt(std::int64_t value, int width) {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);

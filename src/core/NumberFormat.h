@@ -41,6 +41,13 @@ std::int32_t toIntStrict(const QString& text);
 // never cut. A negative value that rounds to zero is written without a minus ("0.0"); values
 // that are not finite are written "INF", "-INF" and "NAN".
 QString formatFixed(double value, int width, int decimals);
+// A number as an edit field shows it: the shortest digits that read back (readReal) as exactly
+// `value`, with at least `minDecimals` digits after the point (zeros added), right-aligned with
+// blanks to `width`, never cut: 17.5 with 0 decimals is "17.5", 17.25 with 1 is "17.25", 40 with
+// 2 is "40.00". A dialog that shows a stored value so stores it back unchanged; formatFixed would
+// round it to its decimals. Negative zero keeps its minus; values that are not finite are
+// written as formatFixed writes them.
+QString formatExact(double value, int width, int minDecimals);
 // A whole number right-aligned to `width` (0: plain digits).
 QString formatInt(std::int64_t value, int width = 0);
 // A figure as a client reads it: the digits of formatFixed (the same rounding), whole digits

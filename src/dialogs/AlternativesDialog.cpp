@@ -118,6 +118,7 @@ void AlternativesDialog::build() {
         countEdits[i]->setRule(&AlternativesDialog::countKeyRule);
         countEdits[i]->setText(QStringLiteral("1"));
         countEdits[i]->installEventFilter(this);
+        countEdits[i]->setExitCheck([this, i] { return checkCount(i + 1); });
 
         costEdits[i] = new FilteredEdit(frame);
         costEdits[i]->setObjectName(QStringLiteral("costEdit") + n);
@@ -186,18 +187,21 @@ std::array<int, kAltRows> AlternativesDialog::shownCounts() const {
     return counts;
 }
 
-void AlternativesDialog::checkCount(int k) {
+bool AlternativesDialog::checkCount(int k) {
+    if (pendingCheck_ == k)
+        pendingCheck_ = 0;
     const int i = k - 1;
     const std::array<int, kAltRows> counts = shownCounts();
     const int limit = countLimit(std::span<const int>(counts.data(), shown_), i);
     if (counts[i] <= limit)
-        return;
+        return true;
     // Our own move back must not count as leaving the field the focus passed to.
     refocusing_ = true;
     countEdits[i]->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
     platform::beep();
     platform::showMessage(QStringLiteral("Max %1 system kan användas").arg(limit));
+    return false;
 }
 
 void AlternativesDialog::setValues(const AlternativesInput& input) {
@@ -225,10 +229,16 @@ void AlternativesDialog::hideCountColumn() {
 
 void AlternativesDialog::accept() {
     if (countsInUse_) {
+        // OK first checks the count field just left (a click on OK leaves it, and its check
+        // waits for the focus change to end) or, by Enter or Alt+O, the one still in the focus.
+        if (pendingCheck_ != 0 && !checkCount(pendingCheck_))
+            return;
+        if (!FilteredEdit::focusedFieldPasses(*this))
+            return;
         const std::array<int, kAltRows> counts = shownCounts();
         const int row = firstRowOverSix(std::span<const int>(counts.data(), shown_));
         if (row >= 0) {
-            // Enter in a count field skips its exit check; the project holds six systems.
+            // Counts that never passed a check (set, not typed) still make at most six systems.
             refocusing_ = true;
             countEdits[row]->setFocus(Qt::OtherFocusReason);
             refocusing_ = false;
@@ -251,9 +261,10 @@ bool AlternativesDialog::eventFilter(QObject* watched, QEvent* event) {
         if (leaves && it != countEdits.end()) {
             const int k = int(it - countEdits.begin()) + 1;
             // Checked once the focus change is complete, so moving the focus back and showing
-            // the message do not happen inside it.
+            // the message do not happen inside it; OK pressed before then runs it at once.
+            pendingCheck_ = k;
             QTimer::singleShot(0, this, [this, k] {
-                if (isVisible() && result() == QDialog::Rejected)
+                if (pendingCheck_ == k && isVisible() && result() == QDialog::Rejected)
                     platform::runCommand([this, k] { checkCount(k); });
             });
         }

@@ -67,7 +67,8 @@ public:
     static std::optional<QChar> costKeyRule(QChar key);
 
 public slots:
-    // Refuses counts that add up to more than six systems.
+    // Runs the check of the count field being left or in the focus, as leaving it does; then
+    // refuses counts that add up to more than six systems.
     void accept() override;
 
 protected:
@@ -79,8 +80,8 @@ private:
     // Hides the rows past `altNo` and shrinks frame, buttons and window to fit.
     void showRowsFor(int altNo);
     // The check made when count field k (1-based) is left: a count above its limit takes the
-    // focus back, beeps and shows "Max N system kan användas".
-    void checkCount(int k);
+    // focus back, beeps and shows "Max N system kan användas" (false).
+    bool checkCount(int k);
 
     QFrame* frame;
     QLabel* countHeading;
@@ -97,6 +98,7 @@ private:
     int shown_ = kAltRows;
     bool countsInUse_ = true;
     bool refocusing_ = false;
+    int pendingCheck_ = 0; // the count field (1-based) left whose check has not run yet
     bool centred_ = false;
 };
 

@@ -16,7 +16,7 @@ AlternativesInput alternativesInputOf(const ProjectRecord& rec) {
         const int first = firstSystemOfAlternative(rec, k);
         AlternativeRow row;
         row.name = first ? rec.syst(first).AltName() : QString();
-        row.commonCost = formatFixed(first ? rec.syst(first).Common() : 0, 8, 0);
+        row.commonCost = formatExact(first ? rec.syst(first).Common() : 0, 8, 0);
         input.rows.append(row);
     }
     return input;
@@ -45,16 +45,21 @@ void storeNewAlternatives(const AlternativesInput& input, ProjectRecord& rec) {
 }
 
 void storeEditedAlternatives(const AlternativesInput& input, ProjectRecord& rec) {
+    // A name or cost still showing what the record holds keeps the record's bytes.
+    const AlternativesInput shown = alternativesInputOf(rec);
     const std::vector<int> group = alternativeOfSystems(rec);
     for (int i = 1; i <= int(group.size()); ++i) {
         const int k = group[i - 1];
         if (k > int(input.rows.size()))
             continue;
         const AlternativeRow& row = input.rows[k - 1];
+        const bool shownRow = k <= int(shown.rows.size());
         auto s = rec.syst(i);
-        s.setAltName(row.name);
+        if (!shownRow || row.name != shown.rows[k - 1].name)
+            s.setAltName(row.name);
         // Only the first system's common cost is calculated with.
-        if (i == 1 || group[i - 2] != k)
+        if ((i == 1 || group[i - 2] != k) &&
+            (!shownRow || row.commonCost != shown.rows[k - 1].commonCost))
             s.setCommon(readReal(row.commonCost).value);
     }
 }

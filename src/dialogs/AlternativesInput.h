@@ -26,7 +26,7 @@ struct AlternativesInput {
 };
 
 // Edit alternatives: row k is alternative k (k = 1 .. the rows shown for AltNo) with the name and
-// the common cost in whole kronor of its first system; the system counts are not edited.
+// the common cost (every decimal it has) of its first system; the system counts are not edited.
 AlternativesInput alternativesInputOf(const ProjectRecord& rec);
 
 // New project, comparative: alternative k takes the next `systems` systems (strict reading,
@@ -37,7 +37,8 @@ AlternativesInput alternativesInputOf(const ProjectRecord& rec);
 void storeNewAlternatives(const AlternativesInput& input, ProjectRecord& rec);
 
 // Edit alternatives: row k's name into every system of alternative k, its common cost into the
-// first of them. Systems of alternatives without a row keep theirs.
+// first of them. Systems of alternatives without a row keep theirs, and a name or cost whose
+// text is the one alternativesInputOf shows is not written.
 void storeEditedAlternatives(const AlternativesInput& input, ProjectRecord& rec);
 
 } // namespace lumora

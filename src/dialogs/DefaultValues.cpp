@@ -24,18 +24,20 @@ std::optional<std::uint16_t> readU16(const QString& text) {
 
 DefaultValues defaultValuesOf(const SettingsRecord& s) {
     DefaultValues v;
-    v.energyPrice = formatFixed(s.EnergyPrice(), 8, 2);
+    v.energyPrice = formatExact(s.EnergyPrice(), 8, 2);
     v.burningTime = formatInt(s.BurningTime());
     v.writeOff = formatInt(s.WriteOff());
-    v.rate = formatFixed(s.Rate(), 8, 2);
-    v.lampChange = formatFixed(s.LampChange(), 8, 2);
-    v.cleaning = formatFixed(s.LumCleaning(), 8, 2);
+    v.rate = formatExact(s.Rate(), 8, 2);
+    v.lampChange = formatExact(s.LampChange(), 8, 2);
+    v.cleaning = formatExact(s.LumCleaning(), 8, 2);
     v.cleaningInterval = formatInt(s.MaintTermin());
     v.designer = s.Designer();
     return v;
 }
 
 bool storeDefaultValues(const DefaultValues& v, SettingsRecord& s) {
+    // A value still showing what the settings hold keeps their bytes.
+    const DefaultValues shown = defaultValuesOf(s);
     bool allValid = true;
     auto real = [&](const QString& text) {
         const RealReading r = readReal(text);
@@ -49,14 +51,22 @@ bool storeDefaultValues(const DefaultValues& v, SettingsRecord& s) {
         allValid = allValid && r.has_value();
         return r.value_or(0);
     };
-    s.setEnergyPrice(real(v.energyPrice));
-    s.setBurningTime(whole(v.burningTime));
-    s.setWriteOff(whole(v.writeOff));
-    s.setRate(real(v.rate));
-    s.setLampChange(real(v.lampChange));
-    s.setLumCleaning(real(v.cleaning));
-    s.setMaintTermin(whole(v.cleaningInterval));
-    s.setDesigner(v.designer);
+    if (v.energyPrice != shown.energyPrice)
+        s.setEnergyPrice(real(v.energyPrice));
+    if (v.burningTime != shown.burningTime)
+        s.setBurningTime(whole(v.burningTime));
+    if (v.writeOff != shown.writeOff)
+        s.setWriteOff(whole(v.writeOff));
+    if (v.rate != shown.rate)
+        s.setRate(real(v.rate));
+    if (v.lampChange != shown.lampChange)
+        s.setLampChange(real(v.lampChange));
+    if (v.cleaning != shown.cleaning)
+        s.setLumCleaning(real(v.cleaning));
+    if (v.cleaningInterval != shown.cleaningInterval)
+        s.setMaintTermin(whole(v.cleaningInterval));
+    if (v.designer != shown.designer)
+        s.setDesigner(v.designer);
     return allValid;
 }
 

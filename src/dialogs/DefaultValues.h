@@ -23,12 +23,13 @@ struct DefaultValues {
     bool operator==(const DefaultValues&) const = default;
 };
 
-// The settings' defaults: prices and the rate with two decimals in eight places, the whole
-// numbers plain, the designer as stored.
+// The settings' defaults: prices and the rate in eight places with at least two decimals and
+// every further one they have, the whole numbers plain, the designer as stored.
 DefaultValues defaultValuesOf(const SettingsRecord& settings);
 
-// Reads the values into the settings record. An unreadable number, or a whole number that does
-// not fit its 16-bit field, is stored as 0; the answer is false when that happened.
+// Reads the values into the settings record; a value whose text is the one defaultValuesOf
+// shows is left as it is. An unreadable number, or a whole number that does not fit its 16-bit
+// field, is stored as 0; the answer is false when that happened.
 bool storeDefaultValues(const DefaultValues& values, SettingsRecord& settings);
 
 // The one message for all values storeDefaultValues set to 0.

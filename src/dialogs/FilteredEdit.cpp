@@ -78,6 +78,15 @@ FilteredEdit::FilteredEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
 }
 
+bool FilteredEdit::focusedFieldPasses(const QWidget& dialog) {
+    auto* field = qobject_cast<FilteredEdit*>(dialog.focusWidget());
+    if (!field || !field->exitCheck_ || field->window() != dialog.window() || field->isReadOnly())
+        return true;
+    // A copy: the check may refill the dialog and so replace the field's check.
+    const ExitCheck check = field->exitCheck_;
+    return check();
+}
+
 int FilteredEdit::room() const {
     if (limit_ <= 0)
         return INT_MAX;

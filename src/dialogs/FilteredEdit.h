@@ -11,6 +11,9 @@
 //     platform edit field, which has no drop target).
 // The typing limit restricts only what the user types or pastes, never text the program sets
 // with setText: a stored value wider than the field is shown whole and so read back whole.
+// A field may carry the check its dialog runs when the user leaves it (setExitCheck); the
+// dialog's OK runs the check of the field that has the focus first (focusedFieldPasses), so
+// Enter or Alt+O in a field stores nothing that Tab out of it would refuse.
 //
 // Usage:
 //   auto* e = new FilteredEdit(parent);
@@ -58,6 +61,16 @@ public:
     // otherwise drop it.
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
+    // The check the dialog runs when the user leaves the field. It tells the user why it refuses
+    // and leaves the focus in the field; true when the text may stand.
+    using ExitCheck = std::function<bool()>;
+    void setExitCheck(ExitCheck check) { exitCheck_ = std::move(check); }
+    bool hasExitCheck() const { return static_cast<bool>(exitCheck_); }
+    // For a dialog's OK, pressed by Enter, a click or its accelerator: runs the exit check of the
+    // field of `dialog` that has the focus, exactly as leaving it would. True when that field
+    // has no check or passes it; false when it refuses (the dialog then stays open).
+    static bool focusedFieldPasses(const QWidget& dialog);
+
     // Makes the field at least wide enough to show `count` digit-wide characters whole.
     void fitWidthToCharacters(int count);
 
@@ -81,6 +94,7 @@ private:
     int room() const;
 
     CharRule rule_;
+    ExitCheck exitCheck_;
     int limit_ = 0;
     bool selectAllOnFocus_ = false;
     // The press that brought the focus would place the cursor and undo the selection.

@@ -44,9 +44,9 @@ ProjectInput projectInputOf(const ProjectRecord& rec) {
     input.designer = h.Name();
     input.comparative = h.AltNo() != 1;
     input.count = QString::number(input.comparative ? h.AltNo() : h.SystNo());
-    input.area = formatFixed(h.Area(), 4, 0);
+    input.area = formatExact(h.Area(), 4, 0);
     if (!input.comparative)
-        input.commonCost = formatFixed(rec.syst(1).Common(), 6, 0);
+        input.commonCost = formatExact(rec.syst(1).Common(), 6, 0);
     return input;
 }
 
@@ -65,9 +65,20 @@ void storeNewProject(const ProjectInput& input, const SettingsRecord& settings,
 }
 
 void storeEditedProject(const ProjectInput& input, ProjectRecord& rec) {
+    // A field still showing what the record holds keeps the record's bytes.
+    const ProjectInput shown = projectInputOf(rec);
     ProjectHeaderRef h = rec.header();
-    storeTexts(input, h);
-    if (h.AltNo() == 1)
+    if (input.project != shown.project)
+        h.setProject(input.project);
+    if (input.description != shown.description)
+        h.setDescr(input.description);
+    if (input.date != shown.date)
+        h.setDate(input.date);
+    if (input.designer != shown.designer)
+        h.setName(input.designer);
+    if (input.area != shown.area)
+        h.setArea(leniently(input.area));
+    if (h.AltNo() == 1 && input.commonCost != shown.commonCost)
         rec.syst(1).setCommon(leniently(input.commonCost));
 }
 

@@ -33,8 +33,8 @@ struct ProjectInput {
 // calculation with one system, area and common cost 0.
 ProjectInput newProjectInput(const SettingsRecord& settings, const QDate& today);
 
-// Edit project: the stored texts, kind, count, area (whole square metres) and, for a normal
-// calculation, system 1's common cost (whole kronor).
+// Edit project: the stored texts, kind, count, area and, for a normal calculation, system 1's
+// common cost, the numbers with every decimal they have (formatExact).
 ProjectInput projectInputOf(const ProjectRecord& rec);
 
 // New project: the settings' calculation method, the texts and the area (unreadable is 0), then
@@ -43,7 +43,8 @@ ProjectInput projectInputOf(const ProjectRecord& rec);
 void storeNewProject(const ProjectInput& input, const SettingsRecord& settings, ProjectRecord& rec);
 
 // Edit project: texts, area and, in a normal calculation, the common cost back into the record;
-// CalcMethod, SystNo and AltNo stay.
+// CalcMethod, SystNo and AltNo stay, and so does every field whose text is the one
+// projectInputOf shows for the record.
 void storeEditedProject(const ProjectInput& input, ProjectRecord& rec);
 
 } // namespace lumora

@@ -114,7 +114,15 @@ const std::array<SystemInputField, kSystemInputFieldCount>& fieldTable() {
 QString formatted(double value, const DisplayFormat& format) {
     if (format.kind == DisplayFormat::Whole)
         return formatInt(static_cast<std::int64_t>(value), format.width);
-    return formatFixed(value, format.width, format.decimals);
+    return formatExact(value, format.width, format.decimals);
+}
+
+// The text a stored field shows (the rate field of another calculation method aside).
+QString storedText(const std::uint8_t* base, const SystemInputField& f) {
+    const FieldDesc& desc = fieldNamed(systemFields(), f.recordField);
+    if (f.stored.kind == DisplayFormat::Text)
+        return raw::getText(base + desc.offset, desc.capacity);
+    return formatted(numberAt(base, desc), f.stored);
 }
 
 // The whole-number record fields are 16 and 8 bits wide: a value that does not fit is refused
@@ -202,14 +210,11 @@ SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord&
     SystemInput in = framed(record, n, position);
     const std::uint8_t* base = systemBytes(record, n);
     for (const SystemInputField& f : fieldTable()) {
-        const FieldDesc& desc = fieldNamed(systemFields(), f.recordField);
         QString& text = in.*f.text;
         if (showsPriceRise(in, f))
             text = formatted(settings.EnergyPriceRise(), f.stored);
-        else if (f.stored.kind == DisplayFormat::Text)
-            text = raw::getText(base + desc.offset, desc.capacity);
         else
-            text = formatted(numberAt(base, desc), f.stored);
+            text = storedText(base, f);
     }
     return in;
 }
@@ -217,11 +222,19 @@ SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord&
 void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n) {
     const bool annuity = record.header().CalcMethod() == 1;
     std::uint8_t* base = systemBytes(record, n);
+    // A field that shows what the record holds keeps the record's bytes: a system opened and
+    // confirmed unchanged stays exactly as it was, even a value no text reads back to (a NAN
+    // or a damaged text from a foreign file).
+    std::array<bool, kSystemInputFieldCount> unchanged{};
+    for (std::size_t i = 0; i < unchanged.size(); ++i) {
+        const SystemInputField& f = fieldTable()[i];
+        unchanged[i] = input.*f.text == storedText(base, f);
+    }
     // Converted before anything is written, so a value that does not fit changes nothing.
     std::array<std::int64_t, kSystemInputFieldCount> whole{};
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const SystemInputField& f = fieldTable()[i];
-        if (f.stored.kind == DisplayFormat::Whole)
+        if (f.stored.kind == DisplayFormat::Whole && !unchanged[i])
             whole[i] = fitting(readInt(input.*f.text).value,
                                fieldNamed(systemFields(), f.recordField).type);
     }
@@ -231,7 +244,7 @@ void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n) {
         std::uint8_t* p = base + desc.offset;
         const QString& text = input.*f.text;
         // With another calculation method the field shows the energy price rise, not a rate.
-        if (f.text == &SystemInput::rate && !annuity)
+        if ((f.text == &SystemInput::rate && !annuity) || unchanged[i])
             continue;
         switch (desc.type) {
         case FieldType::Text:

@@ -49,7 +49,8 @@ struct SystemInput {
 };
 
 // How a field's text is made from a number: plain text, a whole number, or a fixed-point
-// number of `width` characters with `decimals` digits.
+// number of `width` characters with at least `decimals` digits after the point and every
+// further one the value has (formatExact), so that the text reads back as the value.
 struct DisplayFormat {
     enum Kind { Text, Whole, Fixed };
     Kind kind = Text;
@@ -91,9 +92,10 @@ SystemInput newSystemInput(const ProjectRecord& record, const SettingsRecord& se
                            AltNumbering& numbering);
 // Stored system n.
 SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord& settings, int n);
-// Writes the fields into system n. Every whole number is converted first: one that does not
-// fit its record field throws RangeError and changes nothing. The rate is written only for an
-// annuity calculation, where the field holds it.
+// Writes the fields into system n. A field whose text is the one the record's value shows
+// (storedSystemInput) is left as it is, byte for byte. Every whole number is converted first:
+// one that does not fit its record field throws RangeError and changes nothing. The rate is
+// written only for an annuity calculation, where the field holds it.
 void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n);
 
 } // namespace lumora

@@ -136,6 +136,8 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         ++rows[g];
         edits_[i] = e;
         labels_[i] = label;
+        if (f.check)
+            e->setExitCheck([this, i] { return runExitCheck(static_cast<int>(i)); });
     }
 
     const auto makeButton = [this](const QString& name, const QString& caption,
@@ -270,8 +272,9 @@ void SystemInputDialog::chooseLamp() {
     }
     const LampItem& item = *choice.lamp;
     lampType->setText(item.Type);
-    edit(&SystemInput::lampPower)->setText(formatFixed(item.Power, 5, 0));
-    edit(&SystemInput::lampPrice)->setText(formatFixed(item.Price, 5, 2));
+    // Every decimal the database holds: a power of 17.5 W stays 17.5, not 18.
+    edit(&SystemInput::lampPower)->setText(formatExact(item.Power, 5, 0));
+    edit(&SystemInput::lampPrice)->setText(formatExact(item.Price, 5, 2));
     {
         // The life's change handler runs here as a step of this command, not as a command of
         // its own: its failure is reported once and ends this command.
@@ -280,7 +283,7 @@ void SystemInputDialog::chooseLamp() {
         lampLife->setText(formatInt(item.Life));
     }
     deriveCleaningInterval();
-    edit(&SystemInput::ballast)->setText(formatFixed(item.Ballast, 5, 1));
+    edit(&SystemInput::ballast)->setText(formatExact(item.Ballast, 5, 1));
     if (sessionState().Outdoor)
         edit(&SystemInput::cleaningInterval)
             ->setText(formatInt(derivedMaintTermin(
@@ -326,8 +329,8 @@ void SystemInputDialog::takeOverOutdoorCosts() {
         return;
     edit(&SystemInput::luminaireType)->setText(costs->Description);
     edit(&SystemInput::luminaireCount)->setText(formatInt(costs->Poles, 8));
-    edit(&SystemInput::luminairePrice)->setText(formatFixed(costs->MaterialCost, 8, 0));
-    edit(&SystemInput::mounting)->setText(formatFixed(costs->LabourCost, 8, 0));
+    edit(&SystemInput::luminairePrice)->setText(formatExact(costs->MaterialCost, 8, 0));
+    edit(&SystemInput::mounting)->setText(formatExact(costs->LabourCost, 8, 0));
     edit(&SystemInput::lampCount)->setText(formatInt(costs->LampsPerPole, 8));
     setLuminaireCaptions(true);
     sessionState().Outdoor = true;
@@ -344,10 +347,14 @@ void SystemInputDialog::restoreStandardCaptions() {
 }
 
 void SystemInputDialog::acceptIfValuesFit() {
+    // Enter and Alt+O leave no field: the one in the focus is checked as leaving it would be.
+    // (A click on OK has already left it.)
+    if (!FilteredEdit::focusedFieldPasses(*this))
+        return;
     if (!emptiedFieldsGiven())
         return;
-    // The field checks are not repeated, but a whole number its record field cannot hold
-    // would be stored wrapped: such a field is refused here too.
+    // The other fields' checks are not repeated, but a whole number its record field cannot
+    // hold would be stored wrapped: such a field is refused here too.
     const std::span<const SystemInputField> fields = systemInputFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!fields[i].check)

@@ -24,8 +24,8 @@
 namespace lumora {
 
 QStringList lampColumns(const LampItem& item) {
-    return {formatFixed(item.Power, 4, 0) + QStringLiteral(" W"),
-            formatFixed(item.Price, 7, 2) + QStringLiteral(" kr"),
+    return {formatExact(item.Power, 4, 0) + QStringLiteral(" W"),
+            formatExact(item.Price, 7, 2) + QStringLiteral(" kr"),
             formatInt(item.Life) + QStringLiteral(" h")};
 }
 

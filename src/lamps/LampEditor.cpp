@@ -71,7 +71,8 @@ std::optional<FieldRefusal> LampEditor::save(const LampFields& fields) {
         list_.append(lampFromFields(fields));
         current_ = list_.count() - 1;
     } else {
-        list_.item(current_) = lampFromFields(fields);
+        // Fields left as shown keep the entry's values.
+        list_.item(current_) = lampFromFields(fields, list_.item(current_));
     }
     mode_ = Mode::Browse;
     return std::nullopt;

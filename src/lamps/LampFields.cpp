@@ -58,8 +58,8 @@ std::int64_t readLifeField(const QString& text) {
 } // namespace
 
 LampFields lampFields(const LampItem& item) {
-    return {item.Type, formatFixed(item.Power, 4, 0), formatFixed(item.Price, 6, 2),
-            formatInt(item.Life), formatFixed(item.Ballast, 6, 2)};
+    return {item.Type, formatExact(item.Power, 4, 0), formatExact(item.Price, 6, 2),
+            formatInt(item.Life), formatExact(item.Ballast, 6, 2)};
 }
 
 std::optional<FieldRefusal> checkLampFields(const LampFields& fields) {
@@ -86,6 +86,22 @@ LampItem lampFromFields(const LampFields& fields) {
     item.Ballast = readDecimalField(fields.ballast);
     const std::int64_t life = readLifeField(fields.life);
     item.Life = life >= 0 && life <= kMaxLampLife ? static_cast<std::uint16_t>(life) : 0;
+    return item;
+}
+
+LampItem lampFromFields(const LampFields& fields, const LampItem& shown) {
+    LampItem item = lampFromFields(fields);
+    const LampFields before = lampFields(shown);
+    if (fields.type == before.type)
+        item.Type = shown.Type;
+    if (fields.power == before.power)
+        item.Power = shown.Power;
+    if (fields.price == before.price)
+        item.Price = shown.Price;
+    if (fields.life == before.life)
+        item.Life = shown.Life;
+    if (fields.ballast == before.ballast)
+        item.Ballast = shown.Ballast;
     return item;
 }
 

@@ -23,8 +23,8 @@ struct LampFields {
     bool operator==(const LampFields&) const = default;
 };
 
-// The entry as the fields show it: power in a width of 4 without decimals, price and ballast
-// in a width of 6 with 2 decimals, life as plain digits.
+// The entry as the fields show it: power in a width of 4, price and ballast in a width of 6
+// with at least 2 decimals, each with every decimal it has (formatExact); life as plain digits.
 LampFields lampFields(const LampItem& item);
 
 // Why the fields cannot be stored, and which field gets the focus.
@@ -42,6 +42,9 @@ std::optional<FieldRefusal> checkLampFields(const LampFields& fields);
 // hold it (code page 1252). A decimal field must be digits with at most one point after
 // leading blanks, the life digits only; anything else reads as 0 without a message.
 LampItem lampFromFields(const LampFields& fields);
+// The same for fields that showed `shown` (lampFields): a field whose text is still the one
+// shown keeps the entry's value exactly, even one no text reads back to.
+LampItem lampFromFields(const LampFields& fields, const LampItem& shown);
 
 // What a screen reader announces when the editor shows entry `position` (1..count): "Ljuskälla
 // 2 av 3: T8 36W, effekt 36 W, pris 40,00 kr, livslängd 15000 h, egenförbrukning 9,00 W",

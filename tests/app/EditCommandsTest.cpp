@@ -301,11 +301,11 @@ private slots:
         QCOMPARE(focus, child<QWidget>(&dlg, "projectEdit"));
         QCOMPARE(label, QString(comparative ? "Antal al&ternativ:" : "Antal &system:"));
         QCOMPARE(count, QString("2"));
-        QCOMPARE(area, QString(" 100")); // 99.5 rounded half away from zero
+        QCOMPARE(area, QString("99.5")); // every decimal the record holds
         QVERIFY(locked);
         QCOMPARE(commonHidden, comparative);
         if (!comparative)
-            QCOMPARE(commonText, QString("  1235"));
+            QCOMPARE(commonText, QString("1234.56"));
         // The normal layout again, whichever way the dialog closed.
         QCOMPARE(countLabel->text(), QString("Antal &system:"));
         QVERIFY(countEdit->isEnabled() && calculationTypeGroup->isEnabled() &&
@@ -314,10 +314,10 @@ private slots:
 
         const auto h = projectRecord().header();
         QCOMPARE(h.Project(), QString(confirm ? "KontorX" : "Kontor"));
-        QCOMPARE(h.Area(), confirm ? 100.0 : 99.5);
+        QCOMPARE(h.Area(), 99.5); // shown unchanged, so stored unchanged
         QCOMPARE(h.AltNo(), comparative ? 2 : 1);
         QCOMPARE(h.SystNo(), 2);
-        QCOMPARE(projectRecord().syst(1).Common(), confirm && !comparative ? 1235.0 : common);
+        QCOMPARE(projectRecord().syst(1).Common(), common);
         QCOMPARE(sessionState().Unsaved, confirm);
     }
 

@@ -5,7 +5,9 @@
 #include "ExactRounding.h"
 #include "core/Errors.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -188,6 +190,50 @@ TEST(FmtFixed, LargestDoubleIsWrittenInFull) {
     EXPECT_EQ(s.size(), 309 + 3);
     EXPECT_TRUE(s.startsWith("17976931348623157"));
     EXPECT_TRUE(s.endsWith(".00"));
+}
+
+TEST(FmtExact, ShowsEveryDecimalTheValueHasAndAtLeastTheMinimum) {
+    const struct {
+        double value;
+        int width;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {17.5, 0, 0, "17.5"},        {17.25, 0, 0, "17.25"},
+        {17.25, 0, 1, "17.25"},      {58.6, 8, 0, "    58.6"},
+        {18, 8, 0, "      18"},      {40, 6, 2, " 40.00"},
+        {995.505, 8, 2, " 995.505"}, {0.1, 0, 2, "0.10"},
+        {0.125, 4, 2, "0.125"},      {1e22, 0, 0, "10000000000000000000000"},
+        {-2.5, 6, 2, " -2.50"},      {-0.0, 0, 0, "-0"},
+        {1e-7, 0, 0, "0.0000001"},   {123456789, 4, 0, "123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " w" << c.width << " d" << c.decimals);
+        EXPECT_EQ(formatExact(c.value, c.width, c.decimals), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(formatExact(std::numeric_limits<double>::infinity(), 6, 2), "   INF");
+    EXPECT_EQ(formatExact(std::nan(""), 0, 2), "NAN");
+}
+
+TEST(FmtExact, ReadsBackAsExactlyTheSameDouble) {
+    std::mt19937_64 random(20270105);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::vector<double> values = {std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::min(), -0.0, 0.1 + 0.2};
+    // Any finite bit pattern, as a damaged or foreign file may hold.
+    while (values.size() < 5000) {
+        const double v = std::bit_cast<double>(bits(random));
+        if (std::isfinite(v))
+            values.push_back(v);
+    }
+    for (const double v : values)
+        for (const int decimals : {0, 2}) {
+            const RealReading back = readReal(formatExact(v, 8, decimals));
+            ASSERT_TRUE(back.ok()) << std::hexfloat << v;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(back.value), std::bit_cast<std::uint64_t>(v))
+                << std::hexfloat << v << " d" << decimals;
+        }
 }
 
 TEST(FmtInt, RightAlignsPlainDigits) {

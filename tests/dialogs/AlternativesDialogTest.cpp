@@ -2,6 +2,7 @@
 // The alternatives dialog: rows and shrinking per AltNo, the key filters, the count check when
 // a count field is left, the refusal of more than six systems on OK, and the edit use.
 #include "dialogs/AlternativesDialog.h"
+#include "OkKeys.h"
 #include "WidgetTestSupport.h"
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -18,6 +19,7 @@ using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
 using lumora::testing::child;
 using lumora::testing::GlobalsGuard;
+using lumora::testing::OkBy;
 
 namespace {
 
@@ -61,6 +63,9 @@ private slots:
     void countCheckOnLeaving();
     void tabbingThroughKeepsTheLimits();
     void okRefusesMoreThanSixSystems();
+    void okRunsTheCountCheckOfTheFieldInTheFocus_data();
+    void okRunsTheCountCheckOfTheFieldInTheFocus();
+    void editConfirmedUnchangedKeepsNamesAndCosts();
     void okReadsBackForNew();
     void emptyCountFailsStrictReading();
     void editUseHidesCountsAndWritesNamesAndCosts();
@@ -206,16 +211,96 @@ void AlternativesDialogTest::okRefusesMoreThanSixSystems() {
     ScopedTestServices services;
     AlternativesDialog dlg(3);
     QVERIFY(showActive(dlg));
-    // Counts typed without leaving their fields escape the exit check; Enter then tries OK.
+    // Counts set without a check of their fields; Enter in a field without one tries OK.
     countEdit(dlg, 1)->setText("4");
     countEdit(dlg, 2)->setText("4");
-    countEdit(dlg, 3)->setFocus();
+    nameEdit(dlg, 3)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(services.messages.texts, QStringList{"Max 6 system kan användas"});
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QTRY_COMPARE(QApplication::focusWidget(), countEdit(dlg, 2));
+}
+
+void AlternativesDialogTest::okRunsTheCountCheckOfTheFieldInTheFocus_data() {
+    QTest::addColumn<OkBy>("by");
+    QTest::addColumn<QStringList>("others"); // the other rows' counts, as set
+    QTest::addColumn<QString>("typed");      // typed into each row in turn, which keeps the focus
+    for (OkBy by : lumora::testing::kEveryOkWay) {
+        const QString way = QString::fromLatin1(lumora::testing::okByName(by));
+        QTest::newRow(qPrintable(way + ", 5 over 1 1")) << by << QStringList{"1", "1"} << "5";
+        QTest::newRow(qPrintable(way + ", 4 over 1 1")) << by << QStringList{"1", "1"} << "4";
+        // The sum stays within six, but the empty rows count as one system each.
+        QTest::newRow(qPrintable(way + ", 5 over empty")) << by << QStringList{"", ""} << "5";
+    }
+}
+
+// OK by Enter, Alt+O or a click runs the check of the count field in the focus first, as Tab
+// would: the same refusal, the focus kept in the field.
+void AlternativesDialogTest::okRunsTheCountCheckOfTheFieldInTheFocus() {
+    QFETCH(OkBy, by);
+    QFETCH(QStringList, others);
+    QFETCH(QString, typed);
+    for (int k = 1; k <= 3; ++k) {
+        ScopedTestServices services;
+        AlternativesDialog dlg(3);
+        QVERIFY(showActive(dlg));
+        std::array<int, 3> counts{};
+        for (int j = 1, o = 0; j <= 3; ++j) {
+            const QString count = j == k ? typed : others[o++];
+            if (j != k)
+                countEdit(dlg, j)->setText(count);
+            counts[j - 1] = count.isEmpty() ? 0 : count.toInt();
+        }
+        FilteredEdit* field = countEdit(dlg, k);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        const int limit = countLimit(counts, k - 1);
+        lumora::testing::pressOk(dlg, by);
+        QCoreApplication::processEvents();
+        if (counts[k - 1] > limit) {
+            QCOMPARE(services.messages.texts,
+                     QStringList{QStringLiteral("Max %1 system kan användas").arg(limit)});
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(dlg.result(), int(QDialog::Rejected));
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        } else {
+            QCOMPARE(services.messages.texts, QStringList());
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+    }
+}
+
+// Edit alternatives opened and confirmed unchanged leaves every name and cost as it was.
+void AlternativesDialogTest::editConfirmedUnchangedKeepsNamesAndCosts() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    ProjectRecord& rec = projectRecord();
+    rec.header().setAltNo(3);
+    rec.header().setSystNo(4);
+    const int alternative[] = {1, 2, 2, 3};
+    const double common[] = {1500.4, 99.95, 7, 1e-3};
+    for (int i = 1; i <= 4; ++i) {
+        rec.syst(i).setAlternative(alternative[i - 1]);
+        rec.syst(i).setAltName(QStringLiteral("Alt %1").arg(alternative[i - 1]));
+        rec.syst(i).setCommon(common[i - 1]);
+    }
+    rec.syst(3).setAltName(QStringLiteral("annat namn")); // a damaged file's
+    const ProjectRecord before = rec;
+    for (OkBy by : lumora::testing::kEveryOkWay) {
+        AlternativesDialog dlg(rec.header().AltNo());
+        dlg.hideCountColumn();
+        dlg.setValues(alternativesInputOf(rec));
+        QVERIFY(showActive(dlg));
+        lumora::testing::pressOk(dlg, by);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        storeEditedAlternatives(dlg.values(), rec);
+        QVERIFY2(rec == before, lumora::testing::okByName(by));
+    }
+    QCOMPARE(services.messages.texts, QStringList());
 }
 
 void AlternativesDialogTest::okReadsBackForNew() {
@@ -280,7 +365,7 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     for (int k = 1; k <= 6; ++k)
         QVERIFY(!countEdit(dlg, k)->isVisible());
     QCOMPARE(nameEdit(dlg, 1)->text(), QStringLiteral("A"));
-    QCOMPARE(costEdit(dlg, 1)->text(), QStringLiteral("    1500"));
+    QCOMPARE(costEdit(dlg, 1)->text(), QStringLiteral("  1500.4"));
     QCOMPARE(nameEdit(dlg, 2)->text(), QStringLiteral("B")); // row 2 is alternative 2
     QCOMPARE(costEdit(dlg, 2)->text(), QStringLiteral("       0"));
 
@@ -291,7 +376,7 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     storeEditedAlternatives(dlg.values(), rec);
     QCOMPARE(rec.syst(1).AltName(), QStringLiteral("A"));
-    QCOMPARE(rec.syst(1).Common(), 1500.0);
+    QCOMPARE(rec.syst(1).Common(), 1500.4); // shown unchanged, so kept
     QCOMPARE(rec.syst(2).AltName(), QStringLiteral("A"));
     QCOMPARE(rec.syst(3).AltName(), QStringLiteral("C"));
     QCOMPARE(services.messages.texts, QStringList());

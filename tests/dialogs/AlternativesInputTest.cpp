@@ -42,7 +42,7 @@ TEST(AlternativesInputFill, EditRowsAreAlternativesShownByTheirFirstSystems) {
         const AlternativesInput input = alternativesInputOf(twoAndOne(c.altNo));
         ASSERT_EQ(input.rows.size(), c.rows) << c.altNo;
         EXPECT_EQ(input.rows[0].name, QStringLiteral("A"));
-        EXPECT_EQ(input.rows[0].commonCost, QStringLiteral("    1500"));
+        EXPECT_EQ(input.rows[0].commonCost, QStringLiteral("  1500.4"));
         EXPECT_EQ(input.rows[1].name, QStringLiteral("B"));
         EXPECT_EQ(input.rows[1].commonCost, QStringLiteral("     700"));
         // An alternative without systems (a damaged file) shows an empty row.

@@ -2,6 +2,8 @@
 // The default values dialog DefaultValuesDialog over the settings record.
 
 #include "dialogs/DefaultValuesDialog.h"
+#include "OkKeys.h"
+#include "RandomFields.h"
 #include "WidgetTestSupport.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <random>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -82,7 +85,7 @@ private slots:
         QCOMPARE(child<QPushButton>(&form, "cancelButton")->text(), QStringLiteral("Avbryt"));
     }
 
-    void openingShowsRecordInItsFormats() {
+    void openingShowsRecordInItsFormatsWithEveryDecimal() {
         settingsRecord().setDesigner(QStringLiteral("Åsa"));
         settingsRecord().setLampChange(1234.565);
         DefaultValuesDialog form;
@@ -91,7 +94,7 @@ private slots:
         QCOMPARE(edit(form, "burningTimeEdit")->text(), QStringLiteral("2000"));
         QCOMPARE(edit(form, "writeOffEdit")->text(), QStringLiteral("20"));
         QCOMPARE(edit(form, "rateEdit")->text(), QStringLiteral("    8.00"));
-        QCOMPARE(edit(form, "lampChangeEdit")->text(), QStringLiteral(" 1234.57"));
+        QCOMPARE(edit(form, "lampChangeEdit")->text(), QStringLiteral("1234.565"));
         QCOMPARE(edit(form, "cleaningEdit")->text(), QStringLiteral("   75.00"));
         QCOMPARE(edit(form, "cleaningIntervalEdit")->text(), QStringLiteral("24"));
         QCOMPARE(edit(form, "designerEdit")->text(), QStringLiteral("Åsa"));
@@ -236,6 +239,31 @@ private slots:
         QCOMPARE(services.help.contexts, (std::vector<int>{300, 300}));
         QVERIFY(form.isVisible());
         form.reject();
+    }
+
+    // Opened and confirmed without a change, by every way of OK, the defaults stay exactly as
+    // they were: a price of 0.625 kr/kWh is not rounded to 0.63.
+    void confirmedUnchangedKeepsEveryByte() {
+        ScopedTestServices services;
+        std::mt19937_64 random(414);
+        DefaultValuesDialog form;
+        for (int round = 0; round < 12; ++round) {
+            for (const char* name : {"EnergyPrice", "BurningTime", "WriteOff", "Rate", "LampChange",
+                                     "LumCleaning", "MaintTermin", "Designer"})
+                lumora::testing::randomFieldBytes(settingsRecord().bytes().data(),
+                                                  fieldNamed(settingsFields(), name), random);
+            if (round == 0)
+                settingsRecord().setEnergyPrice(0.625);
+            const SettingsRecord before = settingsRecord();
+            QVERIFY(open(form));
+            lumora::testing::pressOk(
+                form, lumora::testing::kEveryOkWay[static_cast<std::size_t>(round % 4)]);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            store(form);
+            QVERIFY2(settingsRecord().bytes() == before.bytes(),
+                     qPrintable(QString::number(round)));
+        }
+        QCOMPARE(services.messages.texts, QStringList());
     }
 };
 

@@ -19,7 +19,7 @@ SettingsRecord builtIn() {
 
 } // namespace
 
-TEST(DefaultValuesFill, RecordInItsFormats) {
+TEST(DefaultValuesFill, RecordInItsFormatsWithEveryDecimal) {
     SettingsRecord s = builtIn();
     s.setDesigner(QStringLiteral("Åsa"));
     s.setLampChange(1234.565);
@@ -28,7 +28,7 @@ TEST(DefaultValuesFill, RecordInItsFormats) {
     EXPECT_EQ(v.burningTime, QStringLiteral("2000"));
     EXPECT_EQ(v.writeOff, QStringLiteral("20"));
     EXPECT_EQ(v.rate, QStringLiteral("    8.00"));
-    EXPECT_EQ(v.lampChange, QStringLiteral(" 1234.57"));
+    EXPECT_EQ(v.lampChange, QStringLiteral("1234.565"));
     EXPECT_EQ(v.cleaning, QStringLiteral("   75.00"));
     EXPECT_EQ(v.cleaningInterval, QStringLiteral("24"));
     EXPECT_EQ(v.designer, QStringLiteral("Åsa"));

@@ -2,6 +2,8 @@
 // The project description dialog: defaults and storing a new project, the type switch, the key
 // filters, the show-time reset for New and the edit layout that it must leave alone.
 #include "dialogs/ProjectDialog.h"
+#include "OkKeys.h"
+#include "RandomFields.h"
 #include "WidgetTestSupport.h"
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <random>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -108,6 +111,7 @@ private slots:
     void showForNewResetsToNormal();
     void editLayoutComparativeSurvivesShowAndEnds();
     void editNormalShowsStoredValuesAndWritesThemBack();
+    void editConfirmedUnchangedKeepsEveryByte();
     void buttonsAnswerEnterEscAndHelp();
 };
 
@@ -434,7 +438,7 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     QVERIFY(!c.commonCostEdit->isVisible());
     QVERIFY(!c.commonCostLabel->isVisible());
     QVERIFY(QApplication::focusWidget() != c.countEdit);
-    QCOMPARE(c.areaEdit->text(), QStringLiteral("  13"));
+    QCOMPARE(c.areaEdit->text(), QStringLiteral("12.5"));
     // The locked selection still shows "normal"; the values keep the project's kind.
     QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
     QVERIFY(dlg.values().comparative);
@@ -476,17 +480,49 @@ void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
     QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
     QCOMPARE(c.projectEdit->text(), QStringLiteral("Kontor"));
-    QCOMPARE(c.commonCostEdit->text(), QStringLiteral("  1235"));
+    QCOMPARE(c.commonCostEdit->text(), QStringLiteral("1234.56"));
     QVERIFY(showActive(dlg));
     QVERIFY(c.commonCostEdit->isVisible());
     QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
     dlg.accept();
     storeEdited(dlg);
     dlg.endEdit();
-    QCOMPARE(projectRecord().syst(1).Common(), 1235.0);
+    QCOMPARE(projectRecord().syst(1).Common(), 1234.56);
     QCOMPARE(h.Date(), QStringLiteral("2024-05-01"));
     QCOMPARE(int(h.CalcMethod()), 2);
     QCOMPARE(h.SystNo(), 2);
+}
+
+// Redigera > Projektdialog confirmed without a change, by every way of OK, stores the project
+// exactly as it was: 45.5 m² stays 45.5, whatever the fields hold.
+void ProjectDialogTest::editConfirmedUnchangedKeepsEveryByte() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    std::mt19937_64 random(4141);
+    ProjectDialog dlg;
+    for (int round = 0; round < 12; ++round) {
+        ProjectRecord& rec = projectRecord();
+        for (const char* name : {"Project", "Descr", "Date", "Name", "Area"})
+            lumora::testing::randomFieldBytes(rec.bytes().data(), fieldNamed(headerFields(), name),
+                                              random);
+        lumora::testing::randomFieldBytes(rec.bytes().data() + kSystemOffset,
+                                          fieldNamed(systemFields(), "Common"), random);
+        rec.header().setAltNo(round % 2 == 0 ? 1 : 3);
+        rec.header().setSystNo(3);
+        if (round == 0)
+            rec.header().setArea(45.5);
+        const ProjectRecord before = rec;
+        dlg.setEditValues(projectInputOf(rec));
+        QVERIFY(showActive(dlg));
+        const lumora::testing::OkBy by =
+            lumora::testing::kEveryOkWay[static_cast<std::size_t>(round % 4)];
+        lumora::testing::pressOk(dlg, by);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        storeEdited(dlg);
+        dlg.endEdit();
+        QVERIFY2(projectRecord() == before, qPrintable(QString::number(round)));
+    }
+    QCOMPARE(services.messages.texts, QStringList());
 }
 
 void ProjectDialogTest::buttonsAnswerEnterEscAndHelp() {

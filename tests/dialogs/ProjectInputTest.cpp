@@ -43,7 +43,7 @@ TEST(ProjectInputFill, NewProjectIsNormalWithOneSystemDatedInSwedishShortForm) {
     EXPECT_EQ(input.commonCost, QStringLiteral("0"));
 }
 
-TEST(ProjectInputFill, EditShowsStoredValuesInTheirWidths) {
+TEST(ProjectInputFill, EditShowsStoredValuesInTheirWidthsWithEveryDecimal) {
     ProjectRecord rec = testutil::comparativeExample();
     rec.header().setProject(QStringLiteral("Kontor"));
     rec.header().setArea(12.5);
@@ -51,14 +51,18 @@ TEST(ProjectInputFill, EditShowsStoredValuesInTheirWidths) {
     EXPECT_TRUE(comparative.comparative);
     EXPECT_EQ(comparative.project, QStringLiteral("Kontor"));
     EXPECT_EQ(comparative.count, QStringLiteral("2")); // AltNo, not SystNo
-    EXPECT_EQ(comparative.area, QStringLiteral("  13"));
+    EXPECT_EQ(comparative.area, QStringLiteral("12.5"));
 
     rec = testutil::exampleProject();
     rec.syst(1).setCommon(1234.56);
     const ProjectInput normal = projectInputOf(rec);
     EXPECT_FALSE(normal.comparative);
     EXPECT_EQ(normal.count, QStringLiteral("1"));
-    EXPECT_EQ(normal.commonCost, QStringLiteral("  1235"));
+    EXPECT_EQ(normal.commonCost, QStringLiteral("1234.56"));
+    rec.syst(1).setCommon(1500);
+    rec.header().setArea(45);
+    EXPECT_EQ(projectInputOf(rec).commonCost, QStringLiteral("  1500"));
+    EXPECT_EQ(projectInputOf(rec).area, QStringLiteral("  45"));
 }
 
 TEST(ProjectInputStore, NewProjectReadsAreaAndCommonCostLeniently) {

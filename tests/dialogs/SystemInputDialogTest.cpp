@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system input dialog, headless: filling, reading back, field checks on leaving a field,
 // key filters, F4 and F6.
+#include "OkKeys.h"
+#include "RandomFields.h"
 #include "WidgetTestSupport.h"
 
 #include "core/Errors.h"
@@ -16,12 +18,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <random>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
 using lumora::testing::child;
 using lumora::testing::GlobalsGuard;
 using lumora::testing::inputEdit;
+using lumora::testing::OkBy;
 
 namespace {
 
@@ -116,12 +120,17 @@ private slots:
     void defaultValuesFromBuiltInSettings();
     void energyPriceRiseInPlaceOfRate();
     void comparativeSystemsNumberedWithinAlternative();
-    void oldValuesFormatsAndReadBack();
+    void storedValuesShowEveryDecimalAndReadBackUnchanged();
+    void reopenedAndConfirmedKeepsEveryByte_data();
+    void reopenedAndConfirmedKeepsEveryByte();
+    void everyCheckedFieldCarriesItsCheck();
+    void okRunsTheCheckOfTheFieldInTheFocus();
+    void everyWayOfOkRunsTheCheck_data();
+    void everyWayOfOkRunsTheCheck();
     void fieldCheckOnLeaving_data();
     void fieldCheckOnLeaving();
     void cancelNeverRunsTheCheck();
     void mouseOnOkStillRunsTheCheck();
-    void enterClosesWithoutChecks();
     void valueTooLargeForItsFieldIsNeverStored();
     void keyFilters();
     void f6TakesOverOutdoorCosts();
@@ -209,7 +218,7 @@ void SystemInputDialogTest::comparativeSystemsNumberedWithinAlternative() {
     }
 }
 
-void SystemInputDialogTest::oldValuesFormatsAndReadBack() {
+void SystemInputDialogTest::storedValuesShowEveryDecimalAndReadBackUnchanged() {
     Env env;
     SystemRecordRef s = projectRecord().syst(2);
     s.setDescr(u8("Allmänbelysning"));
@@ -244,15 +253,13 @@ void SystemInputDialogTest::oldValuesFormatsAndReadBack() {
     QCOMPARE(inputEdit(d, &SystemInput::luminaireCount)->text(), QStringLiteral("12"));
     QCOMPARE(inputEdit(d, &SystemInput::luminairePrice)->text(), QStringLiteral("  995.50"));
     QCOMPARE(inputEdit(d, &SystemInput::mounting)->text(), QStringLiteral("  120.00"));
-    QCOMPARE(inputEdit(d, &SystemInput::lampPower)->text(), QStringLiteral("      59"));
+    QCOMPARE(inputEdit(d, &SystemInput::lampPower)->text(), QStringLiteral("    58.6"));
     QCOMPARE(inputEdit(d, &SystemInput::ballast)->text(), QStringLiteral("    8.00"));
     QCOMPARE(inputEdit(d, &SystemInput::lampChange)->text(), QStringLiteral("   25.00"));
     QCOMPARE(inputEdit(d, &SystemInput::cleaningInterval)->text(), QStringLiteral("36"));
 
+    // Confirmed unchanged, everything comes back exactly as it was.
     env.store(2);
-    QCOMPARE(projectRecord().syst(2).LampPower(), 59.0);
-    // Everything else comes back exactly as it was.
-    projectRecord().syst(2).setLampPower(58.6);
     QVERIFY(projectRecord() == before);
 }
 
@@ -365,27 +372,15 @@ void SystemInputDialogTest::mouseOnOkStillRunsTheCheck() {
     QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
 }
 
-void SystemInputDialogTest::enterClosesWithoutChecks() {
-    Env env;
-    QVERIFY(env.showActive());
-    inputEdit(env.dlg, &SystemInput::energyPrice)->setFocus(Qt::OtherFocusReason);
-    inputEdit(env.dlg, &SystemInput::energyPrice)->setText(QStringLiteral("10"));
-    QTest::keyClick(inputEdit(env.dlg, &SystemInput::energyPrice), Qt::Key_Return);
-    QVERIFY(!env.dlg.isVisible());
-    QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(env.messages(), QStringList());
-    env.store(1);
-    QCOMPARE(projectRecord().syst(1).EnergyPrice(), 10.0);
-}
-
 void SystemInputDialogTest::valueTooLargeForItsFieldIsNeverStored() {
     Env env;
     QVERIFY(env.showActive());
     inputEdit(env.dlg, &SystemInput::luminaireCount)->setText(QStringLiteral("1"));
-    inputEdit(env.dlg, &SystemInput::lampLife)->setFocus(Qt::OtherFocusReason);
     inputEdit(env.dlg, &SystemInput::lampLife)->setText(QStringLiteral("70000"));
-    // Enter does not repeat the checks, but a life that 16 bits cannot hold is refused.
-    QTest::keyClick(inputEdit(env.dlg, &SystemInput::lampLife), Qt::Key_Return);
+    // OK repeats only the check of the field in the focus, but a life that 16 bits cannot
+    // hold is refused wherever it stands.
+    inputEdit(env.dlg, &SystemInput::description)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(inputEdit(env.dlg, &SystemInput::description), Qt::Key_Return);
     QVERIFY(env.dlg.isVisible());
     QCOMPARE(env.messages(), QStringList{u8("Livslängden får vara högst 65535 timmar!")});
     QCOMPARE(QApplication::focusWidget(), inputEdit(env.dlg, &SystemInput::lampLife));
@@ -393,6 +388,141 @@ void SystemInputDialogTest::valueTooLargeForItsFieldIsNeverStored() {
     const ProjectRecord before = projectRecord();
     QVERIFY_THROWS_EXCEPTION(RangeError, env.store(1));
     QVERIFY(projectRecord() == before);
+}
+
+void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte_data() {
+    QTest::addColumn<OkBy>("by");
+    for (OkBy by : lumora::testing::kEveryOkWay)
+        QTest::newRow(lumora::testing::okByName(by)) << by;
+}
+
+// A system reopened (Redigera > system) and confirmed without a change is stored exactly as
+// it was, whatever its fields hold.
+void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte() {
+    QFETCH(OkBy, by);
+    Env env;
+    std::mt19937_64 random(41 + static_cast<int>(by));
+    for (int round = 0; round < 8; ++round) {
+        std::uint8_t* base = projectRecord().bytes().data() + kSystemOffset + kSystemSize;
+        for (const SystemInputField& f : systemInputFields())
+            lumora::testing::randomFieldBytes(base, fieldNamed(systemFields(), f.recordField),
+                                              random);
+        projectRecord().syst(2).setLampPower(17.5); // as typed: "17,5"
+        const ProjectRecord before = projectRecord();
+        env.fillStored(2);
+        QVERIFY(env.showActive());
+        lumora::testing::pressOk(env.dlg, by);
+        QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!env.dlg.isVisible());
+        env.store(2);
+        QVERIFY2(projectRecord() == before, qPrintable(QString::number(round)));
+    }
+    QCOMPARE(env.messages(), QStringList());
+}
+
+void SystemInputDialogTest::everyCheckedFieldCarriesItsCheck() {
+    Env env;
+    QStringList carrying, checked;
+    for (const FilteredEdit* e : env.dlg.findChildren<FilteredEdit*>())
+        if (e->hasExitCheck())
+            carrying << e->objectName();
+    for (const SystemInputField& f : systemInputFields())
+        if (f.check)
+            checked << f.objectName;
+    carrying.sort();
+    checked.sort();
+    QCOMPARE(carrying, checked);
+}
+
+namespace {
+
+// Texts that some field's check refuses, some passes and some warns about; typed by keys, so
+// each field's key filter and typing limit make of them what the user would get.
+const QStringList kTypedTexts = {"",      "0",     "0.05",   "0.5",  "0.99",  "1",    "5",
+                                 "10",    "50",    "51",     "100",  "450",   "8760", "8761",
+                                 "65535", "65536", "100000", "9.99", "10000", "10001"};
+
+// Types `text` over what `field` holds, with keys, in an active dialog.
+void typeOver(FilteredEdit* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// Types `text` into `field` and presses OK `by`; then what the check of the field says of the
+// text it holds is what must have happened: a refusal keeps the dialog open with the focus in
+// the field and its message, anything else closes it with OK (after a warning's message).
+void checkOkAgainstTheFieldCheck(const SystemInputField& f, const QString& text, OkBy by,
+                                 CheckOutcome* outcome = nullptr) {
+    Env env;
+    inputEdit(env.dlg, &SystemInput::lampCount)->setText(QStringLiteral("2"));
+    inputEdit(env.dlg, &SystemInput::lampChange)->setText(QStringLiteral("25"));
+    QVERIFY(env.showActive());
+    auto* field = child<FilteredEdit>(&env.dlg, f.objectName);
+    typeOver(field, text);
+    const QString typed = field->text();
+    const CheckResult expected =
+        checkField(*f.check, typed,
+                   {false, inputEdit(env.dlg, &SystemInput::lampCount)->text(),
+                    inputEdit(env.dlg, &SystemInput::lampChange)->text()});
+    if (outcome)
+        *outcome = expected.outcome;
+    const QString where = f.objectName + QStringLiteral(" \"") + typed + QStringLiteral("\" ") +
+                          QLatin1String(lumora::testing::okByName(by));
+    lumora::testing::pressOk(env.dlg, by);
+    QVERIFY2(env.messages() ==
+                 (expected.message.isEmpty() ? QStringList() : QStringList{expected.message}),
+             qPrintable(where + u' ' + env.messages().join(u'|')));
+    const bool refused = expected.outcome == CheckOutcome::Refuse;
+    QVERIFY2(env.dlg.isVisible() == refused, qPrintable(where));
+    QVERIFY2((env.dlg.result() == QDialog::Accepted) == !refused, qPrintable(where));
+    if (refused) {
+        QVERIFY2(QApplication::focusWidget() == field, qPrintable(where));
+        QCOMPARE(field->text(), typed);
+    }
+}
+
+} // namespace
+
+// Enter in a field is OK pressed in it: every checked field, every typed text, as Tab would.
+// (Enter stored 0.05 kr/kWh that Tab refuses.)
+void SystemInputDialogTest::okRunsTheCheckOfTheFieldInTheFocus() {
+    for (const SystemInputField& f : systemInputFields())
+        if (f.check)
+            for (const QString& text : kTypedTexts) {
+                checkOkAgainstTheFieldCheck(f, text, OkBy::Return);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+}
+
+void SystemInputDialogTest::everyWayOfOkRunsTheCheck_data() {
+    QTest::addColumn<OkBy>("by");
+    for (OkBy by : lumora::testing::kEveryOkWay)
+        QTest::newRow(lumora::testing::okByName(by)) << by;
+}
+
+// Every way of pressing OK, in every checked field: a text it refuses and one it takes.
+void SystemInputDialogTest::everyWayOfOkRunsTheCheck() {
+    QFETCH(OkBy, by);
+    const QString taken[] = {"0.5", "0.60", "2000", "20",    "8", "1",  "0",  "0",
+                             "1",   "36",   "45",   "12000", "8", "25", "75", "24"};
+    const QString refused[] = {"1", "0.05", "8761", "51", "100", "0", "",   "",
+                               "0", "0.5",  "0",    "0",  "101", "",  "50", "0"};
+    int k = 0;
+    for (const SystemInputField& f : systemInputFields()) {
+        if (!f.check)
+            continue;
+        checkOkAgainstTheFieldCheck(f, taken[k], by);
+        CheckOutcome outcome = CheckOutcome::Pass;
+        checkOkAgainstTheFieldCheck(f, refused[k], by, &outcome);
+        QVERIFY2(outcome == CheckOutcome::Refuse, qPrintable(f.objectName));
+        if (QTest::currentTestFailed())
+            return;
+        ++k;
+    }
+    QCOMPARE(k, 16);
 }
 
 void SystemInputDialogTest::keyFilters() {

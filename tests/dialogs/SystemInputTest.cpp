@@ -4,11 +4,13 @@
 #include "dialogs/SystemInput.h"
 
 #include "CoreTestUtil.h"
+#include "RandomFields.h"
 #include "core/Errors.h"
 #include "core/ProjectRecord.h"
 #include "core/SettingsRecord.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace lumora;
 
@@ -95,7 +97,7 @@ TEST(NewSystemInput, OtherMethodShowsThePriceRiseInTheRateField) {
     EXPECT_EQ(rec.syst(1).Rate(), 7.5);
 }
 
-TEST(StoredSystemInput, ShowsTheRecordInItsWiderWidths) {
+TEST(StoredSystemInput, ShowsTheRecordInItsWiderWidthsWithEveryDecimal) {
     ProjectRecord rec = annuityProject(2);
     setStoredSystem(rec.syst(2));
     rec.syst(2).setLampPower(58.6);
@@ -105,7 +107,7 @@ TEST(StoredSystemInput, ShowsTheRecordInItsWiderWidths) {
     EXPECT_EQ(in.saveFactor, QStringLiteral("0.25"));
     EXPECT_EQ(in.luminaireCount, QStringLiteral("12"));
     EXPECT_EQ(in.luminairePrice, QStringLiteral("  995.50"));
-    EXPECT_EQ(in.lampPower, QStringLiteral("      59"));
+    EXPECT_EQ(in.lampPower, QStringLiteral("    58.6"));
     EXPECT_EQ(in.ballast, QStringLiteral("    8.00"));
     EXPECT_EQ(in.lampChange, QStringLiteral("   25.00"));
     EXPECT_EQ(in.cleaning, QStringLiteral("   75.00"));
@@ -180,5 +182,70 @@ TEST(SystemInputFields, NumberComparativeSystemsWithinTheirAlternative) {
         EXPECT_EQ(fresh.alternativeName, QStringLiteral("Alt %1").arg(alternatives[i - 1]));
         EXPECT_EQ(fresh.systemNumber, expected[i - 1]);
         EXPECT_EQ(storedSystemInput(rec, settings, i).systemNumber, expected[i - 1]);
+    }
+}
+
+namespace {
+
+std::uint8_t* systemBase(ProjectRecord& rec, int n) {
+    return rec.bytes().data() + kSystemOffset + (n - 1) * kSystemSize;
+}
+
+} // namespace
+
+// Opened and confirmed unchanged, a system keeps every byte of every field the dialog shows,
+// whatever a file put there.
+TEST(StoreSystemInput, StoredTextsUnchangedKeepEveryByte) {
+    std::mt19937_64 random(41);
+    const SettingsRecord settings = builtInSettings();
+    for (int round = 0; round < 400; ++round) {
+        ProjectRecord rec = annuityProject(3);
+        for (const SystemInputField& f : systemInputFields())
+            lumora::testing::randomFieldBytes(systemBase(rec, 2),
+                                              fieldNamed(systemFields(), f.recordField), random);
+        const ProjectRecord before = rec;
+        storeSystemInput(storedSystemInput(rec, settings, 2), rec, 2);
+        ASSERT_TRUE(rec == before) << "round " << round;
+    }
+}
+
+// The texts shown read back as exactly the values they were made from, also into another
+// system: 17.5 W shows "17.5" and is stored as 17.5, not as 18.
+TEST(StoreSystemInput, ShownTextsReadBackAsExactlyTheirValues) {
+    std::mt19937_64 random(4117);
+    const SettingsRecord settings = builtInSettings();
+    for (int round = 0; round < 400; ++round) {
+        ProjectRecord rec = annuityProject(3);
+        for (const SystemInputField& f : systemInputFields())
+            lumora::testing::randomFieldValue(systemBase(rec, 2),
+                                              fieldNamed(systemFields(), f.recordField), random);
+        ProjectRecord other = annuityProject(3);
+        storeSystemInput(storedSystemInput(rec, settings, 2), other, 2);
+        for (const SystemInputField& f : systemInputFields()) {
+            const FieldDesc& desc = fieldNamed(systemFields(), f.recordField);
+            const int size = lumora::testing::fieldByteCount(desc);
+            ASSERT_EQ(
+                QByteArray(reinterpret_cast<const char*>(systemBase(rec, 2) + desc.offset), size),
+                QByteArray(reinterpret_cast<const char*>(systemBase(other, 2) + desc.offset), size))
+                << "round " << round << " " << desc.name << " shown as \""
+                << (storedSystemInput(rec, settings, 2).*f.text).toStdString() << "\"";
+        }
+    }
+}
+
+TEST(StoredSystemInput, PowersShowTheirDecimals) {
+    ProjectRecord rec = annuityProject(1);
+    const SettingsRecord settings = builtInSettings();
+    const struct {
+        double power;
+        const char* shown;
+    } cases[] = {{17.5, "    17.5"}, {17.25, "   17.25"}, {58.6, "    58.6"}, {18, "      18"}};
+    for (const auto& c : cases) {
+        rec.syst(1).setLampPower(c.power);
+        const SystemInput in = storedSystemInput(rec, settings, 1);
+        EXPECT_EQ(in.lampPower, QString::fromLatin1(c.shown));
+        ProjectRecord other = annuityProject(1);
+        storeSystemInput(in, other, 1);
+        EXPECT_EQ(other.syst(1).LampPower(), c.power);
     }
 }

@@ -5,7 +5,10 @@
 #include "lamps/LampFields.h"
 #include "lamps/LampList.h"
 
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using namespace lumora;
@@ -28,15 +31,16 @@ LampFields fields(const char* type, const char* power, const char* price, const 
             QString::fromUtf8(life), QString::fromUtf8(ballast)};
 }
 
-TEST(LampFields, ShowPowerInFourPriceAndBallastInSixWithTwoDecimals) {
+TEST(LampFields, ShowPowerInFourPriceAndBallastInSixWithEveryDecimal) {
     const struct {
         LampItem item;
         LampFields shown;
     } cases[] = {
         {lamp("T8 58W", 58, 45, 15000, 12), fields("T8 58W", "  58", " 45.00", "15000", " 12.00")},
-        {lamp("HQI", 1500.5, 0.125, 0, 0.5), fields("HQI", "1501", "  0.13", "0", "  0.50")},
+        {lamp("HQI", 1500.5, 0.125, 0, 0.5), fields("HQI", "1500.5", " 0.125", "0", "  0.50")},
+        {lamp("T8", 17.25, 39.9, 12000, 8.75), fields("T8", "17.25", " 39.90", "12000", "  8.75")},
         {lamp("Stor", 12345, 1234567.891, 65535, 100),
-         fields("Stor", "12345", "1234567.89", "65535", "100.00")},
+         fields("Stor", "12345", "1234567.891", "65535", "100.00")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lampFields(c.item), c.shown) << c.item.Type.toStdString();
@@ -298,3 +302,42 @@ TEST(LampEditorStates, RefusedSaveChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+std::uint64_t bitsOf(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+} // namespace
+
+// Ändra and Spara without a change leave the entry exactly as it was, whatever its record held:
+// a power of 17.5 W is not stored as 18.
+TEST(LampEditor, ChangedWithoutAChangeKeepsTheEntryExactly) {
+    std::mt19937_64 random(4142);
+    for (int round = 0; round < 500; ++round) {
+        LampRecord record;
+        for (auto& byte : record.bytes)
+            byte = static_cast<std::uint8_t>(random());
+        LampItem item(record);
+        if (round % 2 == 0)
+            item.Power = static_cast<double>(random() % 100001) / 100;
+        if (round == 0)
+            item.Power = 17.5;
+        LampList list;
+        list.append(item);
+        LampEditor editor(list);
+        editor.open();
+        const LampFields shown = editor.fieldsToShow().value(); // browsing the entry
+        ASSERT_TRUE(editor.startChanging());
+        if (checkLampFields(shown))
+            continue; // an entry the checks refuse (an empty type) cannot be stored as it is
+        ASSERT_FALSE(editor.save(shown));
+        const LampItem& stored = list.item(0);
+        ASSERT_EQ(stored.Type, item.Type) << round;
+        ASSERT_EQ(bitsOf(stored.Power), bitsOf(item.Power)) << round << " " << item.Power;
+        ASSERT_EQ(bitsOf(stored.Price), bitsOf(item.Price)) << round;
+        ASSERT_EQ(bitsOf(stored.Ballast), bitsOf(item.Ballast)) << round;
+        ASSERT_EQ(stored.Life, item.Life) << round;
+    }
+}

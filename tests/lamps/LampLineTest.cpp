@@ -9,11 +9,12 @@ using namespace lumora;
 
 namespace {
 
-TEST(LampLine, PowerInFourCharactersWiderWhenNeeded) {
+TEST(LampLine, PowerInFourCharactersWithEveryDecimalWiderWhenNeeded) {
     const struct {
         double power;
         const char* column;
-    } cases[] = {{36, "  36 W"}, {1500, "1500 W"}, {12345, "12345 W"}, {57.5, "  58 W"}};
+    } cases[] = {
+        {36, "  36 W"}, {1500, "1500 W"}, {12345, "12345 W"}, {57.5, "57.5 W"}, {17.25, "17.25 W"}};
     for (const auto& c : cases) {
         LampItem item;
         item.Type = QStringLiteral("TL-D 36W/840");
