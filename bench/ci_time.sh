@@ -100,8 +100,9 @@ build_steps() {
     build_step release-run release lumora starter_lamps
     build_step release-rest release
     build_step dev dev
-    build_step fuzz fuzz fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv \
-        fuzz_number_text fuzz_photometry
+    build_step fuzz fuzz fuzz_project_file fuzz_project_pages fuzz_settings_file \
+        fuzz_options_file fuzz_lock_file fuzz_lamp_file fuzz_lamp_csv fuzz_lamp_csv_file \
+        fuzz_number_text fuzz_photometry fuzz_report_arguments fuzz_lumora_arguments
 }
 
 what=("$@")

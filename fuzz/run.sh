@@ -19,17 +19,23 @@ jobs="${FUZZ_JOBS:-1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-all_targets=(fuzz_project_file fuzz_settings_file fuzz_lamp_file fuzz_lamp_csv fuzz_number_text
-             fuzz_photometry)
+all_targets=(fuzz_project_file fuzz_project_pages fuzz_settings_file fuzz_options_file
+             fuzz_lock_file fuzz_lamp_file fuzz_lamp_csv fuzz_lamp_csv_file fuzz_number_text
+             fuzz_photometry fuzz_report_arguments fuzz_lumora_arguments)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
-# A project is its 2560-byte record plus the one byte the target reads after it; the reader
+# A project is its 2560-byte record (the pages target reads one byte after it); the reader
 # ignores anything later, so longer inputs would only repeat executions.
-declare -A maxlen=([fuzz_project_file]=2561 [fuzz_settings_file]=256
-                   [fuzz_lamp_file]=2048 [fuzz_lamp_csv]=1024 [fuzz_number_text]=64
-                   [fuzz_photometry]=4096)
-declare -A seeds=([fuzz_project_file]=project [fuzz_settings_file]=settings
-                  [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv [fuzz_number_text]=numbers
-                  [fuzz_photometry]=photometry)
+declare -A maxlen=([fuzz_project_file]=2560 [fuzz_project_pages]=2561 [fuzz_settings_file]=256
+                   [fuzz_options_file]=2048 [fuzz_lock_file]=256 [fuzz_lamp_file]=2048
+                   [fuzz_lamp_csv]=1024 [fuzz_lamp_csv_file]=1024 [fuzz_number_text]=64
+                   [fuzz_photometry]=4096 [fuzz_report_arguments]=512
+                   [fuzz_lumora_arguments]=512)
+declare -A seeds=([fuzz_project_file]=project [fuzz_project_pages]=project
+                  [fuzz_settings_file]=settings [fuzz_options_file]=options
+                  [fuzz_lock_file]=locks [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv
+                  [fuzz_lamp_csv_file]=lampcsv [fuzz_number_text]=numbers
+                  [fuzz_photometry]=photometry [fuzz_report_arguments]=reportargs
+                  [fuzz_lumora_arguments]=lumoraargs)
 preset="${FUZZ_PRESET:-fuzz}"
 out="build/$preset"
 cmake --preset "$preset" >/dev/null

@@ -65,12 +65,17 @@ QString recentProjectHint(const QString& path) {
 }
 
 QStringList loadRecentProjects() {
-    QSettings settings(kSettingsName, kSettingsName);
+    return recentProjectsIn(QSettings(kSettingsName, kSettingsName));
+}
+
+QStringList recentProjectsIn(const QSettings& settings) {
     const QStringList stored = settings.value(kKey).toStringList();
     QStringList result;
     // Oldest last: adding each from the end rebuilds the same order, cleaned and capped.
+    // A NUL ends a name for the system, so a stored name holding one (a damaged or hand-edited
+    // file) names no file, or another one.
     for (auto it = stored.crbegin(); it != stored.crend(); ++it)
-        if (!it->isEmpty())
+        if (!it->isEmpty() && !it->contains(QChar(0)))
             result = withRecentProject(result, *it);
     return result;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 namespace lumora {
 
 inline constexpr int kMaxRecentProjects = 4;
@@ -24,6 +26,8 @@ QString recentProjectHint(const QString& path);
 
 // The stored list (user settings, key "recentProjects"), cleaned up to at most four entries.
 QStringList loadRecentProjects();
+// The same from `settings`.
+QStringList recentProjectsIn(const QSettings& settings);
 void storeRecentProjects(const QStringList& list);
 
 // Adds `path` to the stored list or takes it off, and returns the list stored. The list is

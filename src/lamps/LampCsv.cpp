@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lamps/LampCsv.h"
 
+#include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/NumberFormat.h"
 
@@ -301,6 +302,18 @@ LampCsvReading lampsFromCsv(const QByteArray& csv) {
     if (!reading.ok())
         reading.list.clear();
     return reading;
+}
+
+LampCsvFile readLampCsvFile(const QString& path) {
+    // One byte over the limit tells a file that is too large from one that just fits.
+    const FileStart start = readFileStart(path, kMaxLampCsvBytes + 1);
+    if (!start.bytes)
+        return {std::nullopt, start.reason};
+    if (start.fileSize > kMaxLampCsvBytes)
+        return {std::nullopt,
+                QStringLiteral("filen är större än %1 MB, mer än en ljuskällsdatabas rymmer")
+                    .arg(kMaxLampCsvBytes / (1024 * 1024))};
+    return {start.bytes, QString()};
 }
 
 } // namespace lumora

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light source database as a spreadsheet file (CSV) and back, for lumora-report's
-// lamps-export and lamps-import. No widgets, no files: bytes in, bytes out.
+// lamps-export and lamps-import. No widgets; bytes in, bytes out, apart from reading the file
+// to import.
 //
 // The format: UTF-8, ";" between columns, one header row and then one entry a row in list
 // order. Numbers use a decimal point and no thousands separator, in their shortest form that
@@ -14,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace lumora {
@@ -46,5 +48,17 @@ struct LampCsvReading {
 // of at most 30 characters that the file's code page can hold, power, price and ballast that
 // are numbers, a life that is a whole number in 0..65535. Any refusal leaves the list empty.
 LampCsvReading lampsFromCsv(const QByteArray& csv);
+
+// The largest CSV file read for an import: far more than the rows of the largest database
+// (65535 entries), so that a wrong file named by mistake is refused before it fills memory.
+inline constexpr qint64 kMaxLampCsvBytes = 32 * 1024 * 1024;
+
+// The bytes of the CSV file at `path`, or none with the Swedish reason why (no such file, not a
+// regular file, larger than kMaxLampCsvBytes, a read error). Never reads more than the limit.
+struct LampCsvFile {
+    std::optional<QByteArray> bytes;
+    QString reason;
+};
+LampCsvFile readLampCsvFile(const QString& path);
 
 } // namespace lumora

@@ -23,6 +23,10 @@ namespace lumora::print {
 PrintCommands::PrintCommands() = default;
 PrintCommands::~PrintCommands() = default;
 
+bool PrintCommands::storedOverviewChoice(const QSettings& options) {
+    return options.value(QLatin1String(kOverviewKey), true).toBool();
+}
+
 PrintCommands& PrintCommands::instance() {
     static PrintCommands commands;
     return commands;
@@ -72,8 +76,7 @@ PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
 std::optional<PrintScope> PrintCommands::askScope(QWidget* parent) {
     PrintScopeDialog& dialog = scopeDialog(parent);
     const SettingsRecord& s = settingsRecord();
-    const bool overview =
-        LifeCycleWindow::optionsFile()->value(QLatin1String(kOverviewKey), true).toBool();
+    const bool overview = storedOverviewChoice(*LifeCycleWindow::optionsFile());
     dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart(), overview});
     targetTitle_ = jobTitle(currentSource());
     dialog.setTarget(printTargetText(choice(), targetTitle_));

@@ -17,6 +17,8 @@ class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;
 
+class QSettings;
+
 namespace lumora::print {
 
 class PrintScopeDialog;
@@ -25,6 +27,8 @@ class PrintCommands {
 public:
     // The key of the overview's check box in the program's options file; checked when absent.
     static constexpr const char* kOverviewKey = "Print/Overview";
+    // The overview's check box as kept in `options`.
+    static bool storedOverviewChoice(const QSettings& options);
 
     PrintCommands();
     ~PrintCommands();

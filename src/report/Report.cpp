@@ -218,7 +218,9 @@ int usageError(CommandContext& ctx, const QString& why) {
     return kExitUsage;
 }
 
-int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int dispatch(const QStringList& args, std::ostream& out, std::ostream& err, bool argumentsOnly) {
     if (!args.isEmpty() &&
         (args[0] == QStringLiteral("--help") || args[0] == QStringLiteral("-h"))) {
         printUsage(out);
@@ -234,12 +236,22 @@ int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
     }
     for (const auto& c : kSubcommands) {
         if (args[0] == QLatin1String(c.name)) {
-            CommandContext ctx{args.mid(1), out, err};
+            CommandContext ctx{args.mid(1), out, err, argumentsOnly};
             return c.run(ctx);
         }
     }
     CommandContext ctx{args, out, err};
     return usageError(ctx, QStringLiteral("unknown command '%1'").arg(args[0]));
+}
+
+} // namespace
+
+int runReport(const QStringList& args, std::ostream& out, std::ostream& err) {
+    return dispatch(args, out, err, false);
+}
+
+int checkReportArguments(const QStringList& args, std::ostream& out, std::ostream& err) {
+    return dispatch(args, out, err, true);
 }
 
 } // namespace lumora::report

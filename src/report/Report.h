@@ -36,12 +36,19 @@ inline constexpr const char* kVersion = kLumoraVersion;
 
 // Runs the tool. `args` are the command-line arguments without the program name.
 int runReport(const QStringList& args, std::ostream& out, std::ostream& err);
+// Checks the arguments as runReport does and answers as it would before its first file: the
+// usage error (kExitUsage), --help and --version printed, or kExitOk for arguments that it
+// would go on to run. Reads and writes no file.
+int checkReportArguments(const QStringList& args, std::ostream& out, std::ostream& err);
 
 // What a subcommand gets: its arguments (after its own name) and the two streams.
+// A subcommand run with `argumentsOnly` checks its arguments and returns before it touches a
+// file.
 struct CommandContext {
     QStringList args;
     std::ostream& out;
     std::ostream& err;
+    bool argumentsOnly = false;
 };
 
 // The calculation's message box in a console tool: one line on the error stream.

@@ -68,6 +68,8 @@ QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome) {
 int reportJson(CommandContext& ctx) {
     if (ctx.args.size() != 1)
         return usageError(ctx, QStringLiteral("json takes one project file"));
+    if (ctx.argumentsOnly)
+        return kExitOk;
     ProjectRecord rec;
     if (!loadProject(ctx.args[0], rec, ctx.err))
         return kExitUnreadable;

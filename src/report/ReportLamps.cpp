@@ -6,8 +6,6 @@
 #include "lamps/LampCsv.h"
 #include "lamps/LampList.h"
 
-#include <QFile>
-
 namespace lumora::report {
 
 namespace {
@@ -21,6 +19,8 @@ void writeLine(std::ostream& s, const QString& text) {
 int lampsExport(CommandContext& ctx) {
     if (ctx.args.size() != 1)
         return usageError(ctx, QStringLiteral("lamps-export takes one light source file"));
+    if (ctx.argumentsOnly)
+        return kExitOk;
     const QString path = ctx.args[0];
     LampList list;
     try {
@@ -44,23 +44,17 @@ int lampsImport(CommandContext& ctx) {
     if (ctx.args.size() != 2)
         return usageError(ctx,
                           QStringLiteral("lamps-import takes a CSV file and a light source file"));
+    if (ctx.argumentsOnly)
+        return kExitOk;
     const QString source = ctx.args[0];
     const QString target = ctx.args[1];
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        writeLine(
-            ctx.err,
-            QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(source, in.errorString()));
+    const LampCsvFile in = readLampCsvFile(source);
+    if (!in.bytes) {
+        writeLine(ctx.err,
+                  QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(source, in.reason));
         return kExitUnreadable;
     }
-    const QByteArray csv = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        writeLine(
-            ctx.err,
-            QStringLiteral("lumora-report: kan inte läsa %1: %2").arg(source, in.errorString()));
-        return kExitUnreadable;
-    }
-    const LampCsvReading reading = lampsFromCsv(csv);
+    const LampCsvReading reading = lampsFromCsv(*in.bytes);
     if (!reading.ok()) {
         for (const CsvRefusal& r : reading.refusals)
             writeLine(ctx.err, QStringLiteral("%1:%2: %3").arg(source).arg(r.line).arg(r.reason));

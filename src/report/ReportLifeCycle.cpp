@@ -133,6 +133,8 @@ int reportLifeCycle(CommandContext& ctx) {
         lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
+    if (ctx.argumentsOnly)
+        return kExitOk;
     const auto calculated = calculatedProject(ctx, args->path, exitCode);
     if (!calculated)
         return exitCode;

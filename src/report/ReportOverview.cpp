@@ -89,6 +89,8 @@ int reportOverview(CommandContext& ctx) {
         lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
+    if (ctx.argumentsOnly)
+        return kExitOk;
     const auto calculated = calculatedProject(ctx, args->path, exitCode);
     if (!calculated)
         return exitCode;

@@ -56,6 +56,8 @@ int reportPdf(CommandContext& ctx) {
     if (const auto sections = args->value("--sections");
         sections && !parseSections(*sections, scope))
         return usageError(ctx, QStringLiteral("unknown section in '%1'").arg(*sections));
+    if (ctx.argumentsOnly)
+        return kExitOk;
 
     // Stored results are never printed: without a calculation there are no pages.
     const auto calculated = calculatedProject(ctx, args->path, exitCode);

@@ -42,6 +42,8 @@ int reportPhotometry(CommandContext& ctx) {
     }
     if (path.isEmpty())
         return usageError(ctx, usage);
+    if (ctx.argumentsOnly)
+        return kExitOk;
 
     const PhotometricReading reading = readPhotometricFile(path);
     if (!reading.ok()) {

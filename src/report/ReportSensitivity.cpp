@@ -78,6 +78,8 @@ int reportSensitivity(CommandContext& ctx) {
                        {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
+    if (ctx.argumentsOnly)
+        return kExitOk;
     const bool json = args->has("--json");
     const std::optional<QString> span = args->value("--span");
 

@@ -32,6 +32,8 @@ int reportText(CommandContext& ctx) {
     }
     if (path.isEmpty())
         return usageError(ctx, QStringLiteral("text takes one project file and --outdoor"));
+    if (ctx.argumentsOnly)
+        return kExitOk;
     ProjectRecord rec;
     if (!loadProject(path, rec, ctx.err))
         return kExitUnreadable;
@@ -46,6 +48,8 @@ int reportText(CommandContext& ctx) {
 int reportInfo(CommandContext& ctx) {
     if (ctx.args.size() != 1 || ctx.args[0].startsWith(u'-'))
         return usageError(ctx, QStringLiteral("info takes one project file"));
+    if (ctx.argumentsOnly)
+        return kExitOk;
     ProjectRecord rec;
     if (!loadProject(ctx.args[0], rec, ctx.err))
         return kExitUnreadable;

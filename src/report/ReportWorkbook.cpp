@@ -21,6 +21,8 @@ int reportWorkbook(CommandContext& ctx) {
     const std::optional<QString> out = args->value("-o");
     if (!out || out->isEmpty())
         return usageError(ctx, usage);
+    if (ctx.argumentsOnly)
+        return kExitOk;
 
     ProjectRecord rec;
     if (!loadProject(args->path, rec, ctx.err))

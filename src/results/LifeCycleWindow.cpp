@@ -94,6 +94,11 @@ std::unique_ptr<QSettings> LifeCycleWindow::optionsFile() {
                                        QStringLiteral("Lumora"), QStringLiteral("Lumora"));
 }
 
+QString LifeCycleWindow::storedCo2Factor(const QSettings& options) {
+    const QString co2 = options.value(QLatin1String(kCo2FactorKey)).toString();
+    return lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2 : QString();
+}
+
 void LifeCycleWindow::forgetGivenValues() {
     givenValues() = {};
 }
@@ -190,9 +195,7 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     const double rise = settingsRecord().EnergyPriceRise();
     escalationEdit->setText(given.escalation.value_or(
         formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)));
-    const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
-    co2Edit->setText(lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2
-                                                                                     : QString());
+    co2Edit->setText(storedCo2Factor(*optionsFile()));
     sensitivityPage->spanEdit->setText(
         given.span.value_or(QString::number(kDefaultSensitivitySpan)));
 
@@ -491,12 +494,11 @@ LifeCycleOptions LifeCycleWindow::openingOptions(const ProjectRecord& rec) {
     // The constructor's first field values, as options.
     const GivenValues& given = givenValues();
     const double rise = settingsRecord().EnergyPriceRise();
-    const QString co2 = optionsFile()->value(QLatin1String(kCo2FactorKey)).toString();
     return lifeCycleOptionsFrom(
         given.years.value_or(QString::number(longestWriteOff(rec))),
         given.escalation.value_or(
             formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)),
-        lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2 : QString());
+        storedCo2Factor(*optionsFile()));
 }
 
 } // namespace lumora

@@ -55,6 +55,8 @@ public:
     static constexpr int kHelpContext = 904;
     // The program's own options file (an ini file in the user's configuration folder).
     static std::unique_ptr<QSettings> optionsFile();
+    // The emission factor kept in `options` when the window's field takes it; else empty.
+    static QString storedCo2Factor(const QSettings& options);
     // Forgets the period, increase and span given in this run (the emission factor stays in
     // the options file): the next window starts from the defaults.
     static void forgetGivenValues();

@@ -44,6 +44,14 @@ private slots:
         QCOMPARE(withRecentProject(before, added), after);
     }
 
+    // A settings file edited by hand or damaged may hold a name with a NUL in it: no file has
+    // such a name (the system's names end at it), so it is not listed as one.
+    void aNameNoFileCanHaveIsNotListed() {
+        const QString broken = QStringLiteral("båt/") + QChar(0) + QStringLiteral("x.LM1");
+        storeRecentProjects({"/p/a.LM1", broken, QStringLiteral("/p/b") + QChar(0) + ".LM1"});
+        QCOMPARE(loadRecentProjects(), QStringList{"/p/a.LM1"});
+    }
+
     void captionAndHint() {
         QCOMPARE(recentProjectCaption(0, "/hem/anna/Kontor plan 3.LM1"), "&1 Kontor plan 3.LM1");
         QCOMPARE(recentProjectCaption(3, "/p/Ljus & luft.LM1"), "&4 Ljus && luft.LM1");

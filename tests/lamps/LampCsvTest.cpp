@@ -4,11 +4,14 @@
 #include "lamps/LampList.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sys/stat.h>
 
 using namespace lumora;
 
@@ -215,6 +218,56 @@ TEST(LampCsv, RandomDatabasesComeBackEntryForEntry) {
         ASSERT_TRUE(r.ok()) << r.refusals.front().line << ": "
                             << r.refusals.front().reason.toStdString();
         expectSameEntries(r.list, list);
+    }
+}
+
+// The file to import is read up to the limit and no further: a huge file (sparse here, so that
+// it costs no disk) is refused in Swedish as quickly as a small one is read, and what is not a
+// regular file is refused without waiting on it.
+TEST(LampCsvFile, ReadsAFileUpToTheLimitAndRefusesTheRest) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray rows = "Typ;Effekt;Pris;Livslängd;Egenförbrukning\nT8;36;40;15000;9\n";
+    QFile small(dir.filePath("in.csv"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write(rows);
+    small.close();
+    QFile huge(dir.filePath("huge.csv"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(1) << 40));
+    huge.close();
+    QFile over(dir.filePath("over.csv"));
+    ASSERT_TRUE(over.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(over.resize(kMaxLampCsvBytes + 1));
+    over.close();
+    const QString fifo = dir.filePath("fifo.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const LampCsvFile good = readLampCsvFile(small.fileName());
+    ASSERT_TRUE(good.bytes);
+    EXPECT_EQ(*good.bytes, rows);
+    EXPECT_TRUE(good.reason.isEmpty());
+
+    const QString tooLarge =
+        QStringLiteral("filen är större än 32 MB, mer än en ljuskällsdatabas rymmer");
+    const struct {
+        QString path;
+        QString reason;
+    } refused[] = {
+        {huge.fileName(), tooLarge},
+        {over.fileName(), tooLarge},
+        {fifo, QStringLiteral("Filen är ingen vanlig fil utan en enhet, ett rör eller liknande.")},
+        {dir.path(), QString()},
+        {dir.filePath("missing.csv"), QString()},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path.toStdString());
+        const LampCsvFile r = readLampCsvFile(c.path);
+        EXPECT_FALSE(r.bytes);
+        if (c.reason.isEmpty())
+            EXPECT_FALSE(r.reason.isEmpty());
+        else
+            EXPECT_EQ(r.reason, c.reason);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "LockHolderProcess.h"
 #include "TestPaths.h"
 
+#include "lamps/LampCsv.h"
 #include "lamps/LampList.h"
 
 #include <QDir>
@@ -105,6 +106,23 @@ TEST_F(LampsCsv, UnreadableOrUnwritableFilesAreStatusTwo) {
         EXPECT_NE(r.err.find("lumora-report: kan inte "), std::string::npos) << r.err;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("OUT.DAT")));
+}
+
+// A CSV file larger than any database's is refused before it is read into memory, and the
+// database stays as it was.
+TEST_F(LampsCsv, OversizeCsvIsRefusedUnread) {
+    const QByteArray old = "old database";
+    const QString target = write("QXLAMPS.DAT", old);
+    const QString csv = write("big.csv", "Typ;Effekt;Pris;Livslängd;Egenförbrukning\n");
+    QFile big(csv);
+    ASSERT_TRUE(big.resize(kMaxLampCsvBytes + 1));
+    const Outcome r = run({"lamps-import", csv, target});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err, ("lumora-report: kan inte läsa " + csv +
+                      ": filen är större än 32 MB, mer än en ljuskällsdatabas rymmer\n")
+                         .toStdString());
+    EXPECT_EQ(read(target), old);
 }
 
 TEST_F(LampsCsv, WrongArgumentsAreUsageErrors) {

@@ -5,6 +5,7 @@
 #include "ReportRun.h"
 #include "core/CostCalculation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -158,6 +159,58 @@ TEST_F(Report, WrongArgumentsAreUsageErrors) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(r.err, std::string(c.fault) + "Skriv 'lumora-report --help' för hjälp.\n");
     }
+}
+
+// Checking the arguments alone gives every usage error the run gives, word for word, and
+// answers 0 for arguments the run would go on with, without reading or writing any file.
+TEST_F(Report, ArgumentsAreCheckedWithoutTouchingFiles) {
+    const QString project = dir.filePath("missing.LM1");
+    const QString output = dir.filePath("out.pdf");
+    const QStringList usage[] = {
+        {},
+        {"xml"},
+        {"json"},
+        {"text", project, "--outdoor", "b.LM1"},
+        {"lcc", project, "--years", "0"},
+        {"lcc", project, "--years"},
+        {"overview", project, "--escalation", "101"},
+        {"sensitivity", project, "--span", "95"},
+        {"pdf", project},
+        {"pdf", project, "-o", output, "--sections", "summary,,chart"},
+        {"xlsx", project, "-o", ""},
+        {"photometry", "--json"},
+        {"lamps-import", "in.csv"},
+    };
+    for (const QStringList& args : usage) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        std::ostringstream out, err;
+        EXPECT_EQ(checkReportArguments(args, out, err), 64);
+        const Outcome r = run(args);
+        EXPECT_EQ(r.code, 64);
+        EXPECT_EQ(err.str(), r.err);
+        EXPECT_TRUE(out.str().empty());
+    }
+    const QStringList accepted[] = {
+        {"json", project},
+        {"info", project},
+        {"lcc", project, "--years", "30", "--co2", "0,05", "--json"},
+        {"pdf", project, "-o", output, "--sections", "overview,chart", "--outdoor"},
+        {"xlsx", project, "-o", dir.filePath("out.xlsx")},
+        {"lamps-import", dir.filePath("in.csv"), dir.filePath("QXLAMPS.DAT")},
+        {"photometry", dir.filePath("a.ldt"), "--json"},
+    };
+    for (const QStringList& args : accepted) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        std::ostringstream out, err;
+        EXPECT_EQ(checkReportArguments(args, out, err), 0);
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_TRUE(err.str().empty());
+        EXPECT_EQ(run(args).code, 2); // the run goes on to the missing file
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    std::ostringstream out, err;
+    EXPECT_EQ(checkReportArguments({"--version"}, out, err), 0);
+    EXPECT_EQ(out.str(), "lumora-report 1.50\n");
 }
 
 TEST_F(Report, UnreadableFileIsStatusTwoWithTheFileAndTheReason) {
