@@ -21,7 +21,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 all_targets=(fuzz_project_file fuzz_project_pages fuzz_settings_file fuzz_options_file
              fuzz_lock_file fuzz_lamp_file fuzz_lamp_csv fuzz_lamp_csv_file fuzz_number_text
-             fuzz_photometry fuzz_report_arguments fuzz_lumora_arguments)
+             fuzz_photometry fuzz_report_arguments fuzz_lumora_arguments fuzz_project_data)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 # A project is its 2560-byte record (the pages target reads one byte after it); the reader
 # ignores anything later, so longer inputs would only repeat executions.
@@ -29,8 +29,8 @@ declare -A maxlen=([fuzz_project_file]=2560 [fuzz_project_pages]=2561 [fuzz_sett
                    [fuzz_options_file]=2048 [fuzz_lock_file]=256 [fuzz_lamp_file]=2048
                    [fuzz_lamp_csv]=1024 [fuzz_lamp_csv_file]=1024 [fuzz_number_text]=64
                    [fuzz_photometry]=4096 [fuzz_report_arguments]=512
-                   [fuzz_lumora_arguments]=512)
-declare -A seeds=([fuzz_project_file]=project [fuzz_project_pages]=project
+                   [fuzz_lumora_arguments]=512 [fuzz_project_data]=4096)
+declare -A seeds=([fuzz_project_data]=projectdata [fuzz_project_file]=project [fuzz_project_pages]=project
                   [fuzz_settings_file]=settings [fuzz_options_file]=options
                   [fuzz_lock_file]=locks [fuzz_lamp_file]=lamps [fuzz_lamp_csv]=lampcsv
                   [fuzz_lamp_csv_file]=lampcsv [fuzz_number_text]=numbers
