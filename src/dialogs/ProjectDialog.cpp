@@ -212,13 +212,10 @@ void ProjectDialog::setEditValues(const ProjectInput& input) {
     dateEdit->setText(input.date);
     designerEdit->setText(input.designer);
     editComparative_ = input.comparative;
-    if (input.comparative) {
-        countEdit->setText(input.count);
-        countLabel->setText(kLabelAlternatives);
-    } else {
-        calculationTypeGroup->setSelectedIndex(0);
-        countEdit->setText(input.count);
-    }
+    // The locked selection shows the project's own kind; the switch relabels and hides the
+    // common cost, then the stored count replaces the one it fills in.
+    calculationTypeGroup->setSelectedIndex(input.comparative ? 1 : 0);
+    countEdit->setText(input.count);
     calculationTypeGroup->setEnabled(false);
     countEdit->setEnabled(false);
     areaEdit->setText(input.area);
@@ -233,6 +230,7 @@ void ProjectDialog::setEditValues(const ProjectInput& input) {
 
 void ProjectDialog::endEdit() {
     calculationTypeGroup->setEnabled(true);
+    calculationTypeGroup->setSelectedIndex(0);
     countLabel->setEnabled(true);
     countEdit->setEnabled(true);
     commonCostEdit->show();
@@ -242,10 +240,11 @@ void ProjectDialog::endEdit() {
 
 void ProjectDialog::showEvent(QShowEvent* event) {
     // The dialog lives for the whole run: each opening, new or edit, starts at the project
-    // name (the first field, never disabled), not in the field used last. For a new project
-    // the reset to the normal type may then move the focus on to the count. A restore by the
+    // name (the first field, never disabled), not in the field used last. The reset to the
+    // normal type comes first, as it focuses the count when it switches. A restore by the
     // window system (a spontaneous event) keeps the type, the count and the focus.
     if (!event->spontaneous()) {
+        selectNormalType();
         if (isEditLayout()) {
             // As in a dialog never shown: the window's activation focuses the first field,
             // its stored text whole with the cursor after it, ready for more typing.
@@ -254,7 +253,6 @@ void ProjectDialog::showEvent(QShowEvent* event) {
         } else {
             projectEdit->setFocus(Qt::OtherFocusReason);
         }
-        selectNormalType();
     }
     QDialog::showEvent(event);
 }

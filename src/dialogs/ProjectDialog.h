@@ -81,7 +81,7 @@ private:
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* helpButton;
-    // The kind of the project being edited: the locked selection keeps showing "normal".
+    // The kind of the project being edited.
     bool editComparative_ = false;
 };
 

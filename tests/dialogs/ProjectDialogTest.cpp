@@ -412,7 +412,11 @@ void ProjectDialogTest::showForNewResetsToNormal() {
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
     QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
     QVERIFY(c.commonCostEdit->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
+    // The reset to normal must not take the focus from the project name to the count.
+    QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
+    QTest::keyClicks(QApplication::focusWidget(), "Kv");
+    QCOMPARE(c.projectEdit->text(), QStringLiteral("Kv"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
 }
 
 void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
@@ -435,8 +439,10 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     QVERIFY(!c.commonCostLabel->isVisible());
     QVERIFY(QApplication::focusWidget() != c.countEdit);
     QCOMPARE(c.areaEdit->text(), QStringLiteral("  13"));
-    // The locked selection still shows "normal"; the values keep the project's kind.
-    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
+    // The locked selection shows the project's own kind.
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 1);
+    QVERIFY(c.calculationTypeGroup->item(1)->isChecked());
+    QVERIFY(!c.calculationTypeGroup->item(0)->isChecked());
     QVERIFY(dlg.values().comparative);
 
     c.areaEdit->setText("60");
@@ -447,6 +453,7 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 5);
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
     QVERIFY(c.calculationTypeGroup->isEnabled());
     QVERIFY(c.countEdit->isEnabled());
     QVERIFY(c.countLabel->isEnabled());
