@@ -36,7 +36,8 @@ namespace lumora {
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Lumora - [Utan Namn]");
+// "[*]" is where the title shows the modified marker.
+const QString kUntitled = QStringLiteral("Lumora - [Utan Namn][*]");
 const QString kShowInfo = QStringLiteral("Visa &Armaturinfo");
 const QString kHideInfo = QStringLiteral("Dölj &Armaturinfo");
 
@@ -182,8 +183,13 @@ QAction* ProjectCommands::systemItem(int i) const {
     return items[i - 1];
 }
 
+void ProjectCommands::setUnsaved(bool unsaved) {
+    sessionState().Unsaved = unsaved;
+    window_.showUnsaved(unsaved);
+}
+
 void ProjectCommands::resetToNoProject() {
-    sessionState().Unsaved = false;
+    setUnsaved(false);
     sessionState().ReadOnly = false;
     sessionState().FileName.clear();
     projectLock_.reset();
@@ -242,7 +248,7 @@ bool ProjectCommands::writeOpenFile() {
     // A failed write throws with the system's reason and leaves the unsaved flag set.
     writeProjectFile(shell.FileName, projectRecord());
     projectStamp_ = contentStamp(recordBytes(projectRecord()));
-    shell.Unsaved = false;
+    setUnsaved(false);
     rememberRecentProject(shell.FileName);
     return true;
 }
@@ -281,7 +287,7 @@ bool ProjectCommands::saveAs(const QString& path) {
     projectStamp_ = fileStamp(path);
     writeProjectFile(path, projectRecord());
     projectStamp_ = contentStamp(recordBytes(projectRecord()));
-    shell.Unsaved = false;
+    setUnsaved(false);
     showFileTitle();
     rememberRecentProject(path);
     return true;
@@ -289,7 +295,10 @@ bool ProjectCommands::saveAs(const QString& path) {
 
 void ProjectCommands::showFileTitle() {
     const SessionState& shell = sessionState();
-    window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName +
+    // A "[*]" in the file's own name is doubled, which the title shows as it is.
+    QString name = shell.FileName;
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window_.setWindowTitle(QStringLiteral("Lumora - ") + name + QStringLiteral("[*]") +
                            (shell.ReadOnly ? QStringLiteral(" (skrivskyddat)") : QString()));
 }
 
@@ -412,7 +421,7 @@ void ProjectCommands::newProject() {
         return;
     }
 
-    shell.Unsaved = true;
+    setUnsaved(true);
     if (calculate())
         openResultWindows();
     else
@@ -448,7 +457,7 @@ void ProjectCommands::openProject(const QString& file) {
     projectStamp_ = stamp;
     shell.ReadOnly = readOnly;
     rememberRecentProject(path);
-    shell.Unsaved = false;
+    setUnsaved(false);
     showFileTitle();
     if (!calculate()) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
@@ -526,7 +535,7 @@ void ProjectCommands::editAlternatives() {
 void ProjectCommands::refreshAfterEdit() {
     // A failed calculation has shown its own message; the windows show the record as it is.
     calculate();
-    sessionState().Unsaved = true;
+    setUnsaved(true);
     // The life-cycle view is ours, not part of the program's classic windows: it comes back
     // with the others when it was open.
     const bool lifeCycleWasOpen = !window_.mdiArea->findChildren<LifeCycleWindow*>().isEmpty();

@@ -130,6 +130,8 @@ private:
     bool saveAs(const QString& path);
     bool writeOpenFile();
     void showFileTitle();
+    // The unsaved flag and the title's modified marker, always together.
+    void setUnsaved(bool unsaved);
 
     MainWindow& window_;
     ProjectDialog* projectDialog_ = nullptr;

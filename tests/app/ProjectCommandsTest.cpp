@@ -39,7 +39,7 @@ bool noProject(const MainWindow& f) {
            !f.saveButton->isEnabled() && !f.barChartButton->isEnabled() &&
            !f.editMenu->menuAction()->isVisible() && !f.windowMenu->menuAction()->isVisible() &&
            !f.alternativesAction->isVisible() && systemsHidden &&
-           f.windowTitle() == QStringLiteral("Lumora - [Utan Namn]") &&
+           f.windowTitle() == QStringLiteral("Lumora - [Utan Namn][*]") &&
            f.mdiArea->subWindowList().isEmpty();
 }
 
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(qobject_cast<ResultTableWindow*>(windows[1]->widget()));
         QVERIFY(projectOpen(*f.form));
         QVERIFY(sessionState().Unsaved);
-        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
+        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn][*]"));
         QCOMPARE(f.form->system2Action->text(), QString("System 2"));
         QVERIFY(f.form->system2Action->isVisible() && !f.form->system3Action->isVisible());
         QVERIFY(projectRecord().syst(1).TotalCost() > 0);
