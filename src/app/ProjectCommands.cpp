@@ -347,10 +347,23 @@ void ProjectCommands::setSystemCaption(int i) {
     item->setVisible(true);
 }
 
+void ProjectCommands::showSystemBefore(int n) {
+    systemInputDialog().setPreviousSystem(
+        n > 1 ? std::optional(storedSystemInput(projectRecord(), settingsRecord(), n - 1))
+              : std::nullopt);
+}
+
 int ProjectCommands::enterSystems() {
     AltNumbering numbering;
     int i = 1;
     systemInputDialog().setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+    showSystemBefore(i);
+    // Once a system is entered, cancelling a later one asks first; never outside New.
+    struct EndConfirm {
+        SystemInputDialog& dlg;
+        ~EndConfirm() { dlg.setConfirmCancel(false); }
+    } endConfirm{systemInputDialog()};
+    systemInputDialog().setConfirmCancel(false);
     for (;;) {
         if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
             return 0;
@@ -364,6 +377,8 @@ int ProjectCommands::enterSystems() {
         ++i;
         systemInputDialog().setValues(
             newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+        showSystemBefore(i);
+        systemInputDialog().setConfirmCancel(true);
     }
 }
 
@@ -489,6 +504,7 @@ void ProjectCommands::saveProjectAs() {
 void ProjectCommands::editSystem(int n) {
     systemItem(n); // range check before the dialog is touched
     systemInputDialog().setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
+    showSystemBefore(n);
     if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
         return;
     storeSystem(systemInputDialog().values(), n, outdoorDialog());

@@ -100,6 +100,8 @@ public:
     bool checkSystemInput();
     // Shows the input dialog once per system; the number entered, 0 when cancelled.
     int enterSystems();
+    // The stored system before system n for the input dialog's "Som föregående system".
+    void showSystemBefore(int n);
 
     // The result windows and the luminaire information window closed.
     void closeProjectWindows();
