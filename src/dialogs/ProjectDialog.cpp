@@ -39,8 +39,12 @@ std::optional<QChar> ProjectDialog::countKeyRule(QChar key) {
     return digitRule(u'1', u'6')(key);
 }
 
-std::optional<QChar> ProjectDialog::areaKeyRule(QChar key) {
-    return digitRule(u'0', u'9')(key);
+std::optional<QChar> ProjectDialog::areaKeyRule(QChar key, const QString& before,
+                                                const QString& after) {
+    const std::optional<QChar> mapped = decimalRule()(key);
+    if (!mapped || !areaTextFits(before + *mapped + after))
+        return std::nullopt;
+    return mapped;
 }
 
 ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
@@ -88,8 +92,15 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     areaEdit = makeNamedEdit(
         this, QStringLiteral("areaEdit"),
-        QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."), 6);
-    areaEdit->setRule(&ProjectDialog::areaKeyRule);
+        QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."), 8);
+    // A typed "45,5" is 45.5 m², never 455: the separator is kept, a second one refused.
+    areaEdit->setRule([this](QChar key) {
+        const QString text = areaEdit->text();
+        const qsizetype from =
+            areaEdit->hasSelectedText() ? areaEdit->selectionStart() : areaEdit->cursorPosition();
+        const qsizetype to = from + areaEdit->selectedText().size();
+        return areaKeyRule(key, text.left(from), text.mid(to));
+    });
     commonCostEdit = makeNamedEdit(
         this, QStringLiteral("commonCostEdit"),
         QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."), 6);

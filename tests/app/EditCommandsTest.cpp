@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(focus, child<QWidget>(&dlg, "projectEdit"));
         QCOMPARE(label, QString(comparative ? "Antal al&ternativ:" : "Antal &system:"));
         QCOMPARE(count, QString("2"));
-        QCOMPARE(area, QString(" 100")); // 99.5 rounded half away from zero
+        QCOMPARE(area, QString("99.5")); // with its tenth, so Ok keeps it
         QVERIFY(locked);
         QCOMPARE(commonHidden, comparative);
         if (!comparative)
@@ -314,7 +314,7 @@ private slots:
 
         const auto h = projectRecord().header();
         QCOMPARE(h.Project(), QString(confirm ? "KontorX" : "Kontor"));
-        QCOMPARE(h.Area(), confirm ? 100.0 : 99.5);
+        QCOMPARE(h.Area(), 99.5);
         QCOMPARE(h.AltNo(), comparative ? 2 : 1);
         QCOMPARE(h.SystNo(), 2);
         QCOMPARE(projectRecord().syst(1).Common(), confirm && !comparative ? 1235.0 : common);
