@@ -299,9 +299,18 @@ void MainWindow::sizeStatusPanels() {
         statusPanels[i]->setFixedWidth(statusPanelWidth(*statusPanels[i], texts[i]));
 }
 
+void MainWindow::showUnsaved(bool unsaved) {
+    unsavedShown_ = unsaved;
+    setWindowModified(unsaved);
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         sizeStatusPanels();
+    // A result window's frame hands its own (never set) marker to this window when it is
+    // activated: the marker belongs to the project.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != unsavedShown_)
+        setWindowModified(unsavedShown_);
     QMainWindow::changeEvent(event);
 }
 

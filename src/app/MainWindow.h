@@ -58,6 +58,8 @@ public:
     // Table, Bar and Luminaire info buttons, the Close, Save, Save as, Print, Preview and
     // Luminaire info items, and the visibility of the edit and window menus.
     void setProjectState(bool open);
+    // The title's modified marker ("[*]" in the title) for a project with unsaved changes.
+    void showUnsaved(bool unsaved);
 
     // Text of status panel 0..3.
     QString panelText(int panel) const;
@@ -231,6 +233,7 @@ private:
     QPointer<DefaultValuesDialog> defaultValuesDialog_;
     ProjectCommands* commands_ = nullptr;
     bool checkQueued_ = false;
+    bool unsavedShown_ = false;
 };
 
 } // namespace lumora

@@ -37,7 +37,8 @@ namespace lumora {
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Lumora - [Utan Namn]");
+// "[*]" is where the title shows the modified marker.
+const QString kUntitled = QStringLiteral("Lumora - [Utan Namn][*]");
 const QString kShowInfo = QStringLiteral("Visa &Armaturinfo");
 const QString kHideInfo = QStringLiteral("Dölj &Armaturinfo");
 
@@ -217,8 +218,13 @@ QAction* ProjectCommands::systemItem(int i) const {
     return items[i - 1];
 }
 
+void ProjectCommands::setUnsaved(bool unsaved) {
+    sessionState().Unsaved = unsaved;
+    window_.showUnsaved(unsaved);
+}
+
 void ProjectCommands::resetToNoProject() {
-    sessionState().Unsaved = false;
+    setUnsaved(false);
     sessionState().ReadOnly = false;
     sessionState().FileName.clear();
     projectLock_.reset();
@@ -277,7 +283,7 @@ bool ProjectCommands::writeOpenFile() {
     // A failed write throws with the system's reason and leaves the unsaved flag set.
     writeProjectFile(shell.FileName, projectRecord());
     projectStamp_ = contentStamp(recordBytes(projectRecord()));
-    shell.Unsaved = false;
+    setUnsaved(false);
     rememberRecentProject(shell.FileName);
     return true;
 }
@@ -316,7 +322,7 @@ bool ProjectCommands::saveAs(const QString& path) {
     projectStamp_ = fileStamp(path);
     writeProjectFile(path, projectRecord());
     projectStamp_ = contentStamp(recordBytes(projectRecord()));
-    shell.Unsaved = false;
+    setUnsaved(false);
     showFileTitle();
     rememberRecentProject(path);
     return true;
@@ -324,7 +330,10 @@ bool ProjectCommands::saveAs(const QString& path) {
 
 void ProjectCommands::showFileTitle() {
     const SessionState& shell = sessionState();
-    window_.setWindowTitle(QStringLiteral("Lumora - ") + shell.FileName +
+    // A "[*]" in the file's own name is doubled, which the title shows as it is.
+    QString name = shell.FileName;
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window_.setWindowTitle(QStringLiteral("Lumora - ") + name + QStringLiteral("[*]") +
                            (shell.ReadOnly ? QStringLiteral(" (skrivskyddat)") : QString()));
 }
 
@@ -373,10 +382,23 @@ void ProjectCommands::setSystemCaption(int i) {
     item->setVisible(true);
 }
 
+void ProjectCommands::showSystemBefore(int n) {
+    systemInputDialog().setPreviousSystem(
+        n > 1 ? std::optional(storedSystemInput(projectRecord(), settingsRecord(), n - 1))
+              : std::nullopt);
+}
+
 int ProjectCommands::enterSystems() {
     AltNumbering numbering;
     int i = 1;
     systemInputDialog().setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+    showSystemBefore(i);
+    // Once a system is entered, cancelling a later one asks first; never outside New.
+    struct EndConfirm {
+        SystemInputDialog& dlg;
+        ~EndConfirm() { dlg.setConfirmCancel(false); }
+    } endConfirm{systemInputDialog()};
+    systemInputDialog().setConfirmCancel(false);
     for (;;) {
         if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
             return 0;
@@ -390,6 +412,8 @@ int ProjectCommands::enterSystems() {
         ++i;
         systemInputDialog().setValues(
             newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+        showSystemBefore(i);
+        systemInputDialog().setConfirmCancel(true);
     }
 }
 
@@ -447,7 +471,7 @@ void ProjectCommands::newProject() {
         return;
     }
 
-    shell.Unsaved = true;
+    setUnsaved(true);
     if (calculate())
         openResultWindows();
     else
@@ -483,7 +507,7 @@ void ProjectCommands::openProject(const QString& file) {
     projectStamp_ = stamp;
     shell.ReadOnly = readOnly;
     rememberRecentProject(path);
-    shell.Unsaved = false;
+    setUnsaved(false);
     showFileTitle();
     if (!calculate()) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
@@ -515,6 +539,7 @@ void ProjectCommands::saveProjectAs() {
 void ProjectCommands::editSystem(int n) {
     systemItem(n); // range check before the dialog is touched
     systemInputDialog().setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
+    showSystemBefore(n);
     if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
         return;
     storeSystem(systemInputDialog().values(), n, outdoorDialog());
@@ -561,7 +586,7 @@ void ProjectCommands::editAlternatives() {
 void ProjectCommands::refreshAfterEdit() {
     // A failed calculation has shown its own message; the windows show the record as it is.
     calculate();
-    sessionState().Unsaved = true;
+    setUnsaved(true);
     // The life-cycle view is ours, not part of the program's classic windows: it comes back
     // with the others when it was open.
     const bool lifeCycleWasOpen = !window_.mdiArea->findChildren<LifeCycleWindow*>().isEmpty();

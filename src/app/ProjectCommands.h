@@ -101,6 +101,8 @@ public:
     bool checkSystemInput();
     // Shows the input dialog once per system; the number entered, 0 when cancelled.
     int enterSystems();
+    // The stored system before system n for the input dialog's "Som föregående system".
+    void showSystemBefore(int n);
 
     // The result windows and the luminaire information window closed.
     void closeProjectWindows();
@@ -131,6 +133,8 @@ private:
     bool saveAs(const QString& path);
     bool writeOpenFile();
     void showFileTitle();
+    // The unsaved flag and the title's modified marker, always together.
+    void setUnsaved(bool unsaved);
 
     MainWindow& window_;
     ProjectDialog* projectDialog_ = nullptr;

@@ -371,4 +371,16 @@ int roundCoord(double value) {
     return static_cast<int>(r);
 }
 
+double areaToTenths(double area) {
+    if (!std::isfinite(area))
+        return area;
+    return std::round(area * 10) / 10;
+}
+
+int areaDecimals(double area) {
+    if (!std::isfinite(area))
+        return 0;
+    return std::fmod(std::round(area * 10), 10) != 0 ? 1 : 0;
+}
+
 } // namespace lumora

@@ -76,6 +76,12 @@ QString clientUnitText(ClientUnit unit);
 // "1,60 kr/kWh", "6,5 år", "5,5 %".
 QString clientFigure(double value, ClientUnit unit);
 
+// A floor area is held to a tenth of a square metre: the decimals it is shown with, 1 where
+// it has tenths and 0 for whole square metres.
+int areaDecimals(double area);
+// An area as held: rounded half away from zero to a tenth.
+double areaToTenths(double area);
+
 // A real coordinate to a whole pixel or page unit: nearest integer, halves to even.
 // Values outside the int range are clamped.
 int roundCoord(double value);

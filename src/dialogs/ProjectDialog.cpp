@@ -39,8 +39,12 @@ std::optional<QChar> ProjectDialog::countKeyRule(QChar key) {
     return digitRule(u'1', u'6')(key);
 }
 
-std::optional<QChar> ProjectDialog::areaKeyRule(QChar key) {
-    return digitRule(u'0', u'9')(key);
+std::optional<QChar> ProjectDialog::areaKeyRule(QChar key, const QString& before,
+                                                const QString& after) {
+    const std::optional<QChar> mapped = decimalRule()(key);
+    if (!mapped || !areaTextFits(before + *mapped + after))
+        return std::nullopt;
+    return mapped;
 }
 
 ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
@@ -88,8 +92,15 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     areaEdit = makeNamedEdit(
         this, QStringLiteral("areaEdit"),
-        QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."), 6);
-    areaEdit->setRule(&ProjectDialog::areaKeyRule);
+        QStringLiteral("Lokalytans storlek i det belysta rummet. Kan sättas till 0."), 8);
+    // A typed "45,5" is 45.5 m², never 455: the separator is kept, a second one refused.
+    areaEdit->setRule([this](QChar key) {
+        const QString text = areaEdit->text();
+        const qsizetype from =
+            areaEdit->hasSelectedText() ? areaEdit->selectionStart() : areaEdit->cursorPosition();
+        const qsizetype to = from + areaEdit->selectedText().size();
+        return areaKeyRule(key, text.left(from), text.mid(to));
+    });
     commonCostEdit = makeNamedEdit(
         this, QStringLiteral("commonCostEdit"),
         QStringLiteral("Kostnader för central, närvarodetektering, ljusstyrning etc."), 6);
@@ -212,13 +223,10 @@ void ProjectDialog::setEditValues(const ProjectInput& input) {
     dateEdit->setText(input.date);
     designerEdit->setText(input.designer);
     editComparative_ = input.comparative;
-    if (input.comparative) {
-        countEdit->setText(input.count);
-        countLabel->setText(kLabelAlternatives);
-    } else {
-        calculationTypeGroup->setSelectedIndex(0);
-        countEdit->setText(input.count);
-    }
+    // The locked selection shows the project's own kind; the switch relabels and hides the
+    // common cost, then the stored count replaces the one it fills in.
+    calculationTypeGroup->setSelectedIndex(input.comparative ? 1 : 0);
+    countEdit->setText(input.count);
     calculationTypeGroup->setEnabled(false);
     countEdit->setEnabled(false);
     areaEdit->setText(input.area);
@@ -233,6 +241,7 @@ void ProjectDialog::setEditValues(const ProjectInput& input) {
 
 void ProjectDialog::endEdit() {
     calculationTypeGroup->setEnabled(true);
+    calculationTypeGroup->setSelectedIndex(0);
     countLabel->setEnabled(true);
     countEdit->setEnabled(true);
     commonCostEdit->show();
@@ -242,10 +251,11 @@ void ProjectDialog::endEdit() {
 
 void ProjectDialog::showEvent(QShowEvent* event) {
     // The dialog lives for the whole run: each opening, new or edit, starts at the project
-    // name (the first field, never disabled), not in the field used last. For a new project
-    // the reset to the normal type may then move the focus on to the count. A restore by the
+    // name (the first field, never disabled), not in the field used last. The reset to the
+    // normal type comes first, as it focuses the count when it switches. A restore by the
     // window system (a spontaneous event) keeps the type, the count and the focus.
     if (!event->spontaneous()) {
+        selectNormalType();
         if (isEditLayout()) {
             // As in a dialog never shown: the window's activation focuses the first field,
             // its stored text whole with the cursor after it, ready for more typing.
@@ -254,7 +264,6 @@ void ProjectDialog::showEvent(QShowEvent* event) {
         } else {
             projectEdit->setFocus(Qt::OtherFocusReason);
         }
-        selectNormalType();
     }
     QDialog::showEvent(event);
 }

@@ -54,9 +54,11 @@ public:
     // The fields as they stand.
     ProjectInput values() const;
 
-    // The key filters of the count and the area.
+    // The key filters of the count and the area. The area takes digits and one decimal
+    // separator ("," becomes "."), with one digit after it: `key` goes between `before` and
+    // `after`, the field's text left and right of the cursor (the selection taken out).
     static std::optional<QChar> countKeyRule(QChar key);
-    static std::optional<QChar> areaKeyRule(QChar key);
+    static std::optional<QChar> areaKeyRule(QChar key, const QString& before, const QString& after);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,7 +83,7 @@ private:
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* helpButton;
-    // The kind of the project being edited: the locked selection keeps showing "normal".
+    // The kind of the project being edited.
     bool editComparative_ = false;
 };
 

@@ -22,10 +22,24 @@ void storeTexts(const ProjectInput& input, ProjectHeaderRef h) {
     h.setDescr(input.description);
     h.setDate(input.date);
     h.setName(input.designer);
-    h.setArea(leniently(input.area));
+    h.setArea(areaToTenths(leniently(input.area)));
 }
 
 } // namespace
+
+bool areaTextFits(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80)
+        ++i;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        if (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+    }
+    return i == text.size();
+}
 
 ProjectInput newProjectInput(const SettingsRecord& settings, const QDate& today) {
     ProjectInput input;

@@ -37,7 +37,12 @@ ProjectInput newProjectInput(const SettingsRecord& settings, const QDate& today)
 // common cost, the numbers with every decimal they have (formatExact).
 ProjectInput projectInputOf(const ProjectRecord& rec);
 
-// New project: the settings' calculation method, the texts and the area (unreadable is 0), then
+// The area field's text as it may stand: blanks, then digits with at most one decimal after
+// a point ("45.5", "45.", ".5", "").
+bool areaTextFits(const QString& text);
+
+// New project: the settings' calculation method, the texts and the area (unreadable is 0, held
+// to a tenth), then
 // the count (SystNo with AltNo 1 and system 1's common cost, or AltNo). A count that is not a
 // whole number throws ConversionError after the texts and the area have been stored.
 void storeNewProject(const ProjectInput& input, const SettingsRecord& settings, ProjectRecord& rec);

@@ -266,4 +266,16 @@ void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n) {
     }
 }
 
+std::span<QString SystemInput::*const> runningDataFields() {
+    static constexpr std::array<QString SystemInput::*, 5> fields{
+        &SystemInput::saveFactor, &SystemInput::energyPrice, &SystemInput::burningTime,
+        &SystemInput::writeOff, &SystemInput::rate};
+    return fields;
+}
+
+void takeRunningData(SystemInput& to, const SystemInput& from) {
+    for (QString SystemInput::*text : runningDataFields())
+        to.*text = from.*text;
+}
+
 } // namespace lumora

@@ -98,4 +98,10 @@ SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord&
 // written only for an annuity calculation, where the field holds it.
 void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n);
 
+// The running data of a system: saving factor, energy price, burning time, write-off period
+// and rate, in tab order.
+std::span<QString SystemInput::*const> runningDataFields();
+// `to` with the running data of `from`; every other field as it was.
+void takeRunningData(SystemInput& to, const SystemInput& from);
+
 } // namespace lumora

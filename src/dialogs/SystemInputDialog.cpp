@@ -77,6 +77,15 @@ void markFilledFromFile(FilteredEdit* edit, bool filled) {
 
 } // namespace
 
+platform::Question cancelNewProjectQuestion() {
+    return {QStringLiteral("CancelNewProjectQuestion"),
+            QStringLiteral("Vill du avbryta det nya projektet? Uppgifterna du har matat in "
+                           "sparas inte."),
+            {QStringLiteral("&Ja"), QStringLiteral("&Nej")},
+            1,
+            1};
+}
+
 SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
                                      QWidget* parent)
     : QDialog(parent), lampChoice_(lampChoice), outdoor_(outdoor) {
@@ -139,6 +148,16 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         if (f.check)
             e->setExitCheck([this, i] { return runExitCheck(static_cast<int>(i)); });
     }
+    // Under the running data it fills, and next after them in the tab order.
+    previousSystemButton_ = new QPushButton(QStringLiteral("&Som föregående system"), groups_[0]);
+    previousSystemButton_->setObjectName(QStringLiteral("previousSystemButton"));
+    previousSystemButton_->setStatusTip(QStringLiteral(
+        "Hämta energipris, brinntid, avskrivningstid, ränta och besparingsfaktor från "
+        "föregående system"));
+    grids[0]->addWidget(previousSystemButton_, rows[0]++, 1);
+    previousSystemButton_->hide();
+    setTabOrder(edit(&SystemInput::rate), previousSystemButton_);
+    setTabOrder(previousSystemButton_, edit(&SystemInput::luminaireType));
 
     const auto makeButton = [this](const QString& name, const QString& caption,
                                    const QString& hint) {
@@ -187,6 +206,13 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
             [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previousSystemButton_, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { takePreviousRunningData(); }); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == cancelButton_)
+                fieldBeforeCancel_ = fieldIndex(old) >= 0 ? old : nullptr;
+        });
     connect(helpButton_, &QPushButton::clicked, this,
             [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
@@ -204,6 +230,11 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
+}
+
+// The focus moves on while the widgets below go away: no longer watched by then.
+SystemInputDialog::~SystemInputDialog() {
+    disconnect(focusWatch_);
 }
 
 FilteredEdit* SystemInputDialog::edit(QString SystemInput::*text) const {
@@ -250,6 +281,25 @@ SystemInput SystemInputDialog::values() const {
     for (std::size_t i = 0; i < fields.size(); ++i)
         input.*fields[i].text = edits_[i]->text();
     return input;
+}
+
+void SystemInputDialog::setConfirmCancel(bool confirm) {
+    confirmCancel_ = confirm;
+}
+
+void SystemInputDialog::setPreviousSystem(const std::optional<SystemInput>& previous) {
+    previous_ = previous;
+    previousSystemButton_->setVisible(previous.has_value());
+}
+
+void SystemInputDialog::reject() {
+    if (confirmCancel_ && platform::ask(this, cancelNewProjectQuestion()) != 0) {
+        // Back to the input as it stood, in the field left for "Avbryt".
+        if (fieldBeforeCancel_ && focusWidget() == cancelButton_)
+            fieldBeforeCancel_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::reject();
 }
 
 void SystemInputDialog::startAtFirstField() {
@@ -321,6 +371,17 @@ void SystemInputDialog::fillFromPhotometricFile() {
     // The fields the file could not fill come next.
     if (!fill.emptied.empty())
         edit(fill.emptied.front())->setFocus(Qt::OtherFocusReason);
+}
+
+void SystemInputDialog::takePreviousRunningData() {
+    if (!previous_)
+        return;
+    SystemInput taken = values();
+    takeRunningData(taken, *previous_);
+    for (QString SystemInput::*text : runningDataFields())
+        edit(text)->setText(taken.*text);
+    // The luminaire comes next.
+    edit(&SystemInput::luminaireType)->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemInputDialog::takeOverOutdoorCosts() {

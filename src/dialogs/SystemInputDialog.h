@@ -5,9 +5,11 @@
 // SystemInput.h. Its controls are built from that file's field table.
 
 #include "dialogs/SystemInput.h"
+#include "platform/QuestionDialog.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -21,6 +23,9 @@ class OutdoorDialog;
 
 inline constexpr int kInputHelpContext = 200;
 
+// Asked before a new project with systems entered is given up: "Ja" gives it up.
+platform::Question cancelNewProjectQuestion();
+
 class SystemInputDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,11 +33,21 @@ public:
     // outlive it.
     SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
                       QWidget* parent = nullptr);
+    ~SystemInputDialog() override;
 
     // Shows `input` and puts the focus on the description.
     void setValues(const SystemInput& input);
     // The captions as set, the fields as they stand.
     SystemInput values() const;
+    // Whether Avbryt, Esc and the close box first ask cancelNewProjectQuestion(), for the
+    // later systems of a new project; "Nej" leaves the dialog as it was.
+    void setConfirmCancel(bool confirm);
+    // The system before this one, whose running data "Som föregående system" takes; none
+    // (system 1) hides the button.
+    void setPreviousSystem(const std::optional<SystemInput>& previous);
+
+public slots:
+    void reject() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -56,6 +71,7 @@ private:
     void setRateCaption(bool annuity);
     void setLuminaireCaptions(bool outdoor);
     void deriveCleaningInterval();
+    void takePreviousRunningData();
 
     std::array<QGroupBox*, 4> groups_{};
     std::array<FilteredEdit*, kSystemInputFieldCount> edits_{};
@@ -68,10 +84,16 @@ private:
     QPushButton* helpButton_;
     QPushButton* photometricFileButton_;
     QLabel* photometricNoteLabel_; // what a photometric file left for the user to give
+    QPushButton* previousSystemButton_;
 
     LampChoiceDialog& lampChoice_;
     OutdoorDialog& outdoor_;
     SystemInput shown_;
+    std::optional<SystemInput> previous_;
+    bool confirmCancel_ = false;
+    // The field the focus left for Avbryt, which gets it back when the user stays.
+    QWidget* fieldBeforeCancel_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     bool closing_ = false;
     bool centred_ = false;
     bool restoringFocus_ = false;

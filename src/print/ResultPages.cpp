@@ -139,14 +139,14 @@ void printEnergyReport(const ProjectRecord& rec, bool outdoor, int& y, PrintShee
     QStringList areaCells, power, powerDensity, use, useDensity;
     if (rec.header().AltNo() <= 1) {
         const Sums s = sumUnits(units);
-        areaCells = {cell(area, 0)};
+        areaCells = {cell(area, areaDecimals(area))};
         power = {cell(s.power / 1000, 2)};
         powerDensity = {area > 0 ? cell(s.power / area, 2) : kNoQuotient};
         use = {cell(s.use, 0)};
         useDensity = {area > 0 ? cell(s.use / area, 2) : kNoQuotient};
     } else {
         for (const ResultUnit& u : units) {
-            areaCells += cell(u.area, 0);
+            areaCells += cell(u.area, areaDecimals(u.area));
             power += cell(u.power / 1000, 2);
             powerDensity += u.area > 0.1 ? cell(u.density, 2) : kNoAltQuotient;
             use += cell(u.use, 0);
@@ -203,7 +203,11 @@ void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
              {cell(s.use, 0)},
              false,
              y0 - 603},
-            {y0 - 647, QStringLiteral("Belyst lokalyta (m²):"), {cell(area, 0)}, false, y0 - 653},
+            {y0 - 647,
+             QStringLiteral("Belyst lokalyta (m²):"),
+             {cell(area, areaDecimals(area))},
+             false,
+             y0 - 653},
             {y0 - 697,
              QStringLiteral("Effekttäthet (W/m²):"),
              {area > 0.1 ? cell(s.power / area, 2) : kNoDensity},
@@ -232,8 +236,10 @@ void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
              money(&ResultUnit::power, 2, 1000), false, y0 - 678},
             {y0 - 717, QStringLiteral("Energiförbrukning (kWh):"), money(&ResultUnit::use), false,
              y0 - 728},
-            {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"), money(&ResultUnit::area), false,
-             y0 - 778},
+            {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"),
+             unitCells(units,
+                       [](const ResultUnit& u) { return cell(u.area, areaDecimals(u.area)); }),
+             false, y0 - 778},
             {y0 - 817, QStringLiteral("Effekttäthet (W/m²):"),
              unitCells(units,
                        [](const ResultUnit& u) {

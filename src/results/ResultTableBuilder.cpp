@@ -221,7 +221,7 @@ void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool compa
             w.line(QStringLiteral("Energitäthet:         ") +
                    (hasArea ? cell(s.use / area, 2) : kDashCell) + QStringLiteral(" kWh/m²"));
             w.line();
-            w.line(QStringLiteral("Belyst lokalyta:      ") + cell(area, 0) +
+            w.line(QStringLiteral("Belyst lokalyta:      ") + cell(area, areaDecimals(area)) +
                    QStringLiteral(" m²"));
         }
     } else {
@@ -250,7 +250,9 @@ void powerAndArea(Writer& w, const ProjectRecord& rec, const Sums& s, bool compa
             w.line();
             altRow(
                 w, rec, QStringLiteral("Belyst lokalyta:      "),
-                [](const ConstAlternativeTotalsRef& a) { return cell(a.Area(), 0); },
+                [](const ConstAlternativeTotalsRef& a) {
+                    return cell(a.Area(), areaDecimals(a.Area()));
+                },
                 QStringLiteral(" m²"));
         }
     }

@@ -28,7 +28,8 @@ inline constexpr const char* kFormatPercent = "0.00\" %\"";
 inline constexpr const char* kFormatItems = "#,##0\" st\"";
 inline constexpr const char* kFormatFactor2 = "0.00";
 inline constexpr const char* kFormatFactor3 = "0.000";
-inline constexpr const char* kFormatSquareMetres = "#,##0\" m²\"";
+// An area is held to a tenth of a square metre.
+inline constexpr const char* kFormatSquareMetres = "#,##0.0\" m²\"";
 inline constexpr const char* kFormatRateOfReturn = "0.00%";
 inline constexpr const char* kFormatWhole = "0";
 inline constexpr const char* kFormatEmission = "0.000\" kg CO₂/kWh\"";

@@ -117,6 +117,8 @@ private slots:
         comparative.annuity = false;
         input.setValues(comparative);
         verifyOwnLetters(input, "Indata, jämförande");
+        input.setPreviousSystem(comparative); // system 2 and on
+        verifyOwnLetters(input, "Indata, system 2");
         verifyOwnLetters(lampChoice, "Val av ljuskälla");
         verifyOwnLetters(outdoor, "Utomhus");
 

@@ -102,14 +102,14 @@ private slots:
         const QString file = f.path("kontor.LM1");
         f.services.files.saveAnswers.push_back(file);
         f.form->saveAction->trigger();
-        QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
+        QCOMPARE(f.form->windowTitle(), "Lumora - " + file + "[*]");
         f.form->closeAction->trigger();
         QVERIFY(f.form->mdiArea->subWindowList().isEmpty());
-        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
+        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn][*]"));
 
         f.services.files.openAnswers.push_back(file);
         f.form->openAction->trigger();
-        QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
+        QCOMPARE(f.form->windowTitle(), "Lumora - " + file + "[*]");
         QCOMPARE(resultTableText(*f.form), table);
         QCOMPARE(f.form->system1Action->text(), QString("Korridor"));
         QCOMPARE(f.services.messages.texts, QStringList());

@@ -3,6 +3,7 @@
 // states, and the checks before a system is accepted.
 #include "CommandFixture.h"
 
+#include "platform/QuestionDialog.h"
 #include "results/BarChartWindow.h"
 #include "results/ResultTableWindow.h"
 
@@ -39,7 +40,7 @@ bool noProject(const MainWindow& f) {
            !f.saveButton->isEnabled() && !f.barChartButton->isEnabled() &&
            !f.editMenu->menuAction()->isVisible() && !f.windowMenu->menuAction()->isVisible() &&
            !f.alternativesAction->isVisible() && systemsHidden &&
-           f.windowTitle() == QStringLiteral("Lumora - [Utan Namn]") &&
+           f.windowTitle() == QStringLiteral("Lumora - [Utan Namn][*]") &&
            f.mdiArea->subWindowList().isEmpty();
 }
 
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(qobject_cast<ResultTableWindow*>(windows[1]->widget()));
         QVERIFY(projectOpen(*f.form));
         QVERIFY(sessionState().Unsaved);
-        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn]"));
+        QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn][*]"));
         QCOMPARE(f.form->system2Action->text(), QString("System 2"));
         QVERIFY(f.form->system2Action->isVisible() && !f.form->system3Action->isVisible());
         QVERIFY(projectRecord().syst(1).TotalCost() > 0);
@@ -112,6 +113,101 @@ private slots:
         // System 1 was stored, but nothing reaches it.
         QCOMPARE(projectRecord().syst(1).Descr(), QString("Första"));
         QCOMPARE(projectRecord().syst(1).LumNo(), 10);
+    }
+
+    // Cancelling system 2 or later asks first; "Nej" keeps what was typed, "Ja" gives the
+    // project up. System 1 and editing a stored system close without a question.
+    void cancellingALaterSystemOfANewProjectAsksFirst() {
+        CommandFixture f;
+        const auto cancel = [&f](const QString& descr) {
+            f.answers.push_back([descr](QDialog& d) {
+                inputEdit(d, &SystemInput::description)->setText(descr);
+                d.reject(); // Avbryt, Esc or the close box
+                return d.result();
+            });
+        };
+        const auto answerQuestion = [&f](int index) {
+            f.answers.push_back([index](QDialog& d) {
+                [&] { QCOMPARE(d.objectName(), QString("CancelNewProjectQuestion")); }();
+                return platform::QuestionDialog::answerCode(index);
+            });
+        };
+        f.answerProject(3);
+        cancel("Första"); // system 1: no question
+        f.commands->newProject();
+        QCOMPARE(f.shown, QStringList({"project", "input"}));
+        QVERIFY(noProject(*f.form));
+
+        f.shown.clear();
+        f.answerProject(3);
+        f.answerSystem("Första");
+        f.answers.push_back([](QDialog& d) {
+            inputEdit(d, &SystemInput::description)->setText("Andra");
+            d.setResult(-1);
+            d.reject(); // asked and answered "Nej": the dialog stays, with its input
+            [&] {
+                QCOMPARE(d.result(), -1);
+                QCOMPARE(inputEdit(d, &SystemInput::description)->text(), QString("Andra"));
+            }();
+            CommandFixture::fillSystem(static_cast<SystemInputDialog&>(d), "Andra");
+            return int(QDialog::Accepted);
+        });
+        answerQuestion(1);
+        cancel("Tredje");
+        answerQuestion(0); // Ja
+        f.commands->newProject();
+        QCOMPARE(f.shown, QStringList({"project", "input", "input", "other", "input", "other"}));
+        QVERIFY(f.answers.empty());
+        QVERIFY(noProject(*f.form));
+        QVERIFY(!sessionState().Unsaved);
+
+        f.newProject(2);
+        f.shown.clear();
+        cancel("Ändrad");
+        f.commands->editSystem(2);
+        QCOMPARE(f.shown, QStringList({"input"}));
+        QCOMPARE(projectRecord().syst(2).Descr(), QString("System 2"));
+    }
+
+    // From system 2 on, in New and in Redigera, the button takes the running data of the
+    // system before.
+    void previousSystemButtonFromSystemTwoOn() {
+        CommandFixture f;
+        QList<bool> offered;
+        const auto note = [&offered](QDialog& d) {
+            offered << child<QPushButton>(&d, "previousSystemButton")->isVisibleTo(&d);
+        };
+        f.answerProject(2);
+        f.answerSystem("Första", [&](SystemInputDialog& d) {
+            note(d);
+            inputEdit(d, &SystemInput::energyPrice)->setText("1.37");
+            inputEdit(d, &SystemInput::burningTime)->setText("3100");
+        });
+        f.answerSystem("Andra", [&](SystemInputDialog& d) {
+            note(d);
+            AltNumbering numbering;
+            QCOMPARE(inputEdit(d, &SystemInput::burningTime)->text(),
+                     newSystemInput(projectRecord(), settingsRecord(), 2, numbering)
+                         .burningTime); // the defaults, until asked
+            child<QPushButton>(&d, "previousSystemButton")->click();
+        });
+        f.commands->newProject();
+        QCOMPARE(offered, QList<bool>({false, true}));
+        QCOMPARE(projectRecord().syst(2).EnergyPrice(), 1.37);
+        QCOMPARE(projectRecord().syst(2).BurningTime(), 3100);
+
+        offered.clear();
+        f.answers.push_back([&](QDialog& d) {
+            note(d);
+            return int(QDialog::Rejected);
+        });
+        f.commands->editSystem(1);
+        f.answers.push_back([&](QDialog& d) {
+            note(d);
+            return int(QDialog::Rejected);
+        });
+        f.commands->editSystem(2);
+        QCOMPARE(offered, QList<bool>({false, true}));
     }
 
     void emptyLuminaireCountShowsTheSameDialogAgain() {

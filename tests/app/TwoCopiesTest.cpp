@@ -146,7 +146,7 @@ private slots:
                  (QStringList{QStringLiteral("Öppna &skrivskyddat"), QStringLiteral("Öppna &ändå"),
                               QStringLiteral("&Avbryt")}));
         QCOMPARE(seen.defaultButton, 2);
-        QCOMPARE(h.f.form->windowTitle(), QStringLiteral("Lumora - [Utan Namn]"));
+        QCOMPARE(h.f.form->windowTitle(), QStringLiteral("Lumora - [Utan Namn][*]"));
         QVERIFY(sessionState().FileName.isEmpty());
         QVERIFY(h.f.form->mdiArea->subWindowList().isEmpty());
         QCOMPARE(lockHolderPid(h.file), h.other->pid());
@@ -159,7 +159,7 @@ private slots:
         SeenQuestion seen;
         answerQuestion(h.f, seen, 0); // Öppna skrivskyddat
         h.f.commands->openProject(h.file);
-        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + " (skrivskyddat)");
+        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + "[*] (skrivskyddat)");
         QVERIFY(sessionState().ReadOnly);
         QCOMPARE(h.f.form->mdiArea->subWindowList().size(), 2); // everything else works
 
@@ -185,7 +185,7 @@ private slots:
         h.f.commands->saveProject();
         QCOMPARE(readAll(copy), recordBytes());
         QCOMPARE(readAll(h.file), onDisk);
-        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + copy);
+        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + copy + "[*]");
         QVERIFY(!sessionState().ReadOnly && !sessionState().Unsaved);
         QCOMPARE(lockHolderPid(copy), ourPid());
         QCOMPARE(lockHolderPid(h.file), h.other->pid());
@@ -197,7 +197,7 @@ private slots:
         SeenQuestion seen;
         answerQuestion(h.f, seen, 1); // Öppna ändå
         h.f.commands->openProject(h.file);
-        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file);
+        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + "[*]");
         QVERIFY(!sessionState().ReadOnly);
         sessionState().Unsaved = true;
         projectRecord().header().setProject(QStringLiteral("Ändrad"));
@@ -214,7 +214,7 @@ private slots:
         h.f.services.dialogs.shown.clear();
         h.f.commands->openProject(h.file);
         QVERIFY(!h.f.services.dialogs.shown.contains(QStringLiteral("ProjectInUseQuestion")));
-        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file);
+        QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + "[*]");
         QCOMPARE(lockHolderPid(h.file), ourPid());
     }
 
@@ -286,7 +286,7 @@ private slots:
         f.commands->openProject(file);
         QVERIFY(f.services.dialogs.shown.isEmpty());
         QVERIFY(f.services.messages.texts.isEmpty());
-        QCOMPARE(f.form->windowTitle(), "Lumora - " + file);
+        QCOMPARE(f.form->windowTitle(), "Lumora - " + file + "[*]");
         QVERIFY(!sessionState().ReadOnly);
         QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }

@@ -112,6 +112,7 @@ private slots:
     void editLayoutComparativeSurvivesShowAndEnds();
     void editNormalShowsStoredValuesAndWritesThemBack();
     void editConfirmedUnchangedKeepsEveryByte();
+    void storedAreaComesBackUnchanged();
     void buttonsAnswerEnterEscAndHelp();
 };
 
@@ -170,6 +171,11 @@ void ProjectDialogTest::getValuesReadsTypedFields_data() {
                                      << "12 kr" << 35.0 << 0.0;
     QTest::newRow("empty fields") << ""
                                   << "" << 0.0 << 0.0;
+    // The area keeps a typed decimal comma: 45,5 m² is never 455 m².
+    QTest::newRow("area with a decimal comma") << "45,5"
+                                               << "0" << 45.5 << 0.0;
+    QTest::newRow("area with a decimal point") << "0.5"
+                                               << "0" << 0.5 << 0.0;
 }
 
 void ProjectDialogTest::getValuesReadsTypedFields() {
@@ -278,12 +284,15 @@ void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters_data() {
     QTest::newRow("count holds one digit") << "countEdit"
                                            << "34"
                                            << "3" << 0;
-    QTest::newRow("area refuses point and letter") << "areaEdit"
-                                                   << "12.5a"
-                                                   << "125" << 2;
-    QTest::newRow("area holds six digits") << "areaEdit"
-                                           << "1234567"
-                                           << "123456" << 0;
+    QTest::newRow("area refuses a letter") << "areaEdit"
+                                           << "12.5a"
+                                           << "12.5" << 1;
+    QTest::newRow("area refuses a second separator and decimal") << "areaEdit"
+                                                                 << "4,5,5"
+                                                                 << "4.5" << 2;
+    QTest::newRow("area holds eight characters") << "areaEdit"
+                                                 << "1234567890"
+                                                 << "12345678" << 0;
     QTest::newRow("common takes anything") << "commonCostEdit"
                                            << "12 kr"
                                            << "12 kr" << 0;
@@ -416,7 +425,11 @@ void ProjectDialogTest::showForNewResetsToNormal() {
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
     QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
     QVERIFY(c.commonCostEdit->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), c.countEdit);
+    // The reset to normal must not take the focus from the project name to the count.
+    QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
+    QTest::keyClicks(QApplication::focusWidget(), "Kv");
+    QCOMPARE(c.projectEdit->text(), QStringLiteral("Kv"));
+    QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
 }
 
 void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
@@ -439,8 +452,10 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     QVERIFY(!c.commonCostLabel->isVisible());
     QVERIFY(QApplication::focusWidget() != c.countEdit);
     QCOMPARE(c.areaEdit->text(), QStringLiteral("12.5"));
-    // The locked selection still shows "normal"; the values keep the project's kind.
-    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
+    // The locked selection shows the project's own kind.
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 1);
+    QVERIFY(c.calculationTypeGroup->item(1)->isChecked());
+    QVERIFY(!c.calculationTypeGroup->item(0)->isChecked());
     QVERIFY(dlg.values().comparative);
 
     c.areaEdit->setText("60");
@@ -451,6 +466,7 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 5);
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
+    QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
     QVERIFY(c.calculationTypeGroup->isEnabled());
     QVERIFY(c.countEdit->isEnabled());
     QVERIFY(c.countLabel->isEnabled());
@@ -523,6 +539,38 @@ void ProjectDialogTest::editConfirmedUnchangedKeepsEveryByte() {
         QVERIFY2(projectRecord() == before, qPrintable(QString::number(round)));
     }
     QCOMPARE(services.messages.texts, QStringList());
+}
+
+// Reopened on a stored area and confirmed by Enter without a change, the area is stored as it
+// was; a separator typed before the cursor's digits lands where it was typed.
+void ProjectDialogTest::storedAreaComesBackUnchanged() {
+    GlobalsGuard guard;
+    ScopedTestServices services;
+    ProjectDialog dlg;
+    const Controls c(dlg);
+    for (const double area : {0.0, 7.0, 120.0, 45.5, 0.1, 99.5, 12345.6, 999999.9}) {
+        ProjectHeaderRef h = projectRecord().header();
+        h.setArea(area);
+        dlg.setEditValues(projectInputOf(projectRecord()));
+        QVERIFY(showActive(dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        storeEdited(dlg);
+        dlg.endEdit();
+        QCOMPARE(h.Area(), area);
+    }
+    projectRecord().header().setArea(455);
+    dlg.setEditValues(projectInputOf(projectRecord()));
+    QVERIFY(showActive(dlg));
+    c.areaEdit->setFocus();
+    c.areaEdit->setCursorPosition(c.areaEdit->text().size() - 1);
+    QTest::keyClick(c.areaEdit, ',');
+    QCOMPARE(c.areaEdit->text(), QStringLiteral(" 45.5"));
+    QTest::keyClick(c.areaEdit, Qt::Key_Return);
+    storeEdited(dlg);
+    dlg.endEdit();
+    QCOMPARE(projectRecord().header().Area(), 45.5);
+    QCOMPARE(services.beeper.count, 0);
 }
 
 void ProjectDialogTest::buttonsAnswerEnterEscAndHelp() {

@@ -52,6 +52,8 @@ TEST(ProjectInputFill, EditShowsStoredValuesInTheirWidthsWithEveryDecimal) {
     EXPECT_EQ(comparative.project, QStringLiteral("Kontor"));
     EXPECT_EQ(comparative.count, QStringLiteral("2")); // AltNo, not SystNo
     EXPECT_EQ(comparative.area, QStringLiteral("12.5"));
+    rec.header().setArea(120);
+    EXPECT_EQ(projectInputOf(rec).area, QStringLiteral(" 120"));
 
     rec = testutil::exampleProject();
     rec.syst(1).setCommon(1234.56);
@@ -73,6 +75,9 @@ TEST(ProjectInputStore, NewProjectReadsAreaAndCommonCostLeniently) {
     const Case cases[] = {{QStringLiteral("120"), QStringLiteral("4500"), 120, 4500},
                           {QStringLiteral("0"), QStringLiteral("12.50"), 0, 12.5},
                           {QStringLiteral("35"), QStringLiteral("12 kr"), 35, 0},
+                          {QStringLiteral("45.5"), QStringLiteral("0"), 45.5, 0},
+                          // A pasted second decimal: the area is held to a tenth.
+                          {QStringLiteral("45.56"), QStringLiteral("0"), 45.6, 0},
                           {QString(), QString(), 0, 0}};
     for (const Case& c : cases) {
         ProjectRecord rec;
@@ -139,4 +144,12 @@ TEST(ProjectInputStore, EditKeepsKindCountsAndMethod) {
         EXPECT_EQ(int(c.rec.header().CalcMethod()), 2);
         EXPECT_EQ(c.rec.syst(1).Common(), c.common) << altNo;
     }
+}
+
+TEST(ProjectInputArea, TextFitsWithOneDecimalAtMost) {
+    // Part-typed texts fit too: the separator may come first.
+    for (const char* fits : {"", "0", "45", "45.5", "45.", ".5", ".", "  12.5", "999999.9"})
+        EXPECT_TRUE(areaTextFits(QString::fromLatin1(fits))) << fits;
+    for (const char* refused : {"45.55", "4.5.5", "45,5", "-3", "4 5", "12a", "1e3"})
+        EXPECT_FALSE(areaTextFits(QString::fromLatin1(refused))) << refused;
 }

@@ -184,6 +184,30 @@ INSTANTIATE_TEST_SUITE_P(
                                " ------- ------- -------", " -------"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The area is printed with its tenth in the energy report and the result summary.
+TEST(SummaryPage, AreaWithItsTenth) {
+    for (const bool comparative : {false, true}) {
+        SCOPED_TRACE(comparative);
+        ProjectRecord rec = comparative ? testfix::comparativeProject() : oneSystem();
+        rec.header().setArea(45.5);
+        if (comparative)
+            for (int k = 1; k <= 3; ++k)
+                rec.alt(k).setArea(45.5);
+        RecordingSurface paper;
+        PrintSheet sheet(paper, 1);
+        int y = -500;
+        printEnergyReport(rec, false, y, sheet);
+        printResultSummary(rec, false, y, sheet);
+        int tenths = 0;
+        for (const std::string& t : textsOf(paper.ops)) {
+            EXPECT_EQ(t.find("\"    46"), std::string::npos) << t;
+            if (t.find("    45.5") != std::string::npos)
+                ++tenths;
+        }
+        EXPECT_GE(tenths, 2);
+    }
+}
+
 TEST(ResultTables, NormalSummarySystemTableAndBreakdown) {
     RecordingSurface paper;
     PrintSheet sheet(paper, 1);

@@ -266,7 +266,7 @@ TEST(ReportArea, DensitiesNeedMoreThanOneTenthSquareMetre) {
           row("Effekttäthet:         ", {" -------", " -------"}, " W/m²")},
          {row("Effekttäthet:         ", repeat(" -------", 3), " W/m²"),
           row("Effekttäthet:         ", dashes5, " W/m²")},
-         "Belyst lokalyta:             0 m²"},
+         "Belyst lokalyta:           0.1 m²"}, // the area with its tenth
         // 1392 W / 0.11 m² = 12654.5454...; 1160 / 0.11 = 10545.4545...; 232 / 0.11 = 2109.0909...
         {0.11,
          {"Effekttäthet:         12654.55 W/m²",
@@ -275,7 +275,7 @@ TEST(ReportArea, DensitiesNeedMoreThanOneTenthSquareMetre) {
          // summary is widened by one so that they do not run together.
          {"Effekttäthet:             12.00     6.00     8.40 W/m²",
           row("Effekttäthet:         ", repeat("2727.27", 5), " W/m²")},
-         "Belyst lokalyta:             0 m²"},
+         "Belyst lokalyta:           0.1 m²"},
         {0,
          {"Effekttäthet:         -------- W/m²",
           row("Effekttäthet:         ", {" -------", " -------"}, " W/m²")},
@@ -297,6 +297,20 @@ TEST(ReportArea, DensitiesNeedMoreThanOneTenthSquareMetre) {
             comp.alt(k).setArea(c.area);
         EXPECT_EQ(linesStarting(buildResultTable(comp, false), "Effekttäthet:"), c.comparative);
     }
+}
+
+// An area typed with a decimal is shown with it, in the normal and the comparative table.
+TEST(ReportArea, ShowsItsTenth) {
+    ProjectRecord normal = normalProject();
+    normal.header().setArea(45.5);
+    EXPECT_EQ(linesStarting(buildResultTable(normal, false), "Belyst lokalyta:"),
+              QStringList{"Belyst lokalyta:          45.5 m²"});
+    ProjectRecord comp = comparativeProject();
+    comp.header().setArea(45.5);
+    for (int k = 1; k <= 3; ++k)
+        comp.alt(k).setArea(45.5);
+    EXPECT_EQ(linesStarting(buildResultTable(comp, false), "Belyst lokalyta:"),
+              QStringList{row("Belyst lokalyta:      ", repeat("    45.5", 3), " m²")});
 }
 
 TEST(ReportArea, EnergyDensityDashesFollowTheSameRule) {
