@@ -24,9 +24,12 @@
 namespace lumora {
 
 QStringList lampColumns(const LampItem& item) {
-    return {formatExact(item.Power, 4, 0) + QStringLiteral(" W"),
-            formatExact(item.Price, 7, 2) + QStringLiteral(" kr"),
-            formatInt(item.Life) + QStringLiteral(" h")};
+    QStringList columns{formatExact(item.Power, 4, 0) + QStringLiteral(" W"),
+                        formatExact(item.Price, 7, 2) + QStringLiteral(" kr"),
+                        formatInt(item.Life) + QStringLiteral(" h")};
+    if (item.Flux > 0)
+        columns << formatInt(item.Flux) + QStringLiteral(" lm");
+    return columns;
 }
 
 QString lampLine(const LampItem& item) {

@@ -26,7 +26,8 @@ inline constexpr int kLampTabStopChars = 22;
 inline constexpr int kLampColumnGapChars = 2;
 inline constexpr int kLampItemHeight = 16;
 
-// The columns of a list line after its type: power, price and life, each with its unit and every
+// The columns of a list line after its type: power, price, life and the luminous flux (only
+// when given), each with its unit and every
 // decimal it has (formatExact), the power in a width of 4, the price with 2 decimals at least.
 QStringList lampColumns(const LampItem& item);
 // One list line: the part of the type a project keeps (projectLampTypeCapacity() characters),

@@ -16,7 +16,9 @@ namespace lumora {
 
 namespace {
 
-constexpr int kColumns = 5;
+// A list of Lumora's before the flux came has the first five columns only.
+constexpr std::size_t kColumnsWithoutFlux = 5;
+constexpr std::size_t kColumns = 6;
 constexpr char kTextMark = '\'';
 
 struct CsvRow {
@@ -154,17 +156,17 @@ std::optional<double> readNumber(QByteArray text) {
 
 class RowChecker {
 public:
-    RowChecker(const CsvRow& row, std::vector<CsvRefusal>& refusals)
-        : row_(row), refusals_(refusals) {}
+    RowChecker(const CsvRow& row, std::size_t columns, std::vector<CsvRefusal>& refusals)
+        : row_(row), columns_(columns), refusals_(refusals) {}
 
     std::optional<LampItem> item() {
         if (!row_.error.isEmpty()) {
             refuse(row_.error);
             return std::nullopt;
         }
-        if (row_.fields.size() != kColumns) {
+        if (row_.fields.size() != columns_) {
             refuse(QStringLiteral("%1 kolumner väntades, %2 hittades")
-                       .arg(kColumns)
+                       .arg(columns_)
                        .arg(row_.fields.size()));
             return std::nullopt;
         }
@@ -172,8 +174,10 @@ public:
         bool good = type(row_.fields[0], lamp.Type);
         good = number("Effekt", row_.fields[1], lamp.Power) && good;
         good = number("Pris", row_.fields[2], lamp.Price) && good;
-        good = life(row_.fields[3], lamp.Life) && good;
+        good = whole("Livslängd", row_.fields[3], kMaxLampLife, false, lamp.Life) && good;
         good = number("Egenförbrukning", row_.fields[4], lamp.Ballast) && good;
+        if (columns_ > kColumnsWithoutFlux)
+            good = whole("Ljusflöde", row_.fields[5], kMaxLampFlux, true, lamp.Flux) && good;
         if (!good)
             return std::nullopt;
         return lamp;
@@ -215,10 +219,14 @@ private:
         return true;
     }
 
-    bool life(const QByteArray& field, std::uint16_t& out) {
+    // A whole number in 0..limit; `mayBeEmpty`: an empty cell is 0, not given.
+    bool whole(const char* name, const QByteArray& field, int limit, bool mayBeEmpty, int& out) {
         const QByteArray text = trimmedBlanks(field);
-        if (text.isEmpty())
-            return refuse(QStringLiteral("Livslängd saknas"));
+        const QString column = QString::fromUtf8(name);
+        if (text.isEmpty()) {
+            out = 0;
+            return mayBeEmpty || refuse(column + QStringLiteral(" saknas"));
+        }
         const QString shown = decodeUtf8(text).value_or(QStringLiteral("?"));
         const char* begin = text.constData();
         const char* end = begin + text.size();
@@ -227,28 +235,32 @@ private:
         std::int64_t value = 0;
         const auto [ptr, ec] = std::from_chars(begin, end, value);
         if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
-            return refuse(QStringLiteral("Livslängd '%1' är inget heltal").arg(shown));
-        if (ec == std::errc::result_out_of_range || value < 0 || value > kMaxLampLife)
+            return refuse(QStringLiteral("%1 '%2' är inget heltal").arg(column, shown));
+        if (ec == std::errc::result_out_of_range || value < 0 || value > limit)
             return refuse(
-                QStringLiteral("Livslängd %1 ligger utanför 0..%2").arg(shown).arg(kMaxLampLife));
-        out = static_cast<std::uint16_t>(value);
+                QStringLiteral("%1 %2 ligger utanför 0..%3").arg(column, shown).arg(limit));
+        out = int(value);
         return true;
     }
 
     const CsvRow& row_;
+    std::size_t columns_;
     std::vector<CsvRefusal>& refusals_;
 };
 
-bool isHeader(const CsvRow& row) {
+// The columns a header row names: all six, or the first five of a list written before the
+// flux; 0 when the row is no header.
+std::size_t headerColumns(const CsvRow& row) {
     const QStringList names = QString::fromUtf8(kLampCsvHeader).split(u';');
-    if (!row.error.isEmpty() || row.fields.size() != static_cast<size_t>(names.size()))
-        return false;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const auto text = decodeUtf8(trimmedBlanks(row.fields[static_cast<size_t>(i)]));
-        if (!text || text->compare(names[i], Qt::CaseInsensitive) != 0)
-            return false;
+    if (!row.error.isEmpty() ||
+        (row.fields.size() != kColumns && row.fields.size() != kColumnsWithoutFlux))
+        return 0;
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        const auto text = decodeUtf8(trimmedBlanks(row.fields[i]));
+        if (!text || text->compare(names[qsizetype(i)], Qt::CaseInsensitive) != 0)
+            return 0;
     }
-    return true;
+    return row.fields.size();
 }
 
 // A spreadsheet runs a cell that starts with one of these as a formula ("=HYPERLINK(...)"), so
@@ -284,7 +296,8 @@ QByteArray lampsToCsv(const LampList& list) {
         const LampItem& lamp = list.item(i);
         csv += csvText(lamp.Type) + ';' + shortestNumberText(lamp.Power).toLatin1() + ';' +
                shortestNumberText(lamp.Price).toLatin1() + ';' + QByteArray::number(lamp.Life) +
-               ';' + shortestNumberText(lamp.Ballast).toLatin1() + '\n';
+               ';' + shortestNumberText(lamp.Ballast).toLatin1() + ';' +
+               (lamp.Flux > 0 ? QByteArray::number(lamp.Flux) : QByteArray()) + '\n';
     }
     return csv;
 }
@@ -292,12 +305,14 @@ QByteArray lampsToCsv(const LampList& list) {
 LampCsvReading lampsFromCsv(const QByteArray& csv) {
     LampCsvReading reading;
     const std::vector<CsvRow> rows = CsvSplitter(csv).rows();
-    if (rows.empty() || !isHeader(rows.front()))
+    const std::size_t columns = rows.empty() ? 0 : headerColumns(rows.front());
+    if (columns == 0)
         reading.refusals.push_back({rows.empty() ? 1 : rows.front().line,
                                     QStringLiteral("första raden måste vara rubrikraden %1")
                                         .arg(QString::fromUtf8(kLampCsvHeader))});
     for (size_t i = 1; i < rows.size(); ++i)
-        if (const auto lamp = RowChecker(rows[i], reading.refusals).item())
+        if (const auto lamp =
+                RowChecker(rows[i], columns ? columns : kColumns, reading.refusals).item())
             reading.list.append(*lamp);
     if (!reading.ok())
         reading.list.clear();

@@ -21,7 +21,8 @@
 namespace lumora {
 
 // The header row, whose names are matched in any letter case when reading.
-inline constexpr const char* kLampCsvHeader = "Typ;Effekt;Pris;Livslängd;Egenförbrukning";
+// A list of five columns, without the flux, is read too.
+inline constexpr const char* kLampCsvHeader = "Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde";
 
 // The shortest text that reads back to exactly `value` ("12.5", "0.1", "1e+300"; "inf",
 // "-inf" and "nan" for values that are not finite).
@@ -44,9 +45,11 @@ struct LampCsvReading {
 
 // Reads CSV as lampsToCsv writes it. A UTF-8 byte order mark, CRLF or LF line ends and
 // lines with nothing on them are accepted, a decimal comma reads as a point, and one
-// apostrophe at the start of a type is taken off. Every row is checked: five columns, a type
-// of at most 30 characters that the file's code page can hold, power, price and ballast that
-// are numbers, a life that is a whole number in 0..65535. Any refusal leaves the list empty.
+// apostrophe at the start of a type is taken off. Every row is checked: as many columns as the
+// header (six, or five without the flux), a type of at most 30 characters that the file's code
+// page can hold, power, price and ballast that are numbers, a life that is a whole number in
+// 0..1 000 000 and a flux that is empty or a whole number in 0..10 000 000. Any refusal leaves
+// the list empty.
 LampCsvReading lampsFromCsv(const QByteArray& csv);
 
 // The largest CSV file read for an import: far more than the rows of the largest database

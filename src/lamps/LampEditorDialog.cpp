@@ -61,7 +61,8 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     priceEdit = addField("priceEdit");
     lifeEdit = addField("lifeEdit");
     ballastEdit = addField("ballastEdit");
-    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit}) {
+    fluxEdit = addField("fluxEdit");
+    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit, fluxEdit}) {
         // Characters reach a numeric field only as typed keys, through the filter: no paste
         // from a menu or the selection, no drops, no input method.
         numeric->setContextMenuPolicy(Qt::NoContextMenu);
@@ -90,7 +91,8 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
                                                        {"&Effekt:", powerEdit},
                                                        {"&Pris:", priceEdit},
                                                        {"Livslängd:", lifeEdit},
-                                                       {"Egen&förbrukning:", ballastEdit}};
+                                                       {"Egen&förbrukning:", ballastEdit},
+                                                       {"&Ljusflöde (lm):", fluxEdit}};
     int row = 0;
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
@@ -101,7 +103,7 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
         ++row;
     }
     typeEdit->setMinimumWidth(220);
-    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit})
+    for (QLineEdit* numeric : {powerEdit, priceEdit, lifeEdit, ballastEdit, fluxEdit})
         numeric->setFixedWidth(90);
 
     auto* moves = new QHBoxLayout;
@@ -157,15 +159,20 @@ QPushButton* LampEditorDialog::addButton(const char* name, const QString& captio
     return button;
 }
 
+std::array<QLineEdit*, 6> LampEditorDialog::fields() const {
+    // In the order of LampField.
+    return {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit, fluxEdit};
+}
+
 LampFields LampEditorDialog::typedFields() const {
-    return {typeEdit->text(), powerEdit->text(), priceEdit->text(), lifeEdit->text(),
-            ballastEdit->text()};
+    return {typeEdit->text(), powerEdit->text(),   priceEdit->text(),
+            lifeEdit->text(), ballastEdit->text(), fluxEdit->text()};
 }
 
 void LampEditorDialog::setFieldsEditable(bool editable) {
     // Read-only, never disabled: a disabled field cannot take the focus, so neither the
     // keyboard nor a screen reader could reach the entry. It keeps the disabled colours.
-    for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit}) {
+    for (QLineEdit* field : fields()) {
         field->setReadOnly(!editable);
         QPalette look; // only the colours set here; the rest is inherited
         if (!editable)
@@ -183,6 +190,7 @@ void LampEditorDialog::showState() {
         priceEdit->setText(shown->price);
         lifeEdit->setText(shown->life);
         ballastEdit->setText(shown->ballast);
+        fluxEdit->setText(shown->flux);
     }
     const LampEditor::Controls c = editor_.controls();
     setFieldsEditable(c.fields);
@@ -194,11 +202,10 @@ void LampEditorDialog::showState() {
             : QString();
     upButton->setAccessibleDescription(shown);
     downButton->setAccessibleDescription(shown);
-    const std::pair<QWidget*, bool> states[] = {{upButton, c.up},       {downButton, c.down},
-                                                {newButton, c.add},     {newFromFileButton, c.add},
-                                                {changeButton, c.change},
-                                                {saveButton, c.save},   {cancelButton, c.cancel},
-                                                {eraseButton, c.erase}, {closeButton, c.close}};
+    const std::pair<QWidget*, bool> states[] = {
+        {upButton, c.up},           {downButton, c.down},     {newButton, c.add},
+        {newFromFileButton, c.add}, {changeButton, c.change}, {saveButton, c.save},
+        {cancelButton, c.cancel},   {eraseButton, c.erase},   {closeButton, c.close}};
     // Enable before disabling, so that a focus leaving a control that goes disabled finds
     // the controls of the new state.
     for (const auto& [widget, enabled] : states)
@@ -289,8 +296,12 @@ void LampEditorDialog::startAddingFromFile() {
     if (!data)
         return;
     const LampProposal p = lampProposal(*data);
+    // The file's lamp flux shared among its lamps, as the power is.
+    const QString flux = data->lampFlux && data->lamps > 0
+                             ? formatInt(qRound64(*data->lampFlux / data->lamps))
+                             : QString();
     if (editor_.startAddingFrom({p.type, formatFixed(p.power, 0, 2), QString(), QString(),
-                                 formatFixed(p.ballast, 0, 2)}))
+                                 formatFixed(p.ballast, 0, 2), flux}))
         showState();
 }
 
@@ -302,8 +313,7 @@ void LampEditorDialog::startChanging() {
 void LampEditorDialog::save() {
     if (const auto refusal = editor_.save(typedFields())) {
         platform::showMessage(refusal->message);
-        QLineEdit* fields[] = {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit};
-        fields[static_cast<int>(refusal->field)]->setFocus();
+        fields()[static_cast<std::size_t>(refusal->field)]->setFocus();
         return;
     }
     showState();
@@ -324,7 +334,7 @@ void LampEditorDialog::erase() {
         return;
     editor_.erase();
     if (editor_.mode() == LampEditor::Mode::Empty) {
-        for (QLineEdit* field : {typeEdit, powerEdit, priceEdit, lifeEdit, ballastEdit})
+        for (QLineEdit* field : fields())
             field->clear();
         platform::showMessage(QStringLiteral("Lampdatabasen raderad"));
     }

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 
 class QKeyEvent;
 class QLineEdit;
@@ -50,6 +51,8 @@ private:
     QLineEdit* addField(const char* name);
     QPushButton* addButton(const char* name, const QString& caption, void (LampEditorDialog::*)());
     LampFields typedFields() const;
+    // The fields in the order of LampField.
+    std::array<QLineEdit*, 6> fields() const;
     // Shows the editor's state: field texts, enabled controls, focus.
     void showState();
     void setFieldsEditable(bool editable);
@@ -74,6 +77,7 @@ private:
     QLineEdit* priceEdit;
     QLineEdit* lifeEdit;
     QLineEdit* ballastEdit;
+    QLineEdit* fluxEdit;
     QPushButton* upButton;
     QPushButton* downButton;
     QPushButton* newButton;

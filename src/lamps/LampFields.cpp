@@ -45,21 +45,25 @@ double readDecimalField(const QString& text) {
     return readReal(number.toString()).value;
 }
 
-// The life's digits as a number; -1 when the text is not digits only, and kMaxLampLife + 1 for
-// any number beyond the field (also one too long for 64 bits).
-std::int64_t readLifeField(const QString& text) {
+// A whole-number field's digits as a number; -1 when the text is not digits only, and
+// `limit` + 1 for any number beyond it (also one too long for 64 bits).
+std::int64_t readWholeField(const QString& text, int limit) {
     const QStringView number = afterBlanks(text);
     if (!allDigits(number))
         return -1;
     const IntReading v = readInt(number.toString());
-    return v.ok() && v.value <= kMaxLampLife ? v.value : kMaxLampLife + 1;
+    return v.ok() && v.value <= limit ? v.value : std::int64_t(limit) + 1;
 }
 
 } // namespace
 
 LampFields lampFields(const LampItem& item) {
-    return {item.Type, formatExact(item.Power, 4, 0), formatExact(item.Price, 6, 2),
-            formatInt(item.Life), formatExact(item.Ballast, 6, 2)};
+    return {item.Type,
+            formatExact(item.Power, 4, 0),
+            formatExact(item.Price, 6, 2),
+            formatInt(item.Life),
+            formatExact(item.Ballast, 6, 2),
+            item.Flux > 0 ? formatInt(item.Flux) : QString()};
 }
 
 std::optional<FieldRefusal> checkLampFields(const LampFields& fields) {
@@ -71,9 +75,13 @@ std::optional<FieldRefusal> checkLampFields(const LampFields& fields) {
         return FieldRefusal{LampField::Price, QStringLiteral("Ljuskällans pris måste anges !")};
     if (fields.life.isEmpty())
         return FieldRefusal{LampField::Life, QStringLiteral("Ljuskällans livslängd måste anges !")};
-    if (readLifeField(fields.life) > kMaxLampLife)
-        return FieldRefusal{LampField::Life,
-                            QStringLiteral("Ljuskällans livslängd får vara högst 65535 timmar !")};
+    if (readWholeField(fields.life, kMaxLampLife) > kMaxLampLife)
+        return FieldRefusal{
+            LampField::Life,
+            QStringLiteral("Ljuskällans livslängd får vara högst 1000000 timmar !")};
+    if (readWholeField(fields.flux, kMaxLampFlux) > kMaxLampFlux)
+        return FieldRefusal{LampField::Flux,
+                            QStringLiteral("Ljuskällans ljusflöde får vara högst 10000000 lm !")};
     return std::nullopt;
 }
 
@@ -84,8 +92,10 @@ LampItem lampFromFields(const LampFields& fields) {
     item.Power = readDecimalField(fields.power);
     item.Price = readDecimalField(fields.price);
     item.Ballast = readDecimalField(fields.ballast);
-    const std::int64_t life = readLifeField(fields.life);
-    item.Life = life >= 0 && life <= kMaxLampLife ? static_cast<std::uint16_t>(life) : 0;
+    const std::int64_t life = readWholeField(fields.life, kMaxLampLife);
+    item.Life = life >= 0 && life <= kMaxLampLife ? int(life) : 0;
+    const std::int64_t flux = readWholeField(fields.flux, kMaxLampFlux);
+    item.Flux = flux >= 0 && flux <= kMaxLampFlux ? int(flux) : 0;
     return item;
 }
 
@@ -102,6 +112,8 @@ LampItem lampFromFields(const LampFields& fields, const LampItem& shown) {
         item.Life = shown.Life;
     if (fields.ballast == before.ballast)
         item.Ballast = shown.Ballast;
+    if (fields.flux == before.flux)
+        item.Flux = shown.Flux;
     return item;
 }
 
@@ -115,12 +127,15 @@ std::optional<QChar> numericKey(QChar typed) {
 
 QString lampAnnouncement(int position, int count, const LampFields& fields) {
     const auto figure = [](const QString& text) { return text.trimmed().replace(u'.', u','); };
+    const QString flux = fields.flux.trimmed().isEmpty()
+                             ? QString()
+                             : QStringLiteral(", ljusflöde %1 lm").arg(figure(fields.flux));
     return QStringLiteral("Ljuskälla %1 av %2: %3, effekt %4 W, pris %5 kr, livslängd %6 h, "
-                          "egenförbrukning %7 W")
+                          "egenförbrukning %7 W%8")
         .arg(position)
         .arg(count)
         .arg(fields.type.trimmed(), figure(fields.power), figure(fields.price), figure(fields.life),
-             figure(fields.ballast));
+             figure(fields.ballast), flux);
 }
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 namespace lumora {
@@ -19,6 +20,19 @@ constexpr int kPower = 32;
 constexpr int kBallast = 40;
 constexpr int kPrice = 48;
 constexpr int kLife = 56;
+constexpr int kExtraMark = 31;
+constexpr std::uint8_t kExtraMarkValue = 'L';
+constexpr int kFlux = 58;
+constexpr int kLongLife = 61;
+
+int getU24(const std::uint8_t* p) {
+    return int(p[0]) | int(p[1]) << 8 | int(p[2]) << 16;
+}
+void setU24(std::uint8_t* p, int v) {
+    p[0] = std::uint8_t(v & 0xFF);
+    p[1] = std::uint8_t((v >> 8) & 0xFF);
+    p[2] = std::uint8_t((v >> 16) & 0xFF);
+}
 
 QString absolute(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
@@ -36,7 +50,16 @@ LampItem::LampItem(const LampRecord& rec)
     : Type(raw::getText(rec.bytes.data() + kType, kLampTypeCapacity)),
       Power(raw::getF64(rec.bytes.data() + kPower)),
       Ballast(raw::getF64(rec.bytes.data() + kBallast)),
-      Price(raw::getF64(rec.bytes.data() + kPrice)), Life(raw::getU16(rec.bytes.data() + kLife)) {}
+      Price(raw::getF64(rec.bytes.data() + kPrice)), Life(raw::getU16(rec.bytes.data() + kLife)) {
+    // Another program's filler bytes mean nothing without the mark; a long life counts only
+    // while the life field holds its largest value, as Lumora writes it.
+    if (rec.bytes[kExtraMark] != kExtraMarkValue)
+        return;
+    Flux = std::min(getU24(rec.bytes.data() + kFlux), kMaxLampFlux);
+    const int longLife = getU24(rec.bytes.data() + kLongLife);
+    if (Life == kLampRecordLifeLimit && longLife > kLampRecordLifeLimit)
+        Life = std::min(longLife, kMaxLampLife);
+}
 
 LampRecord LampItem::toRecord() const {
     LampRecord rec; // zero-filled, so every filler byte is 0
@@ -44,7 +67,14 @@ LampRecord LampItem::toRecord() const {
     raw::setF64(rec.bytes.data() + kPower, Power);
     raw::setF64(rec.bytes.data() + kBallast, Ballast);
     raw::setF64(rec.bytes.data() + kPrice, Price);
-    raw::setU16(rec.bytes.data() + kLife, Life);
+    const int life = std::clamp(Life, 0, kMaxLampLife);
+    raw::setU16(rec.bytes.data() + kLife, std::uint16_t(std::min(life, kLampRecordLifeLimit)));
+    const int flux = std::clamp(Flux, 0, kMaxLampFlux);
+    if (flux > 0 || life > kLampRecordLifeLimit) {
+        rec.bytes[kExtraMark] = kExtraMarkValue;
+        setU24(rec.bytes.data() + kFlux, flux);
+        setU24(rec.bytes.data() + kLongLife, life > kLampRecordLifeLimit ? life : 0);
+    }
     return rec;
 }
 

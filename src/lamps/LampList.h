@@ -17,13 +17,21 @@ inline constexpr int kLampRecordSize = 64;
 inline constexpr const char* kLampFileName = "QXLAMPS.DAT";
 // Characters the record keeps of a type text.
 inline constexpr int kLampTypeCapacity = 30;
-// The longest life in hours a record holds (its 16-bit field).
-inline constexpr int kMaxLampLife = std::numeric_limits<std::uint16_t>::max();
+// The longest life in hours an entry holds: LED modules are rated far beyond the record's
+// 16-bit field, which then holds its largest value and the filler bytes the whole life.
+inline constexpr int kMaxLampLife = 1000000;
+inline constexpr int kLampRecordLifeLimit = std::numeric_limits<std::uint16_t>::max();
+// The largest luminous flux in lm an entry holds.
+inline constexpr int kMaxLampFlux = 10000000;
 // Characters of a type text a project keeps (its systems' LampType field); fewer than the
 // light source file keeps.
 int projectLampTypeCapacity();
 
-// One 64-byte file record.
+// One 64-byte file record. Lumora keeps what the record's fields cannot hold in its filler
+// bytes, which every reader of the format ignores: byte 31 is 'L' when bytes 58..60 hold the
+// luminous flux in lm (0: none) and bytes 61..63 the life in hours when above 65 535 (0: the
+// life field's), both as unsigned 24-bit little-endian numbers. An entry without either writes
+// all filler bytes 0.
 struct LampRecord {
     std::array<std::uint8_t, kLampRecordSize> bytes{};
 };
@@ -38,7 +46,8 @@ public:
     double Power = 0;
     double Ballast = 0;
     double Price = 0;
-    std::uint16_t Life = 0;
+    int Life = 0; // hours, 0..kMaxLampLife
+    int Flux = 0; // lm per light source, 0..kMaxLampFlux; 0 when not given
 };
 
 class LampList {

@@ -113,7 +113,7 @@ void LampChoiceDialogTest::linesFollowTheLampList() {
     QCOMPARE(list(d)->count(), 3);
     QCOMPARE(list(d)->item(0)->text(), QStringLiteral("TL-D 36W/840\t  36 W\t  40.00 kr\t15000 h"));
     QCOMPARE(list(d)->item(1)->text(), QStringLiteral("HQI-TS 1500W\t1500 W\t1234.50 kr\t0 h"));
-    QCOMPARE(list(d)->item(2)->text(), QStringLiteral("Provlampa\t12345 W\t   0.00 kr\t65535 h"));
+    QCOMPARE(list(d)->item(2)->text(), QStringLiteral("Provlampa\t12345 W\t   0.00 kr\t1000000 h"));
     QCOMPARE(list(d)->visualItemRect(list(d)->item(0)).height(), kLampItemHeight);
     // The tab-stop lines paint, a selected one and one whose type runs past the first stop.
     list(d)->addItem(

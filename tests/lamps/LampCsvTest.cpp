@@ -17,8 +17,10 @@ using namespace lumora;
 
 namespace {
 
-LampItem lamp(const QString& type, double power, double price, std::uint16_t life, double ballast) {
+LampItem lamp(const QString& type, double power, double price, int life, double ballast,
+              int flux = 0) {
     LampItem item;
+    item.Flux = flux;
     item.Type = type;
     item.Power = power;
     item.Price = price;
@@ -42,6 +44,7 @@ void expectSameEntries(const LampList& got, const LampList& want) {
         EXPECT_TRUE(sameBits(g.Price, w.Price)) << g.Price << " " << w.Price;
         EXPECT_TRUE(sameBits(g.Ballast, w.Ballast)) << g.Ballast << " " << w.Ballast;
         EXPECT_EQ(g.Life, w.Life);
+        EXPECT_EQ(g.Flux, w.Flux);
     }
 }
 
@@ -64,14 +67,17 @@ TEST(LampCsv, NumbersInTheirShortestExactForm) {
 
 TEST(LampCsv, WritesHeaderAndOneRowAnEntryQuotingOnlyWhatNeedsIt) {
     LampList list;
-    list.append(lamp(QStringLiteral("T8 58W/840"), 58, 45.5, 15000, 12));
+    list.append(lamp(QStringLiteral("T8 58W/840"), 58, 45.5, 15000, 12, 5200));
     list.append(lamp(QStringLiteral("Lysrör; \"HF\""), 0.1, 0, 65535, 0));
     list.append(lamp(QStringLiteral("två\r\nrader"), 1, 2, 3, 4));
-    EXPECT_EQ(lampsToCsv(list), QByteArray("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
-                                           "T8 58W/840;58;45.5;15000;12\n"
-                                           "\"Lysrör; \"\"HF\"\"\";0.1;0;65535;0\n"
-                                           "\"två\r\nrader\";1;2;3;4\n"));
-    EXPECT_EQ(lampsToCsv(LampList()), QByteArray("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"));
+    list.append(lamp(QStringLiteral("LED-modul"), 40, 900, 100000, 0, 4400));
+    EXPECT_EQ(lampsToCsv(list), QByteArray("Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n"
+                                           "T8 58W/840;58;45.5;15000;12;5200\n"
+                                           "\"Lysrör; \"\"HF\"\"\";0.1;0;65535;0;\n"
+                                           "\"två\r\nrader\";1;2;3;4;\n"
+                                           "LED-modul;40;900;100000;0;4400\n"));
+    EXPECT_EQ(lampsToCsv(LampList()),
+              QByteArray("Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n"));
 }
 
 // A type a spreadsheet would run as a formula is written after an apostrophe, as is one that
@@ -95,7 +101,7 @@ TEST(LampCsv, TypesASpreadsheetWouldRunAreWrittenAsTextAndReadBack) {
         LampList list;
         list.append(lamp(QString::fromUtf8(c.type), 1, 2, 3, 4));
         const QByteArray csv = lampsToCsv(list);
-        EXPECT_EQ(csv.mid(csv.indexOf('\n') + 1), QByteArray(c.cell) + ";1;2;3;4\n");
+        EXPECT_EQ(csv.mid(csv.indexOf('\n') + 1), QByteArray(c.cell) + ";1;2;3;4;\n");
         const LampCsvReading r = lampsFromCsv(csv);
         ASSERT_TRUE(r.ok()) << r.refusals.front().reason.toStdString();
         expectSameEntries(r.list, list);
@@ -125,7 +131,31 @@ TEST(LampCsv, ReadsWhatSpreadsheetsWrite) {
     EXPECT_TRUE(lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning").ok());
 }
 
+// A list of six columns gives each entry its flux (an empty cell: none); one of the five
+// columns written before the flux still reads, every entry without one.
+TEST(LampCsv, FluxColumnIsReadAndMayBeLeftOut) {
+    const LampCsvReading six = lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n"
+                                            "T8 36W;36;40;15000;9;3350\n"
+                                            "LED;40;900;100000;0; \n");
+    ASSERT_TRUE(six.ok()) << six.refusals.front().reason.toStdString();
+    LampList want;
+    want.append(lamp(QStringLiteral("T8 36W"), 36, 40, 15000, 9, 3350));
+    want.append(lamp(QStringLiteral("LED"), 40, 900, 100000, 0));
+    expectSameEntries(six.list, want);
+    const LampCsvReading five = lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
+                                             "T8 36W;36;40;15000;9\n");
+    ASSERT_TRUE(five.ok());
+    EXPECT_EQ(five.list.item(0).Flux, 0);
+    // A five-column list keeps five columns a row.
+    const LampCsvReading mixed =
+        lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning\nT8;36;40;15000;9;3350\n");
+    ASSERT_EQ(mixed.refusals.size(), 1u);
+    EXPECT_EQ(mixed.refusals[0].reason, QStringLiteral("5 kolumner väntades, 6 hittades"));
+}
+
 TEST(LampCsv, RefusesEachBadRowWithItsLineAndReason) {
+    // A list of Lumora's before the flux, five columns a row; the flux column's own refusals
+    // come last, with the header that names it.
     const QByteArray header = "Typ;Effekt;Pris;Livslängd;Egenförbrukning\n";
     const struct {
         QByteArray rows; // after the header
@@ -142,10 +172,10 @@ TEST(LampCsv, RefusesEachBadRowWithItsLineAndReason) {
         {"A;1;2 kr;3;4\n", 2, "Pris '2 kr' är inget tal"},
         {"A;1;1e999;3;4\n", 2, "Pris '1e999' är inget tal"},
         {"A;1;2;3;1 000\n", 2, "Egenförbrukning '1 000' är inget tal"},
-        {"A;1;2;70000;4\n", 2, "Livslängd 70000 ligger utanför 0..65535"},
-        {"A;1;2;-1;4\n", 2, "Livslängd -1 ligger utanför 0..65535"},
+        {"A;1;2;1000001;4\n", 2, "Livslängd 1000001 ligger utanför 0..1000000"},
+        {"A;1;2;-1;4\n", 2, "Livslängd -1 ligger utanför 0..1000000"},
         {"A;1;2;99999999999999999999999;4\n", 2,
-         "Livslängd 99999999999999999999999 ligger utanför 0..65535"},
+         "Livslängd 99999999999999999999999 ligger utanför 0..1000000"},
         {"A;1;2;1.5;4\n", 2, "Livslängd '1.5' är inget heltal"},
         {"1234567890123456789012345678901;1;2;3;4\n", 2, "Typ har 31 tecken, högst 30 ryms"},
         {"Żarówka;1;2;3;4\n", 2,
@@ -165,6 +195,22 @@ TEST(LampCsv, RefusesEachBadRowWithItsLineAndReason) {
         EXPECT_EQ(r.refusals[0].reason, QString::fromUtf8(c.reason));
         EXPECT_EQ(r.list.count(), 0); // nothing to store once anything is refused
     }
+    const QByteArray withFlux = "Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n";
+    const struct {
+        QByteArray row;
+        const char* reason;
+    } fluxCases[] = {
+        {"A;1;2;3;4;x\n", "Ljusflöde 'x' är inget heltal"},
+        {"A;1;2;3;4;3350.5\n", "Ljusflöde '3350.5' är inget heltal"},
+        {"A;1;2;3;4;10000001\n", "Ljusflöde 10000001 ligger utanför 0..10000000"},
+        {"A;1;2;3;4\n", "6 kolumner väntades, 5 hittades"},
+    };
+    for (const auto& c : fluxCases) {
+        SCOPED_TRACE(c.row.toStdString());
+        const LampCsvReading r = lampsFromCsv(withFlux + c.row);
+        ASSERT_EQ(r.refusals.size(), 1u);
+        EXPECT_EQ(r.refusals[0].reason, QString::fromUtf8(c.reason));
+    }
 }
 
 TEST(LampCsv, RefusesAMissingHeaderAndReportsEveryProblem) {
@@ -176,7 +222,7 @@ TEST(LampCsv, RefusesAMissingHeaderAndReportsEveryProblem) {
 
     const LampCsvReading many = lampsFromCsv("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
                                              "ok;1;2;3;4\n"
-                                             ";x;2;70000;4\n"
+                                             ";x;2;1000001;4\n"
                                              "B;1\n");
     ASSERT_EQ(many.refusals.size(), 3u);
     EXPECT_EQ(many.refusals[0].line, 3);
@@ -208,9 +254,10 @@ TEST(LampCsv, RandomDatabasesComeBackEntryForEntry) {
             for (int k = 0; k < length; ++k)
                 type += letters[static_cast<qsizetype>(random() % letters.size())];
             const bool wild = random() % 2;
-            list.append(
-                lamp(type, wild ? anyDouble() : plainDouble(), wild ? anyDouble() : plainDouble(),
-                     static_cast<std::uint16_t>(random()), wild ? anyDouble() : plainDouble()));
+            list.append(lamp(
+                type, wild ? anyDouble() : plainDouble(), wild ? anyDouble() : plainDouble(),
+                static_cast<int>(random() % (kMaxLampLife + 1)), wild ? anyDouble() : plainDouble(),
+                static_cast<int>(random() % 2 ? random() % (kMaxLampFlux + 1) : 0)));
         }
         list.append(lamp(QStringLiteral("ytterlighet"), std::numeric_limits<double>::infinity(),
                          -std::numeric_limits<double>::infinity(), 65535, -0.0));

@@ -445,9 +445,12 @@ void LampEditorDialogTest::saveChecksInOrder_data() {
     QTest::newRow("no life") << QStringList{"A", "1", "2", "", "4"}
                              << "Ljuskällans livslängd måste anges !"
                              << "lifeEdit";
-    QTest::newRow("life too long") << QStringList{"A", "1", "2", "65536", ""}
-                                   << "Ljuskällans livslängd får vara högst 65535 timmar !"
+    QTest::newRow("life too long") << QStringList{"A", "1", "2", "1000001", ""}
+                                   << "Ljuskällans livslängd får vara högst 1000000 timmar !"
                                    << "lifeEdit";
+    QTest::newRow("flux too large") << QStringList{"A", "1", "2", "3", "", "10000001"}
+                                    << "Ljuskällans ljusflöde får vara högst 10000000 lm !"
+                                    << "fluxEdit";
 }
 
 void LampEditorDialogTest::saveChecksInOrder() {

@@ -26,9 +26,9 @@ LampItem lamp(const char* type, double power, double price, std::uint16_t life, 
 }
 
 LampFields fields(const char* type, const char* power, const char* price, const char* life,
-                  const char* ballast) {
-    return {QString::fromUtf8(type), QString::fromUtf8(power), QString::fromUtf8(price),
-            QString::fromUtf8(life), QString::fromUtf8(ballast)};
+                  const char* ballast, const char* flux = "") {
+    return {QString::fromUtf8(type), QString::fromUtf8(power),   QString::fromUtf8(price),
+            QString::fromUtf8(life), QString::fromUtf8(ballast), QString::fromUtf8(flux)};
 }
 
 TEST(LampFields, ShowPowerInFourPriceAndBallastInSixWithEveryDecimal) {
@@ -56,10 +56,12 @@ TEST(LampFields, ChecksRunInOrderAndNameTheirField) {
         {fields("A", "", "", "", ""), LampField::Power, "Ljuskällans effekt måste anges !"},
         {fields("A", "1", "", "", ""), LampField::Price, "Ljuskällans pris måste anges !"},
         {fields("A", "1", "2", "", "3"), LampField::Life, "Ljuskällans livslängd måste anges !"},
-        {fields("A", "1", "2", "65536", ""), LampField::Life,
-         "Ljuskällans livslängd får vara högst 65535 timmar !"},
+        {fields("A", "1", "2", "1000001", ""), LampField::Life,
+         "Ljuskällans livslängd får vara högst 1000000 timmar !"},
         {fields("A", "1", "2", " 99999999999999999999999", ""), LampField::Life,
-         "Ljuskällans livslängd får vara högst 65535 timmar !"},
+         "Ljuskällans livslängd får vara högst 1000000 timmar !"},
+        {fields("A", "1", "2", "3", "", "10000001"), LampField::Flux,
+         "Ljuskällans ljusflöde får vara högst 10000000 lm !"},
     };
     for (const auto& c : cases) {
         const auto refusal = checkLampFields(c.typed);
@@ -70,7 +72,7 @@ TEST(LampFields, ChecksRunInOrderAndNameTheirField) {
     // Blanks are not empty, the ballast may be empty, and a life that is no whole number is
     // no range question (it reads as 0).
     for (const LampFields& good :
-         {fields(" ", " ", " ", " ", ""), fields("A", "1", "2", "65535", ""),
+         {fields(" ", " ", " ", " ", ""), fields("A", "1", "2", "1000000", "", "10000000"),
           fields("A", "1", "2", "70000.5", "")})
         EXPECT_FALSE(checkLampFields(good).has_value()) << good.life.toStdString();
 }
@@ -108,7 +110,7 @@ TEST(LampFields, TypeIsCutToThirtyAndKeptAsTheFileHoldsIt) {
                  {QStringLiteral("Lysrör €"), QStringLiteral("Lysrör €")},
                  {QStringLiteral("Żarówka"), QStringLiteral("?arówka")}};
     for (const auto& c : cases)
-        EXPECT_EQ(lampFromFields({c.typed, "1", "1", "1", "1"}).Type, c.stored);
+        EXPECT_EQ(lampFromFields({c.typed, "1", "1", "1", "1", ""}).Type, c.stored);
 }
 
 TEST(LampFields, ShownEntryReadsBackToTheSameValues) {
@@ -324,6 +326,10 @@ TEST(LampEditor, ChangedWithoutAChangeKeepsTheEntryExactly) {
             item.Power = static_cast<double>(random() % 100001) / 100;
         if (round == 0)
             item.Power = 17.5;
+        if (round % 3 == 0) { // Lumora's own additions: a flux and a life beyond the field
+            item.Flux = static_cast<int>(random() % (kMaxLampFlux + 1));
+            item.Life = static_cast<int>(random() % (kMaxLampLife + 1));
+        }
         LampList list;
         list.append(item);
         LampEditor editor(list);
@@ -339,5 +345,9 @@ TEST(LampEditor, ChangedWithoutAChangeKeepsTheEntryExactly) {
         ASSERT_EQ(bitsOf(stored.Price), bitsOf(item.Price)) << round;
         ASSERT_EQ(bitsOf(stored.Ballast), bitsOf(item.Ballast)) << round;
         ASSERT_EQ(stored.Life, item.Life) << round;
+        ASSERT_EQ(stored.Flux, item.Flux) << round;
+        // And what is stored is what the file gives back.
+        ASSERT_EQ(LampItem(stored.toRecord()).Life, item.Life) << round;
+        ASSERT_EQ(LampItem(stored.toRecord()).Flux, item.Flux) << round;
     }
 }

@@ -20,7 +20,7 @@ using lumora::platform::testing::ScopedTestServices;
 
 namespace {
 
-LampItem lamp(const QString& type, double power, double ballast, double price, std::uint16_t life) {
+LampItem lamp(const QString& type, double power, double ballast, double price, int life) {
     LampItem item;
     item.Type = type;
     item.Power = power;
@@ -121,6 +121,57 @@ TEST_F(LampFile, LoadAndSaveGivesSameRecordsWithFillerZero) {
     EXPECT_EQ(readFile("COPY.DAT"), cleanRecord(lumen, 58, 12, 55.25, 65535) +
                                         cleanRecord("A", 0, 0, 0, 0) +
                                         cleanRecord("LED-panel 600x600", 30, 0, 899, 50000));
+}
+
+// What the record's fields cannot hold goes into its filler bytes, behind the mark 'L' at 31:
+// the flux at 58 and a life above 65 535 h at 61, 24 bits each; the life field holds 65 535, so
+// a reader of the fields alone still sees the longest life it can.
+TEST_F(LampFile, FluxAndLongLifeLiveInTheFillerBytes) {
+    LampItem led = lamp("LED-modul", 40, 0, 900, 100000);
+    led.Flux = 4400;
+    lampList().append(led);
+    LampItem tube = lamp("T8 36W", 36, 9, 40, 15000);
+    tube.Flux = 3350;
+    lampList().append(tube);
+    lampList().append(lamp("T5 28W", 28, 3, 55, 24000)); // neither: every filler byte 0
+    lampList().saveToFile(path());
+    const QByteArray file = readFile();
+    ASSERT_EQ(file.size(), 3 * kLampRecordSize);
+    QByteArray want = cleanRecord("LED-modul", 40, 0, 900, 65535);
+    want[31] = 'L';
+    want[58] = char(4400 & 0xFF), want[59] = char(4400 >> 8), want[60] = 0;
+    want[61] = char(100000 & 0xFF), want[62] = char((100000 >> 8) & 0xFF),
+    want[63] = char(100000 >> 16);
+    EXPECT_EQ(file.left(kLampRecordSize), want);
+    QByteArray tubeWant = cleanRecord("T8 36W", 36, 9, 40, 15000);
+    tubeWant[31] = 'L';
+    tubeWant[58] = char(3350 & 0xFF), tubeWant[59] = char(3350 >> 8);
+    EXPECT_EQ(file.mid(kLampRecordSize, kLampRecordSize), tubeWant);
+    EXPECT_EQ(file.mid(2 * kLampRecordSize), cleanRecord("T5 28W", 28, 3, 55, 24000));
+
+    lampList().clear();
+    lampList().loadFromFile(path());
+    ASSERT_EQ(lampList().count(), 3);
+    EXPECT_EQ(lampList().item(0).Life, 100000);
+    EXPECT_EQ(lampList().item(0).Flux, 4400);
+    EXPECT_EQ(lampList().item(1).Life, 15000);
+    EXPECT_EQ(lampList().item(1).Flux, 3350);
+    EXPECT_EQ(lampList().item(2).Flux, 0);
+}
+
+// Another program's filler bytes mean nothing without the mark, and a long life in them counts
+// only while the life field holds 65 535.
+TEST_F(LampFile, FillerBytesWithoutTheMarkOrBesideAnotherLifeAreNotRead) {
+    QByteArray unmarked = junkRecord("A", 1, 0, 1, 65535); // 0xA5 everywhere, no 'L'
+    QByteArray otherLife = cleanRecord("B", 1, 0, 1, 20000);
+    otherLife[31] = 'L';
+    otherLife[61] = char(0xA0), otherLife[62] = char(0x86), otherLife[63] = 1; // 100 000
+    writeFile(unmarked + otherLife);
+    lampList().loadFromFile(path());
+    ASSERT_EQ(lampList().count(), 2);
+    EXPECT_EQ(lampList().item(0).Life, 65535);
+    EXPECT_EQ(lampList().item(0).Flux, 0);
+    EXPECT_EQ(lampList().item(1).Life, 20000);
 }
 
 TEST_F(LampFile, SavingEmptyListTruncatesFile) {

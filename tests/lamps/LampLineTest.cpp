@@ -36,7 +36,10 @@ TEST(LampLine, PriceAndLifeFollowThePowerEachAfterATab) {
     item.Price = 12345.5;
     item.Life = kMaxLampLife;
     EXPECT_EQ(lampColumns(item).mid(1),
-              (QStringList{QStringLiteral("12345.50 kr"), QStringLiteral("65535 h")}));
+              (QStringList{QStringLiteral("12345.50 kr"), QStringLiteral("1000000 h")}));
+    // A light source with its flux gets a fourth column.
+    item.Flux = 2000;
+    EXPECT_EQ(lampColumns(item).value(3), QStringLiteral("2000 lm"));
 }
 
 } // namespace

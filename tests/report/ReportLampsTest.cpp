@@ -44,8 +44,10 @@ TEST_F(LampsCsv, StarterDatabaseComesBackByteForByte) {
     const Outcome exported = run({"lamps-export", QStringLiteral(STARTER_LAMPS)});
     ASSERT_EQ(exported.code, 0) << exported.err;
     EXPECT_TRUE(exported.err.empty());
-    EXPECT_EQ(exported.out.rfind("Typ;Effekt;Pris;Livslängd;Egenförbrukning\n", 0), 0u);
-    EXPECT_NE(exported.out.find("\nT8 36W/840 konv. don;36;40;15000;9\n"), std::string::npos);
+    EXPECT_EQ(exported.out.rfind("Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n", 0), 0u);
+    EXPECT_NE(exported.out.find("\nT8 36W/840 konv. don;36;40;15000;9;3350\n"), std::string::npos);
+    // The starter list is kept exactly as the export writes it.
+    EXPECT_EQ(exported.out, read(QStringLiteral(STARTER_LAMPS_CSV)).toStdString());
 
     const QString csv = write("lamps.csv", QByteArray::fromStdString(exported.out));
     const QString target = dir.filePath("QXLAMPS.DAT");
@@ -59,12 +61,12 @@ TEST_F(LampsCsv, RefusedRowsWriteNothing) {
     const QString target = write("QXLAMPS.DAT", old);
     const QString csv = write("in.csv", "Typ;Effekt;Pris;Livslängd;Egenförbrukning\n"
                                         "good;1;2;3;4\n"
-                                        "bad;1;2;70000;4\n"
+                                        "bad;1;2;1000001;4\n"
                                         "short;1\n");
     const Outcome r = run({"lamps-import", csv, target});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find((csv + ":3: Livslängd 70000 ligger utanför 0..65535\n").toStdString()),
+    EXPECT_NE(r.err.find((csv + ":3: Livslängd 1000001 ligger utanför 0..1000000\n").toStdString()),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find((csv + ":4: 5 kolumner väntades, 2 hittades\n").toStdString()),
