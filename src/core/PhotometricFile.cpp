@@ -7,9 +7,11 @@
 #include "core/Cp1252.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
+#include "core/ZonalFlux.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -145,9 +147,12 @@ public:
         return readWhole(t.text, t.line, what, lo, hi, tooMany);
     }
     // `count` numbers.
-    void numbers(int count, const QString& what) {
+    std::vector<double> numbers(int count, const QString& what) {
+        std::vector<double> values;
+        values.reserve(static_cast<size_t>(std::max(count, 0)));
         for (int i = 1; i <= count; ++i)
-            number(QStringLiteral("%1 (%2 av %3)").arg(what).arg(i).arg(count));
+            values.push_back(number(QStringLiteral("%1 (%2 av %3)").arg(what).arg(i).arg(count)));
+        return values;
     }
 };
 
@@ -197,6 +202,36 @@ int listedPlanes(int symmetry, int cPlanes, int line) {
     }
 }
 
+// The zonal flux of an EULUMDAT table: the listed planes are the first ones of the C angles
+// (from C90 for the symmetry about C90-C270), the rest of the circle their mirror images.
+std::optional<double> eulumdatFlux(int symmetry, const std::vector<double>& cAngles,
+                                   std::vector<double> gamma, std::vector<double> intensities) {
+    IntensityTable table;
+    table.gammaAngles = std::move(gamma);
+    table.candela = std::move(intensities);
+    const std::size_t planes =
+        table.candela.size() / std::max<std::size_t>(table.gammaAngles.size(), 1);
+    CoveredPlanes covered{0, 360};
+    std::size_t first = 0;
+    if (symmetry == 3)
+        while (first < cAngles.size() && cAngles[first] < 90)
+            ++first;
+    if (symmetry == 1) {
+        table.cAngles = {0};
+    } else {
+        if (first + planes > cAngles.size())
+            return std::nullopt;
+        table.cAngles.assign(cAngles.begin() + std::ptrdiff_t(first),
+                             cAngles.begin() + std::ptrdiff_t(first + planes));
+        if (symmetry >= 2)
+            covered = {table.cAngles.front(), table.cAngles.back()};
+    }
+    if (!std::is_sorted(table.cAngles.begin(), table.cAngles.end()) ||
+        !std::is_sorted(table.gammaAngles.begin(), table.gammaAngles.end()))
+        return std::nullopt;
+    return zonalFlux(table, covered);
+}
+
 PhotometricData readEulumdat(const std::vector<QString>& lines) {
     LineReader in(lines);
     PhotometricData data;
@@ -219,9 +254,11 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
          {"armaturens längd", "armaturens bredd", "armaturens höjd", "den lysande ytans längd",
           "den lysande ytans bredd", "den lysande ytans höjd i C0", "den lysande ytans höjd i C90",
           "den lysande ytans höjd i C180", "den lysande ytans höjd i C270",
-          "andelen nedåtriktat ljusflöde (DFF)", "armaturens verkningsgrad (LORL)",
-          "omräkningsfaktorn för ljusstyrkorna", "armaturens lutning vid mätningen"})
+          "andelen nedåtriktat ljusflöde (DFF)"})
         in.number(QString::fromUtf8(what));
+    const double statedRatio = in.number(QStringLiteral("armaturens verkningsgrad (LORL)"));
+    const double intensityFactor = in.number(QStringLiteral("omräkningsfaktorn för ljusstyrkorna"));
+    in.number(QStringLiteral("armaturens lutning vid mätningen"));
 
     const int setsLine = in.line();
     const int sets = in.whole(QStringLiteral("antalet lampuppsättningar"), 0, kMaxLampSets, true);
@@ -255,14 +292,22 @@ PhotometricData readEulumdat(const std::vector<QString>& lines) {
 
     in.numbers(10, QStringLiteral("utnyttjandefaktorn"));
     const int planes = listedPlanes(symmetry, cPlanes, symmetryLine);
-    in.numbers(cPlanes, QStringLiteral("C-planens vinkel"));
-    in.numbers(gammaAngles, QStringLiteral("ljusstyrkornas vinkel"));
-    in.numbers(planes * gammaAngles, QStringLiteral("ljusstyrkan"));
+    const std::vector<double> cAngles = in.numbers(cPlanes, QStringLiteral("C-planens vinkel"));
+    std::vector<double> gamma = in.numbers(gammaAngles, QStringLiteral("ljusstyrkornas vinkel"));
+    std::vector<double> intensities =
+        in.numbers(planes * gammaAngles, QStringLiteral("ljusstyrkan"));
     in.expectEnd(QStringLiteral("filen har fler rader än dess antal C-plan och ljusstyrkor anger"));
 
     // A negative count marks absolute photometry: the luminaire is the light source.
     data.absolute = firstCount < 0;
     data.lamps = data.absolute ? 1 : firstCount;
+    // The intensities are in cd per 1000 lm of the first set's lamps.
+    const double scale = intensityFactor * data.lampFlux.value_or(0) / 1000;
+    for (double& i : intensities)
+        i *= scale;
+    data.luminaireFlux = eulumdatFlux(symmetry, cAngles, std::move(gamma), std::move(intensities));
+    if (!data.absolute)
+        data.lightOutputRatio = statedRatio;
     return data;
 }
 
@@ -312,6 +357,30 @@ bool isIesFormatLine(const QString& line) {
     const QString t = line.trimmed();
     return t.startsWith(QLatin1String("IESNA"), Qt::CaseInsensitive) ||
            t.startsWith(QLatin1String("IES:"), Qt::CaseInsensitive);
+}
+
+// The zonal flux of an IES type C table: its horizontal angles name the part of the circle
+// they cover (0 alone all around, 0-90 a quarter, 0-180 and 90-270 a half, 0-360 the whole).
+std::optional<double> iesFlux(std::vector<double> planes, std::vector<double> gamma,
+                              std::vector<double> intensities) {
+    if (planes.empty() || !std::is_sorted(planes.begin(), planes.end()) ||
+        !std::is_sorted(gamma.begin(), gamma.end()))
+        return std::nullopt;
+    const double from = planes.front();
+    const double to = planes.back();
+    CoveredPlanes covered{0, 360};
+    if (planes.size() > 1) {
+        // All around: up to 360 (repeating the first plane) or, as converted files have it,
+        // to the last plane before it.
+        if (to - from >= 360 || (from == 0 && to > 270))
+            covered = {from, from + 360};
+        else if ((from == 0 && (to == 90 || to == 180)) || (from == 90 && to == 270))
+            covered = {from, to};
+        else
+            return std::nullopt; // a part of the circle no symmetry completes
+    }
+    return zonalFlux(IntensityTable{std::move(planes), std::move(gamma), std::move(intensities)},
+                     covered);
 }
 
 PhotometricData readIes(const std::vector<QString>& lines) {
@@ -382,12 +451,12 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     if (lamps == 0)
         throw noLamps(lampsLine);
     const double lumens = in.number(QStringLiteral("ljusflödet per lampa"));
-    in.number(QStringLiteral("ljusstyrkornas multiplikator"));
+    const double multiplier = in.number(QStringLiteral("ljusstyrkornas multiplikator"));
     const int vertical =
         in.whole(QStringLiteral("antalet vertikala vinklar"), 1, kMaxGammaAngles, true);
     const int horizontal =
         in.whole(QStringLiteral("antalet horisontella vinklar"), 1, kMaxCPlanes, true);
-    in.number(QStringLiteral("fotometritypen"));
+    const double photometricType = in.number(QStringLiteral("fotometritypen"));
     in.number(QStringLiteral("måttenheten"));
     in.number(QStringLiteral("den lysande ytans bredd"));
     in.number(QStringLiteral("den lysande ytans längd"));
@@ -396,9 +465,10 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     // Reserved, the ballast-lamp factor in 1995 and the file generation type in 2019.
     in.number(QStringLiteral("det andra värdet efter driftdonsfaktorn"));
     data.watts = in.nonNegative(QStringLiteral("den tillförda effekten"));
-    in.numbers(vertical, QStringLiteral("den vertikala vinkeln"));
-    in.numbers(horizontal, QStringLiteral("den horisontella vinkeln"));
-    in.numbers(vertical * horizontal, QStringLiteral("ljusstyrkan"));
+    std::vector<double> gamma = in.numbers(vertical, QStringLiteral("den vertikala vinkeln"));
+    std::vector<double> planes = in.numbers(horizontal, QStringLiteral("den horisontella vinkeln"));
+    std::vector<double> intensities =
+        in.numbers(vertical * horizontal, QStringLiteral("ljusstyrkan"));
     in.expectEnd();
 
     // Lumens per lamp of -1 mark absolute photometry: the luminaire is the light source.
@@ -406,6 +476,14 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     data.lamps = data.absolute ? 1 : lamps;
     if (!data.absolute)
         data.lampFlux = lumens * lamps;
+    // Type C photometry (1) only: types A and B measure in other angles.
+    if (photometricType == 1) {
+        for (double& i : intensities)
+            i *= multiplier;
+        data.luminaireFlux = iesFlux(std::move(planes), std::move(gamma), std::move(intensities));
+    }
+    if (data.luminaireFlux && data.lampFlux && *data.lampFlux > 0)
+        data.lightOutputRatio = *data.luminaireFlux / *data.lampFlux * 100;
     return data;
 }
 
@@ -423,6 +501,14 @@ LampProposal lampProposal(const PhotometricData& data) {
     p.power = std::round(share * 100) / 100;
     p.ballast = 0;
     return p;
+}
+
+bool statedFluxDisagrees(const PhotometricData& data) {
+    if (data.format != PhotometricData::Format::Eulumdat || !data.luminaireFlux ||
+        !data.lightOutputRatio || !data.lampFlux || *data.lampFlux <= 0)
+        return false;
+    const double stated = *data.lightOutputRatio / 100 * *data.lampFlux;
+    return std::abs(*data.luminaireFlux - stated) > kStatedFluxTolerance / 100 * stated;
 }
 
 PhotometricLightSource photometricLightSource(const PhotometricData& data) {
@@ -502,6 +588,13 @@ QStringList photometricSummary(const PhotometricData& data) {
         QStringLiteral("Lampornas ljusflöde: %1")
             .arg(data.lampFlux ? swedishNumber(*data.lampFlux, 0) + QStringLiteral(" lm")
                                : QStringLiteral("anges inte")),
+        QStringLiteral("Armaturens ljusflöde: %1")
+            .arg(data.luminaireFlux ? swedishNumber(*data.luminaireFlux, 0) + QStringLiteral(" lm")
+                                    : QStringLiteral("kan inte summeras")),
+        QStringLiteral("Armaturverkningsgrad: %1")
+            .arg(data.lightOutputRatio
+                     ? swedishNumber(*data.lightOutputRatio, 1) + QStringLiteral(" %")
+                     : QStringLiteral("anges inte")),
         QStringLiteral("Förslag till ljuskälla: %1 st %2, %3 per lampa, egenförbrukning %4")
             .arg(QString::number(source.lamps), p.type, watts(p.power), watts(p.ballast)),
     };

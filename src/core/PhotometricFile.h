@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Luminaire data from the maker's photometric file: EULUMDAT (.ldt) or IES LM-63 (.ies, the
-// 1986 to 2019 layouts). Only the names, the lamps and the wattage are kept; the intensity
-// tables are counted and their values checked, so that a file whose counts do not add up is
-// refused instead of being half understood. No widgets.
+// 1986 to 2019 layouts). The names, the lamps, the wattage and the luminous flux are kept; the
+// intensity tables are counted, checked and summed into the luminaire's flux, so that a file
+// whose counts do not add up is refused instead of being half understood. No widgets.
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +30,12 @@ struct PhotometricData {
     int lamps = 0;                  // 1 for absolute photometry
     double watts = 0;               // the luminaire's whole wattage, control gear included
     std::optional<double> lampFlux; // lm; none for absolute IES photometry
+    // The luminaire's flux in lm, summed zone by zone from its intensity table; none where the
+    // table's angles are not of a kind it can be summed over.
+    std::optional<double> luminaireFlux;
+    // Percent: EULUMDAT's stated light output ratio (LORL), IES's summed flux over the lamps'
+    // flux; none for absolute photometry.
+    std::optional<double> lightOutputRatio;
 
     bool operator==(const PhotometricData&) const = default;
 };
@@ -60,6 +66,12 @@ struct PhotometricLightSource {
     bool operator==(const PhotometricLightSource&) const = default;
 };
 PhotometricLightSource photometricLightSource(const PhotometricData& data);
+
+// How far apart an EULUMDAT file's summed flux and its stated light output ratio times the
+// lamps' flux may be on a maker's file, percent.
+inline constexpr double kStatedFluxTolerance = 2;
+// Whether the two disagree by more than that; false where the file does not state both.
+bool statedFluxDisagrees(const PhotometricData& data);
 
 struct PhotometricReading {
     std::optional<PhotometricData> data; // nothing when the file was refused

@@ -21,6 +21,10 @@ QByteArray photometryJson(const PhotometricData& data) {
     root.insert("lamps", data.lamps);
     root.insert("watts", data.watts);
     root.insert("lampFlux", data.lampFlux ? QJsonValue(*data.lampFlux) : QJsonValue());
+    root.insert("luminaireFlux",
+                data.luminaireFlux ? QJsonValue(*data.luminaireFlux) : QJsonValue());
+    root.insert("lightOutputRatio",
+                data.lightOutputRatio ? QJsonValue(*data.lightOutputRatio) : QJsonValue());
     root.insert("lightSource", QJsonObject{{"type", source.lamp.type},
                                            {"power", source.lamp.power},
                                            {"ballast", source.lamp.ballast},

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace lumora;
@@ -17,6 +19,8 @@ using lumora::testutil::kIes2002;
 using lumora::testutil::Ldt;
 
 namespace {
+
+double zonalFluxOfIes(const std::vector<double>& planes);
 
 PhotometricData read(const QByteArray& bytes, bool iesName = false) {
     const PhotometricReading r = readPhotometricData(bytes, iesName);
@@ -129,6 +133,66 @@ TEST(Eulumdat, IntensityTablesFollowTheSymmetry) {
         EXPECT_EQ(longer.line, lines.size() + 2);
         EXPECT_FALSE(longer.ok());
     }
+}
+
+// A downlight of 318.31 cd per 1000 lm straight down, falling off as cos γ, and stronger across
+// the C0-C180 plane than along it: 1000 lm per 1000 lm of lamps, whatever part of the circle the
+// file gives. Makers' files list 24 planes at 15 degrees and 37 angles at 5 (as here).
+double batwing(double c, double g) {
+    constexpr double pi = 3.141592653589793;
+    return g <= 90 ? 318.31 * std::cos(g * pi / 180) * (1 + 0.5 * std::cos(2 * c * pi / 180)) : 0;
+}
+
+TEST(Eulumdat, LuminaireFluxIsTheZonalSumForEverySymmetry) {
+    std::vector<double> fluxes;
+    for (int symmetry : {0, 2, 3, 4}) {
+        SCOPED_TRACE(symmetry);
+        Ldt ldt;
+        ldt.symmetry = symmetry;
+        ldt.cPlanes = 24;
+        ldt.gammaAngles = 37;
+        ldt.gammaStep = 5;
+        ldt.intensity = batwing;
+        ldt.ratio = QStringLiteral("99,9");
+        const PhotometricData d = read(joined(ldt.lines()));
+        ASSERT_TRUE(d.luminaireFlux);
+        // 6700 lm of lamps: the midpoint sum of 5 degree zones is within 0.2 % of 6700 lm.
+        EXPECT_NEAR(*d.luminaireFlux, 6700, 6700 * 2e-3);
+        EXPECT_EQ(d.lightOutputRatio, 99.9); // the stated figure, line 23
+        EXPECT_FALSE(statedFluxDisagrees(d));
+        fluxes.push_back(*d.luminaireFlux);
+    }
+    // Equal but for the file's intensities written to three decimals.
+    for (double f : fluxes)
+        EXPECT_NEAR(f, fluxes.front(), fluxes.front() * 1e-6);
+    // One plane all around: the rotational part of the distribution alone.
+    Ldt round;
+    round.gammaAngles = 37;
+    round.gammaStep = 5;
+    round.intensity = [](double, double g) { return batwing(45, g); }; // cos 90° = 0
+    round.ratio = QStringLiteral("99,9");
+    EXPECT_NEAR(*read(joined(round.lines())).luminaireFlux, fluxes.front(), fluxes.front() * 1e-6);
+}
+
+TEST(Eulumdat, StatedRatioThatDisagreesWithTheTableIsTold) {
+    Ldt ldt;
+    ldt.cPlanes = 24;
+    ldt.symmetry = 0;
+    ldt.gammaAngles = 37;
+    ldt.gammaStep = 5;
+    ldt.intensity = batwing;
+    for (const auto& [ratio, disagrees] : std::vector<std::pair<QString, bool>>{
+             {"99,9", false}, {"98,2", false}, {"97,5", true}, {"60", true}}) {
+        SCOPED_TRACE(ratio.toStdString());
+        ldt.ratio = ratio;
+        EXPECT_EQ(statedFluxDisagrees(read(joined(ldt.lines()))), disagrees);
+    }
+    // Absolute photometry: the luminaire's flux is the set's, measured as a whole.
+    ldt.sets = {{"-1", "LED", "4200", "38"}};
+    const PhotometricData led = read(joined(ldt.lines()));
+    EXPECT_NEAR(*led.luminaireFlux, 4200, 4200 * 2e-3);
+    EXPECT_FALSE(led.lightOutputRatio);
+    EXPECT_FALSE(statedFluxDisagrees(led));
 }
 
 TEST(Eulumdat, BrokenFilesAreRefusedWithLineAndReason) {
@@ -267,6 +331,71 @@ TEST(Ies, OlderLayouts) {
     const PhotometricData d = read(d86, true);
     EXPECT_EQ(d.luminaire, QStringLiteral("Ljusbana 1x58 W"));
     EXPECT_EQ(lampProposal(d).power, 66.67);
+}
+
+// An IES file of type C photometry with the horizontal angles a file may give: 0 alone (the
+// same all around), 0-90 (a quarter, mirrored), 0-180 and 90-270 (a half), 0-360 (all, the last
+// plane repeating the first). The same distribution gives the same flux each way.
+QByteArray iesOf(const std::vector<double>& planes, const char* lumens, double multiplier,
+                 const std::function<double(double, double)>& intensity = batwing) {
+    QByteArray text = "IESNA:LM-63-2002\n[MANUFAC] Ljusfabriken AB\n[LUMINAIRE] Downlight\n"
+                      "TILT=NONE\n";
+    text += QByteArray("1 ") + lumens + ' ' + QByteArray::number(multiplier) + " 37 " +
+            QByteArray::number(planes.size()) + " 1 2 0.2 0.2 0\n1.0 1.0 38\n";
+    for (int g = 0; g <= 180; g += 5)
+        text += QByteArray::number(g) + ' ';
+    text += '\n';
+    for (double c : planes)
+        text += QByteArray::number(c) + ' ';
+    text += '\n';
+    // Candela for 4200 lm of light: the fixture's cd/klm times 4.2, over the multiplier.
+    for (double c : planes) {
+        for (int g = 0; g <= 180; g += 5)
+            text += QByteArray::number(intensity(c, g) * 4.2 / multiplier, 'f', 4) + ' ';
+        text += '\n';
+    }
+    return text;
+}
+
+double zonalFluxOfIes(const std::vector<double>& planes) {
+    return read(iesOf(planes, "-1", 1)).luminaireFlux.value_or(0);
+}
+
+std::vector<double> degrees(double from, double to, double step) {
+    std::vector<double> v;
+    for (double a = from; a <= to + 1e-9; a += step)
+        v.push_back(a);
+    return v;
+}
+
+TEST(Ies, LuminaireFluxIsTheZonalSumForEveryHorizontalRange) {
+    const double expected = zonalFluxOfIes(degrees(0, 360, 15));
+    EXPECT_NEAR(expected, 4200, 4200 * 2e-3);
+    for (const auto& planes :
+         {degrees(0, 90, 15), degrees(0, 180, 15), degrees(90, 270, 15), degrees(0, 345, 15)}) {
+        SCOPED_TRACE(planes.back());
+        EXPECT_NEAR(zonalFluxOfIes(planes), expected, 1e-3);
+    }
+    // One plane for all around: the rotational part of the distribution alone. (A file of 0 to
+    // 345 degrees, as converted from EULUMDAT, is all around too.)
+    const PhotometricData round =
+        read(iesOf({0}, "-1", 1, [](double, double g) { return batwing(45, g); }));
+    EXPECT_NEAR(*round.luminaireFlux, expected, 1e-3);
+}
+
+TEST(Ies, RelativeRatioIsTheSummedFluxOverTheLamps) {
+    // 2 lamps of 2625 lm are 5250 lm; the table gives 4200 lm: 80 %.
+    QByteArray text = iesOf(degrees(0, 180, 15), "2625", 0.5);
+    text.replace("TILT=NONE\n1 2625", "TILT=NONE\n2 2625");
+    const PhotometricData d = read(text);
+    ASSERT_TRUE(d.luminaireFlux && d.lightOutputRatio);
+    EXPECT_NEAR(*d.luminaireFlux, 4200, 4200 * 2e-3);
+    EXPECT_NEAR(*d.lightOutputRatio, *d.luminaireFlux / 5250 * 100, 1e-9);
+    EXPECT_EQ(d.lampFlux, 5250);
+    // Absolute photometry: a luminaire flux and no ratio.
+    const PhotometricData led = read(iesOf(degrees(0, 180, 15), "-1", 1));
+    EXPECT_TRUE(led.luminaireFlux);
+    EXPECT_FALSE(led.lightOutputRatio);
 }
 
 TEST(Ies, BrokenFilesAreRefusedWithLineAndReason) {

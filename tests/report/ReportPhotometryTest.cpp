@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ protected:
     QTemporaryDir dir;
 };
 
+constexpr double kPi = 3.141592653589793;
+
 QJsonObject parsed(const char* json) {
     return QJsonDocument::fromJson(json).object();
 }
@@ -39,9 +42,13 @@ TEST_F(Photometry, JsonSaysWhatTheFileSays) {
     const Outcome relative = run({"photometry", write("a.ldt", joined(ldt.lines())), "--json"});
     ASSERT_EQ(relative.code, 0) << relative.err;
     EXPECT_TRUE(relative.err.empty());
-    EXPECT_EQ(relative.json(), parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
+    QJsonObject relativeJson = relative.json();
+    // 250.5 cd per 1000 lm all around, of the first set's 10 400 lm: 4π · 250.5 · 10.4 over the
+    // sphere, half of it below the horizon the table ends at.
+    EXPECT_NEAR(relativeJson.take("luminaireFlux").toDouble(), 2 * kPi * 250.5 * 10.4, 1e-6);
+    EXPECT_EQ(relativeJson, parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
         "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 2,
-        "watts": 112.5, "lampFlux": 10400,
+        "watts": 112.5, "lampFlux": 10400, "lightOutputRatio": 85.5,
         "lightSource": {"type": "T8 58W/840", "power": 56.25, "ballast": 0, "lamps": 2}})"));
 
     const QByteArray ies = "IES:LM-63-2019\n[MANUFAC] Ljusfabriken\n[LUMINAIRE] LED-armatur "
@@ -49,9 +56,13 @@ TEST_F(Photometry, JsonSaysWhatTheFileSays) {
                            "1 -1 1 2 1 1 2 0 1.2 0\n1 1 38.5\n0 90\n0\n500 100\n";
     const Outcome absolute = run({"photometry", "--json", write("b.ies", ies)});
     ASSERT_EQ(absolute.code, 0) << absolute.err;
-    EXPECT_EQ(absolute.json(), parsed(R"({"format": "IES", "manufacturer": "Ljusfabriken",
+    QJsonObject absoluteJson = absolute.json();
+    // 500 cd down to 45 degrees, 100 cd from there to the horizon.
+    EXPECT_NEAR(absoluteJson.take("luminaireFlux").toDouble(),
+                2 * kPi * (500 * (1 - std::cos(kPi / 4)) + 100 * std::cos(kPi / 4)), 1e-9);
+    EXPECT_EQ(absoluteJson, parsed(R"({"format": "IES", "manufacturer": "Ljusfabriken",
         "luminaire": "LED-armatur Linjär 1200 mm", "catalogue": "LL-1200", "lampType": "",
-        "lamps": 1, "watts": 38.5, "lampFlux": null,
+        "lamps": 1, "watts": 38.5, "lampFlux": null, "lightOutputRatio": null,
         "lightSource": {"type": "LED-armatur Linjär 1", "power": 38.5, "ballast": 0,
         "lamps": 1}})"));
 }

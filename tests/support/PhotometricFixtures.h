@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace lumora::testutil {
@@ -22,6 +23,10 @@ struct Ldt {
     int symmetry = 1;
     int cPlanes = 1;
     int gammaAngles = 3;
+    double gammaStep = 45;
+    QString ratio = QStringLiteral("85,5"); // the stated light output ratio (LORL), percent
+    // cd per 1000 lm of the lamps at plane angle C and angle γ from straight down.
+    std::function<double(double, double)> intensity = [](double, double) { return 250.5; };
     QString name = QStringLiteral("Pendel 2x36");
     QString number = QStringLiteral("PX-236");
     std::vector<LampSet> sets{{"2", "T8 36W/840", "6700", "72"}};
@@ -62,7 +67,7 @@ struct Ldt {
                       "0",
                       "0",
                       "100",
-                      "85,5",
+                      ratio,
                       "1",
                       "0",
                       QString::number(sets.size())};
@@ -76,9 +81,14 @@ struct Ldt {
         for (int i = 0; i < cPlanes; ++i)
             l << QString::number(360.0 * i / cPlanes);
         for (int i = 0; i < gammaAngles; ++i)
-            l << QString::number(45 * i);
-        for (int i = 0; i < listedPlanes() * gammaAngles; ++i)
-            l << "250,5";
+            l << QString::number(gammaStep * i);
+        // The listed planes: from C0, or from C90 for the symmetry about C90-C270.
+        const int firstPlane = symmetry == 3 ? cPlanes / 4 : 0;
+        for (int p = 0; p < listedPlanes(); ++p)
+            for (int i = 0; i < gammaAngles; ++i)
+                l << QString::number(intensity(360.0 * (firstPlane + p) / cPlanes, gammaStep * i),
+                                     'f', 3)
+                         .replace(u'.', u',');
         return l;
     }
 };
