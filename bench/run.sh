@@ -3,13 +3,15 @@
 # Builds the benchmarks (preset `bench`, optimised) and prints each measured time, its
 # baseline's and their ratio. Goal: each within 1.5 times its baseline (the sensitivity
 # analysis: within 20 times one life-cycle evaluation; a keystroke in the light source search:
-# within one 60 Hz frame).
+# within one 60 Hz frame; reading a large photometric file: within 2 times the same reading
+# without the flux summation).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/deps.sh"
 cd "$here"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench lamp_search_bench
+cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench lamp_search_bench \
+    photometry_bench
 csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
 # Median CPU time of each benchmark, in ns.
@@ -57,4 +59,17 @@ awk -v p="$pure" -v s="$shown" 'BEGIN {
     printf "The same keystroke in the dialog (search, list shown): %8.3f ms\n", s
     r = s / 16.7
     printf "ratio to one 60 Hz frame (16.7 ms): %.2f (goal: at most 1.00) %s\n", r, (r <= 1 ? "OK" : "OVER")
+}'
+
+# A large IES file (1.2 MB): reading it with its luminaire flux summed, against the reading
+# without the summation (the whole less the summation of the same table alone).
+csv="$(build/bench/bench/photometry_bench --benchmark_format=csv --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null)"
+whole="$(median BM_ReadLargeIes)"
+sum="$(median BM_SumLargeTable)"
+awk -v w="$whole" -v s="$sum" 'BEGIN {
+    printf "Reading a 1.2 MB IES file with its flux summed:  %8.2f ms\n", w
+    printf "The summation of its table alone:               %8.2f ms\n", s
+    r = w / (w - s)
+    printf "ratio to reading without the summation: %.2f (goal: at most 2.00) %s\n", r, (r <= 2 ? "OK" : "OVER")
 }'
