@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a large IES file (361 planes of 361 angles, about 1.2 MB, as fine goniophotometer
+// Reading a large IES file (361 planes of 361 angles, about 1.35 MB, as fine goniophotometer
 // data is published) with its luminaire flux summed, against summing its table alone: what
 // the summation adds to a reading.
 #include "core/PhotometricFile.h"
@@ -32,7 +32,7 @@ const QByteArray& largeIes() {
         text += '\n';
         for (int c = 0; c < kAngles; ++c) {
             for (int g = 0; g < kAngles; ++g)
-                text += QByteArray::number(candela(c, g), 'f', 5) + (g % 10 == 9 ? '\n' : ' ');
+                text += QByteArray::number(candela(c, g), 'f', 6) + (g % 10 == 9 ? '\n' : ' ');
             text += '\n';
         }
         return text;

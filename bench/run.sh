@@ -61,14 +61,14 @@ awk -v p="$pure" -v s="$shown" 'BEGIN {
     printf "ratio to one 60 Hz frame (16.7 ms): %.2f (goal: at most 1.00) %s\n", r, (r <= 1 ? "OK" : "OVER")
 }'
 
-# A large IES file (1.2 MB): reading it with its luminaire flux summed, against the reading
+# A large IES file (1.35 MB): reading it with its luminaire flux summed, against the reading
 # without the summation (the whole less the summation of the same table alone).
 csv="$(build/bench/bench/photometry_bench --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
 whole="$(median BM_ReadLargeIes)"
 sum="$(median BM_SumLargeTable)"
 awk -v w="$whole" -v s="$sum" 'BEGIN {
-    printf "Reading a 1.2 MB IES file with its flux summed:  %8.2f ms\n", w
+    printf "Reading a 1.35 MB IES file with its flux summed:  %8.2f ms\n", w
     printf "The summation of its table alone:               %8.2f ms\n", s
     r = w / (w - s)
     printf "ratio to reading without the summation: %.2f (goal: at most 2.00) %s\n", r, (r <= 2 ? "OK" : "OVER")
