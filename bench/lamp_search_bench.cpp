@@ -4,7 +4,7 @@
 // hidden and shown, the list laid out and painted again). Goal: a keystroke within one frame
 // of a 60 Hz screen (16.7 ms), far inside the pause between two keys of a fast typist.
 #include "lamps/LampChoiceDialog.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -83,13 +83,28 @@ function(lumora_unity_sources name sources_var out_var)
     set(${out_var} ${units} PARENT_SCOPE)
 endfunction()
 
-# lumora_folder_library(NAME ALIAS DEPS...)
+# lumora_folder_library(NAME ALIAS [PURE] DEPS...)
 # One static library of every .h/.cpp/.qrc in the calling folder and its subfolders except
 # files named *_main.cpp (program entry points) and the test doubles under testing/; a
 # header-only folder gives an interface library. ALIAS names it Lumora::ALIAS. Includes are
 # written from src/ ("core/ProjectRecord.h"), so that is the only include path. Folders share
 # no file lists, so adding a unit never means editing a list someone else edits.
+# A PURE library (no widgets) and whatever links it see, instead of src/, a view of it that
+# holds only its own folder: its sources then see only the folders of the pure libraries it
+# links, so an include of a widget folder fails to build. It has no precompiled widget headers.
 function(lumora_folder_library name alias)
+    set(pure OFF)
+    if(ARGV2 STREQUAL "PURE")
+        set(pure ON)
+        list(POP_FRONT ARGN)
+    endif()
+    set(include_root ${PROJECT_SOURCE_DIR}/src)
+    if(pure)
+        get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+        set(include_root ${CMAKE_CURRENT_BINARY_DIR}/include)
+        file(MAKE_DIRECTORY ${include_root})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -108,15 +123,64 @@ function(lumora_folder_library name alias)
         add_library(${name} STATIC ${sources})
         if(name STREQUAL "lumora_core")
             lumora_use_pch(${name} lumora_pch_core)
-        else()
+        elseif(NOT pure)
             lumora_use_pch(${name} lumora_pch_widgets)
         endif()
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${name} PUBLIC ${include_root})
         target_link_libraries(${name} PUBLIC ${ARGN})
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${name} INTERFACE ${include_root})
         target_link_libraries(${name} INTERFACE ${ARGN})
     endif()
     add_library(Lumora::${alias} ALIAS ${name})
+endfunction()
+
+# lumora_forbid_links(TARGET FORBIDDEN...)
+# Fails the configure step when TARGET's link closure (its libraries, theirs, and so on) holds
+# one of FORBIDDEN, e.g. a tool that must run without the widget modules. Checked once every
+# folder has made its libraries.
+function(lumora_forbid_links target)
+    # A deferred call reads its arguments' variables when it runs: they are written out now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+        CALL lumora_check_links [[${target}]] ${ARGN})")
+endfunction()
+
+function(lumora_check_links target)
+    set(pending ${target})
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        if(NOT TARGET ${current})
+            continue()
+        endif()
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            list(APPEND pending ${aliased})
+        endif()
+        get_target_property(type ${current} TYPE)
+        set(links "")
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link IN LISTS links)
+            # $<LINK_ONLY:x> and the like name their library inside.
+            string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+            if(link IN_LIST ARGN)
+                message(FATAL_ERROR "${target} links ${link} (through ${current})")
+            endif()
+            list(APPEND pending ${link})
+        endforeach()
+    endwhile()
 endfunction()

@@ -2,7 +2,7 @@
 // Arbitrary bytes as the CSV file lamps-import is given: read within its size limit and then
 // checked row by row. What is read is the whole file, byte for byte.
 #include "FuzzSupport.h"
-#include "lamps/LampCsv.h"
+#include "model/LampCsv.h"
 
 #include <cstdlib>
 #include <cstring>

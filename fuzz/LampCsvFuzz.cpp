@@ -2,7 +2,7 @@
 // Arbitrary bytes as a light source spreadsheet (lamps-import). What the reader accepts must
 // survive being written out and read again unchanged: the round trip a user relies on when
 // editing the database in a spreadsheet.
-#include "lamps/LampCsv.h"
+#include "model/LampCsv.h"
 
 #include <QByteArray>
 #include <cstdint>

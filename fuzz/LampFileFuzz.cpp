@@ -2,7 +2,7 @@
 // Arbitrary bytes as the light source file, loaded and written back.
 #include "FuzzSupport.h"
 #include "core/Errors.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 using namespace lumora;
 

@@ -5,8 +5,8 @@
 // absolute clean paths, the emission factor as one the window's field takes.
 #include "FuzzSupport.h"
 #include "app/RecentProjects.h"
-#include "print/PrintCommands.h"
-#include "results/LifeCycleTable.h"
+#include "model/LifeCycleTable.h"
+#include "printdialogs/PrintCommands.h"
 #include "results/LifeCycleWindow.h"
 
 #include <QDateTime>

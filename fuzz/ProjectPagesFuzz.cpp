@@ -7,11 +7,11 @@
 #include "core/CostCalculation.h"
 #include "core/Errors.h"
 #include "core/ProjectRecord.h"
+#include "model/BarChartLayout.h"
+#include "model/LuminaireInfoBuilder.h"
+#include "model/ResultTableBuilder.h"
 #include "print/PrintJob.h"
 #include "report/Report.h"
-#include "results/BarChartLayout.h"
-#include "results/LuminaireInfoBuilder.h"
-#include "results/ResultTableBuilder.h"
 
 #include <sstream>
 

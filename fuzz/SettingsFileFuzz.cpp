@@ -8,10 +8,10 @@
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "core/SettingsRecord.h"
-#include "dialogs/DefaultValues.h"
-#include "dialogs/ProjectInput.h"
-#include "dialogs/SystemInput.h"
-#include "results/LifeCycleTable.h"
+#include "model/DefaultValues.h"
+#include "model/LifeCycleTable.h"
+#include "model/ProjectInput.h"
+#include "model/SystemInput.h"
 
 #include <QDate>
 

@@ -6,8 +6,8 @@
 //   mklampdat lamps.csv QXLAMPS.DAT
 
 #include "core/Errors.h"
-#include "lamps/LampCsv.h"
-#include "lamps/LampList.h"
+#include "model/LampCsv.h"
+#include "model/LampList.h"
 
 #include <QFile>
 #include <cstdio>

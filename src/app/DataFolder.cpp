@@ -2,7 +2,7 @@
 #include "app/DataFolder.h"
 
 #include "core/SettingsRecord.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 #include <QDir>
 #include <QFile>

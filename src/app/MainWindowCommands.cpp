@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
 #include "app/RecentProjects.h"
-#include "print/PrintCommands.h"
+#include "printdialogs/PrintCommands.h"
 
 #include <QAction>
 

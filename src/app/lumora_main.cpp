@@ -17,7 +17,7 @@
 #include "lamps/LampEditorDialog.h"
 #include "platform/Accessibility.h"
 #include "platform/QtPlatform.h"
-#include "print/PrintCommands.h"
+#include "printdialogs/PrintCommands.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,10 +18,6 @@
 
 namespace lumora {
 
-int rowsShownFor(int altNo) {
-    return std::clamp(altNo, 2, kAltRows);
-}
-
 int shrinkFor(int altNo) {
     return (kAltRows - std::clamp(altNo, 1, kAltRows)) * kAltRowHeight;
 }

@@ -16,7 +16,7 @@
 //     dlg.setValues(alternativesInputOf(record));
 //     if (execDialog(dlg) == QDialog::Accepted) storeEditedAlternatives(dlg.values(), record);
 
-#include "dialogs/AlternativesInput.h"
+#include "model/AlternativesInput.h"
 
 #include <QChar>
 #include <QDialog>
@@ -36,11 +36,8 @@ class FilteredEdit;
 
 inline constexpr int kAlternativesHelpContext = 600;
 inline constexpr int kAltRowHeight = 32;
-inline constexpr int kAltRows = 6;
 inline constexpr int kMaxProjectSystems = 6;
 
-// Rows shown for `altNo` alternatives: rows 1 and 2 always, at most six.
-int rowsShownFor(int altNo);
 // How much the frame and the window shrink for `altNo` alternatives: 32 pixels a missing row.
 int shrinkFor(int altNo);
 // The most systems row `row` (0-based) may take: six minus the other rows' counts, each

@@ -5,7 +5,7 @@
 // (setValues(defaultValuesOf(settings))) and after OK stores values() with storeDefaultValues;
 // Cancel leaves the record alone.
 
-#include "dialogs/DefaultValues.h"
+#include "model/DefaultValues.h"
 
 #include <QDialog>
 #include <QString>

@@ -19,7 +19,7 @@
 // selectNormalType tells the two apart by the type selection: while it is disabled (edit layout)
 // the show-time reset is skipped, so the prepared labels stay and no disabled field is focused.
 
-#include "dialogs/ProjectInput.h"
+#include "model/ProjectInput.h"
 
 #include <QChar>
 #include <QDialog>

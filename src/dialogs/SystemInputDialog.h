@@ -4,7 +4,7 @@
 // hands back what the user made of it; the conversions from and to the records are in
 // SystemInput.h. Its controls are built from that file's field table.
 
-#include "dialogs/SystemInput.h"
+#include "model/SystemInput.h"
 #include "platform/QuestionDialog.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "lamps/LampChoiceDialog.h"
 
 #include "core/NumberFormat.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 

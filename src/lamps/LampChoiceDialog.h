@@ -3,7 +3,7 @@
 // The light source choice dialog: shows the lamp list, narrowed by what is typed in its search
 // field, and reports which position the user picked. It changes nothing itself.
 
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 #include <QDialog>
 #include <QString>

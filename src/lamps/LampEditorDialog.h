@@ -5,8 +5,8 @@
 // deletion writes the whole list to the light source file. The state lives in LampEditor;
 // this window shows it and passes on keys and button presses.
 
-#include "lamps/LampEditor.h"
-#include "lamps/LampList.h"
+#include "model/LampEditor.h"
+#include "model/LampList.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,26 +4,11 @@
 // of their figures, plain top-level widgets that read as windows, and combo boxes named by
 // their label rather than by their value.
 
-#include <QString>
-#include <QStringList>
-#include <QVector>
+#include "model/FiguresTable.h"
 
 class QWidget;
 
 namespace lumora::platform {
-
-// The figures behind a chart, as a screen reader moves through them cell by cell: rows with a
-// header each (the units or years), columns with a header each (the components or cases).
-struct FiguresTable {
-    struct Row {
-        QString label;
-        QStringList cells; // one per column
-    };
-    QString name;        // what the chart is, e.g. "Stapeldiagram"
-    QString description; // what its figures are, with the unit
-    QStringList columns;
-    QVector<Row> rows;
-};
 
 // A drawn chart offering its figures. A widget that inherits this reads as a table to a
 // screen reader (once installAccessibility() has run).

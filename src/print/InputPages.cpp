@@ -2,7 +2,7 @@
 #include "print/InputPages.h"
 
 #include "core/ProjectRecord.h"
-#include "dialogs/OutdoorDialog.h"
+#include "model/OutdoorRecord.h"
 #include "print/SectionRows.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
-#include "results/ChartPalette.h"
-#include "results/OverviewTable.h"
+#include "model/ChartPalette.h"
+#include "model/OverviewTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr int kLine = 42;      // between lines of that size
 constexpr int kColumnGap = 40; // between table columns
 constexpr int kChartHeight = 680;
 
-// A unit has its one colour (results/ChartPalette.h) in the curves, the markers and the legend.
+// A unit has its one colour (model/ChartPalette.h) in the curves, the markers and the legend.
 constexpr Rgb kGrid{200, 200, 200};
 
 // The running line of the section and the page it is on.

@@ -4,7 +4,7 @@
 #include "core/AlternativeGroups.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
-#include "results/BarChartLayout.h"
+#include "model/BarChartLayout.h"
 
 #include <algorithm>
 

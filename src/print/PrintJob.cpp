@@ -4,25 +4,16 @@
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "core/Version.h"
-#include "dialogs/OutdoorDialog.h"
+#include "model/OutdoorRecord.h"
 #include "print/InputPages.h"
 #include "print/OverviewPage.h"
 #include "print/PrintBarChart.h"
 #include "print/ResultPages.h"
-#include "results/LifeCycleWindow.h"
 
 namespace lumora::print {
 
 using platform::HAlign;
 using platform::VAlign;
-
-PrintSource currentSource() {
-    PrintSource source{projectRecord(), sessionState().Outdoor, sessionState().FileName, {}, {}};
-    for (int n = 1; n <= 6; ++n)
-        source.outdoorRecords[static_cast<size_t>(n - 1)] = &outdoorRecord(n);
-    source.lifeCycle = LifeCycleWindow::openingOptions(source.rec);
-    return source;
-}
 
 void printPageHead(PrintSheet& sheet, const PrintSource& source, int page, int& y) {
     const int y0 = y;

@@ -29,8 +29,6 @@ struct PrintSource {
     // `lumora-report lcc` by default (the longest write-off period, 0 %, no factor).
     std::optional<LifeCycleOptions> lifeCycle;
 };
-// The running program's record, shell state and outdoor records.
-PrintSource currentSource();
 
 // The printing system failed: no printer, a refused job, a file that cannot be written. The
 // text names the reason for the general error report.

@@ -3,7 +3,7 @@
 // What every printed section draws with: the drawing surface in page units (0.1 mm, y upwards,
 // every position below the top edge negative) and the font size rule of the print job.
 
-#include "platform/DrawSurface.h"
+#include "model/DrawSurface.h"
 
 #include <QString>
 

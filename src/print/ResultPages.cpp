@@ -3,8 +3,8 @@
 
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
+#include "model/ResultTableBuilder.h"
 #include "print/SectionRows.h"
-#include "results/ResultTableBuilder.h"
 
 #include <algorithm>
 

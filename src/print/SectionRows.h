@@ -3,8 +3,8 @@
 // The row tables the printed sections are made of, and the cell formats they share with the
 // result table.
 
+#include "model/ResultTableBuilder.h"
 #include "print/PrintSheet.h"
-#include "results/ResultTableBuilder.h"
 
 #include <QString>
 #include <QStringList>

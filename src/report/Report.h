@@ -5,13 +5,13 @@
 // arguments and the standard streams, so tests run it in-process.
 
 #include "core/LifeCycleCost.h"
+#include "core/MessageBox.h"
 #include "core/Overview.h"
 #include "core/PhotometricFile.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
 #include "core/Version.h"
-#include "platform/MessageBox.h"
-#include "results/LifeCycleTable.h"
+#include "model/LifeCycleTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,7 @@ struct CommandContext {
 };
 
 // The calculation's message box in a console tool: one line on the error stream.
-class StreamMessageBox : public platform::IMessageBox {
+class StreamMessageBox : public IMessageBox {
 public:
     explicit StreamMessageBox(std::ostream& err) : err_(err) {}
     void showMessage(const QString& text) override;

@@ -3,8 +3,8 @@
 #include "report/Report.h"
 
 #include "core/Errors.h"
-#include "lamps/LampCsv.h"
-#include "lamps/LampList.h"
+#include "model/LampCsv.h"
+#include "model/LampList.h"
 
 namespace lumora::report {
 

@@ -3,8 +3,8 @@
 #include "report/Report.h"
 
 #include "core/LifeCycleCost.h"
+#include "model/LifeCycleTable.h"
 #include "report/JsonNumbers.h"
-#include "results/LifeCycleTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,8 +4,8 @@
 #include "report/Report.h"
 
 #include "core/Overview.h"
+#include "model/OverviewTable.h"
 #include "report/JsonNumbers.h"
-#include "results/OverviewTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,8 +4,8 @@
 #include "report/Report.h"
 
 #include "core/Errors.h"
-#include "dialogs/OutdoorDialog.h"
-#include "print/QtPrintDevice.h"
+#include "model/OutdoorRecord.h"
+#include "print/PagedPrintDevice.h"
 
 #include <QFileInfo>
 

@@ -5,9 +5,9 @@
 
 #include "core/NumberFormat.h"
 #include "core/Sensitivity.h"
+#include "model/LifeCycleTable.h"
+#include "model/SensitivityTable.h"
 #include "report/JsonNumbers.h"
-#include "results/LifeCycleTable.h"
-#include "results/SensitivityTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

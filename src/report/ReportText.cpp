@@ -3,8 +3,8 @@
 // exactly the lines the windows show, one line per paragraph, UTF-8.
 #include "report/Report.h"
 
-#include "results/LuminaireInfoBuilder.h"
-#include "results/ResultTableBuilder.h"
+#include "model/LuminaireInfoBuilder.h"
+#include "model/ResultTableBuilder.h"
 
 namespace lumora::report {
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/BarChartWindow.h"
 
+#include "model/BarChartLayout.h"
+#include "model/ChartFigures.h"
+#include "model/QtDrawSurface.h"
+#include "platform/Accessibility.h"
 #include "platform/Platform.h"
-#include "platform/QtDrawSurface.h"
-#include "results/BarChartLayout.h"
-#include "results/ChartFigures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

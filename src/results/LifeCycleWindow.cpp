@@ -6,11 +6,11 @@
 #include "core/ProjectRecord.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "model/ChartFigures.h"
+#include "model/ChartPalette.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "results/ChartExport.h"
-#include "results/ChartFigures.h"
-#include "results/ChartPalette.h"
 #include "results/FiguresChartView.h"
 #include "results/SensitivityPage.h"
 

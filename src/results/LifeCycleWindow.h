@@ -22,7 +22,7 @@
 // so also from an earlier run; none at first).
 
 #include "core/LifeCycleCost.h"
-#include "results/LifeCycleTable.h"
+#include "model/LifeCycleTable.h"
 
 #include <QList>
 #include <QString>

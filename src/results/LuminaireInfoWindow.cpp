@@ -2,8 +2,8 @@
 #include "results/LuminaireInfoWindow.h"
 
 #include "core/ProjectRecord.h"
+#include "model/LuminaireInfoBuilder.h"
 #include "platform/Platform.h"
-#include "results/LuminaireInfoBuilder.h"
 #include "results/RichTextFill.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -3,8 +3,8 @@
 
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "model/ResultTableBuilder.h"
 #include "platform/Platform.h"
-#include "results/ResultTableBuilder.h"
 #include "results/RichTextFill.h"
 
 #include <QKeyEvent>

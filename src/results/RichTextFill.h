@@ -2,7 +2,7 @@
 #pragma once
 // Puts styled lines into a rich text view, one paragraph per line.
 
-#include "results/StyledLine.h"
+#include "model/StyledLine.h"
 
 #include <QTextCharFormat>
 

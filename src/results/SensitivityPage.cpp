@@ -4,10 +4,10 @@
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "model/ChartFigures.h"
+#include "model/SensitivityTable.h"
 #include "results/ChartExport.h"
-#include "results/ChartFigures.h"
 #include "results/FiguresChartView.h"
-#include "results/SensitivityTable.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -2,8 +2,8 @@
 // Indata: the inputs, shaded and unlocked, each under its defined name.
 #include "workbook/SheetWriters.h"
 
-#include "dialogs/SystemInput.h"
-#include "results/LifeCycleTable.h"
+#include "model/LifeCycleTable.h"
+#include "model/SystemInput.h"
 #include "workbook/CellNames.h"
 #include "workbook/NumberFormats.h"
 

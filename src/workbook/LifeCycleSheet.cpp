@@ -5,7 +5,7 @@
 #include "workbook/SheetWriters.h"
 
 #include "core/AlternativeGroups.h"
-#include "results/LifeCycleTable.h"
+#include "model/LifeCycleTable.h"
 #include "workbook/CellNames.h"
 #include "workbook/NumberFormats.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/AlternativeGroups.h"
 #include "core/Errors.h"
-#include "results/ChartPalette.h"
-#include "results/OverviewTable.h"
+#include "model/ChartPalette.h"
+#include "model/OverviewTable.h"
 #include "workbook/CellNames.h"
 #include "workbook/NumberFormats.h"
 

@@ -16,9 +16,9 @@
 #include "lamps/LampEditorDialog.h"
 #include "platform/HelpWindow.h"
 #include "platform/QuestionDialog.h"
-#include "print/PrintPreviewDialog.h"
-#include "print/PrintScopeDialog.h"
-#include "print/PrinterSetupDialog.h"
+#include "printdialogs/PrintPreviewDialog.h"
+#include "printdialogs/PrintScopeDialog.h"
+#include "printdialogs/PrinterSetupDialog.h"
 #include "results/LifeCycleWindow.h"
 #include "results/LuminaireInfoWindow.h"
 

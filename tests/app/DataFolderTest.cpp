@@ -5,7 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/StartupFiles.h"
 
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 #include "platform/testing/Doubles.h"
 #include "results/BarChartWindow.h"
 #include "results/ResultTableWindow.h"

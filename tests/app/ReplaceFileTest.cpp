@@ -5,7 +5,7 @@
 #include "CommandFixture.h"
 
 #include "platform/QuestionDialog.h"
-#include "print/PrintCommands.h"
+#include "printdialogs/PrintCommands.h"
 #include "results/LifeCycleWindow.h"
 
 #include <QAction>

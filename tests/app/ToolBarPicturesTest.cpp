@@ -8,7 +8,7 @@
 
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 #include "platform/testing/Doubles.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "WidgetTestSupport.h"
 
 #include "lamps/LampChoiceDialog.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>

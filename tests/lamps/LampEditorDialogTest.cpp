@@ -6,7 +6,7 @@
 #include "core/Errors.h"
 #include "lamps/DeleteLampDialog.h"
 #include "lamps/LampEditorDialog.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 #include "platform/testing/Doubles.h"
 
 #include <QAccessible>

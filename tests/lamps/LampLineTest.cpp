@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The choice dialog's list line: the type, then power, price and life in columns.
 #include "lamps/LampChoiceDialog.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "PrintTestSupport.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/OutdoorDialog.h"
+#include "model/OutdoorRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "PrintTestSupport.h"
 #include "core/CostCalculation.h"
 #include "core/ProjectRecord.h"
+#include "model/ChartPalette.h"
 #include "platform/testing/Doubles.h"
-#include "results/ChartPalette.h"
 
 #include <gtest/gtest.h>
 

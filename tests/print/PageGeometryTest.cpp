@@ -5,7 +5,7 @@
 #include "PrintTestSupport.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/OutdoorDialog.h"
+#include "model/OutdoorRecord.h"
 
 #include <QRegularExpression>
 #include <cmath>

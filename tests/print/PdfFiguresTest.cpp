@@ -6,8 +6,8 @@
 #include "PdfCheck.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
-#include "dialogs/OutdoorDialog.h"
-#include "print/QtPrintDevice.h"
+#include "model/OutdoorRecord.h"
+#include "print/PagedPrintDevice.h"
 
 #include <QFile>
 #include <QTemporaryDir>

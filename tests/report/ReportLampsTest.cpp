@@ -7,8 +7,8 @@
 #include "LockHolderProcess.h"
 #include "TestPaths.h"
 
-#include "lamps/LampCsv.h"
-#include "lamps/LampList.h"
+#include "model/LampCsv.h"
+#include "model/LampList.h"
 
 #include <QDir>
 #include <QFile>

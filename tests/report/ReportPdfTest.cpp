@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lumora-report pdf, run in-process: the pages as a PDF whose text comes back through
 // pdftotext, the section option, and a failed write that leaves the old file intact.
-#include "../print/PdfCheck.h"
-#include "GuiTestEnvironment.h"
 #include "CoreTestUtil.h"
+#include "GuiTestEnvironment.h"
+#include "PdfCheck.h"
 #include "ReportFixtures.h"
 #include "core/ProjectRecord.h"
 #include "report/Report.h"

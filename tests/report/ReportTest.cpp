@@ -4,6 +4,7 @@
 #include "CoreTestUtil.h"
 #include "ReportRun.h"
 #include "core/CostCalculation.h"
+#include "platform/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,10 @@
 // lumora-report text and info, run in-process on project files written for the test.
 #include "ReportFixtures.h"
 #include "core/CostCalculation.h"
+#include "model/LuminaireInfoBuilder.h"
+#include "model/ResultTableBuilder.h"
+#include "platform/MessageBox.h"
 #include "report/Report.h"
-#include "results/LuminaireInfoBuilder.h"
-#include "results/ResultTableBuilder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "core/Overview.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "model/ChartPalette.h"
 #include "platform/testing/Doubles.h"
 #include "results/ChartExport.h"
-#include "results/ChartPalette.h"
 
 #include <QChart>
 #include <QChartView>

@@ -5,8 +5,8 @@
 #include "TextViewCheck.h"
 #include "WidgetTestSupport.h"
 #include "core/ProjectRecord.h"
+#include "model/LuminaireInfoBuilder.h"
 #include "platform/testing/Doubles.h"
-#include "results/LuminaireInfoBuilder.h"
 
 #include <QScreen>
 #include <QScrollBar>

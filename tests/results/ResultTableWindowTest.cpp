@@ -5,8 +5,8 @@
 #include "TextViewCheck.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
+#include "model/ResultTableBuilder.h"
 #include "platform/testing/Doubles.h"
-#include "results/ResultTableBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMdiArea>

@@ -8,9 +8,9 @@
 #include "core/NumberFormat.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
+#include "model/SensitivityTable.h"
 #include "platform/testing/Doubles.h"
 #include "results/LifeCycleWindow.h"
-#include "results/SensitivityTable.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>

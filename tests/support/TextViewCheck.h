@@ -2,7 +2,7 @@
 #pragma once
 // Compares what a rich text view holds with the styled lines it was filled from.
 
-#include "results/StyledLine.h"
+#include "model/StyledLine.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -8,8 +8,8 @@
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/OutdoorDialog.h"
-#include "dialogs/SystemInput.h"
-#include "lamps/LampList.h"
+#include "model/LampList.h"
+#include "model/SystemInput.h"
 
 #include <QObject>
 #include <QStringList>

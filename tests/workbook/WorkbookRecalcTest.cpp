@@ -7,9 +7,9 @@
 // into inputs that the program refuses.
 #include "WorkbookCheck.h"
 #include "core/Overview.h"
-#include "dialogs/SystemInput.h"
-#include "results/LifeCycleTable.h"
-#include "results/OverviewTable.h"
+#include "model/LifeCycleTable.h"
+#include "model/OverviewTable.h"
+#include "model/SystemInput.h"
 #include "workbook/Workbook.h"
 
 #include <QDir>

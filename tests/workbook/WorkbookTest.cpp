@@ -5,7 +5,7 @@
 #include "WorkbookCheck.h"
 #include "core/AlternativeGroups.h"
 #include "core/Overview.h"
-#include "results/ChartPalette.h"
+#include "model/ChartPalette.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // rule (each character `charWidth` of a point, the height one point per point), so layouts
 // that measure text give the same numbers everywhere; a test may give rules of its own.
 
-#include "platform/DrawSurface.h"
+#include "model/DrawSurface.h"
 
 #include <cmath>
 #include <functional>

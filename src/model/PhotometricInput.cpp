@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/PhotometricInput.h"
+
+#include "core/NumberFormat.h"
+#include "core/ProjectRecord.h"
+
+#include <cmath>
+
+namespace lumora {
+
+PhotometricFill photometricFill(const PhotometricData& data) {
+    PhotometricFill fill;
+    const auto set = [&fill](QString SystemInput::*field, const QString& text) {
+        if (!text.isEmpty())
+            fill.fields.emplace_back(field, text);
+    };
+    const QString luminaire = data.luminaire.isEmpty() ? data.catalogue : data.luminaire;
+    set(&SystemInput::luminaireType,
+        luminaire.left(fieldNamed(systemFields(), "LumType").capacity).trimmed());
+
+    const PhotometricLightSource source = photometricLightSource(data);
+    if (source.folded)
+        fill.note = QStringLiteral("Armaturen har %1 ljuskällor, fler än Lampantal rymmer. "
+                                   "1 ljuskälla med armaturens hela effekt, %2 W, har fyllts i.")
+                        .arg(data.lamps)
+                        .arg(swedishNumber(source.lamp.power, 2));
+    set(&SystemInput::lampCount, formatInt(source.lamps));
+    set(&SystemInput::lampType, source.lamp.type);
+    set(&SystemInput::lampPower, formatFixed(source.lamp.power, 0, 2));
+    set(&SystemInput::ballast, formatFixed(source.lamp.ballast, 0, 2));
+    fill.emptied = {&SystemInput::lampPrice, &SystemInput::lampLife};
+    fill.gapNote = QStringLiteral("Ljuskällans pris och livslängd finns inte i filen: ange dem.");
+    return fill;
+}
+
+} // namespace lumora
