@@ -29,7 +29,12 @@ QStringList startupFiles(const QStringList& arguments, const QString& workingFol
             if (path.isEmpty())
                 continue;
         }
-        files.append(QDir::cleanPath(work.absoluteFilePath(path)));
+        // Not QDir::absoluteFilePath: it keeps a name starting with ":" as it is, taking it for
+        // one of the toolkit's resources, and cleaning ":/../a" would then give a relative "a".
+        const QString absolute = path.startsWith(QLatin1Char('/'))
+                                     ? path
+                                     : work.absolutePath() + QLatin1Char('/') + path;
+        files.append(QDir::cleanPath(absolute));
     }
     return files;
 }

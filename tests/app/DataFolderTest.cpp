@@ -128,6 +128,10 @@ TEST(StartupFiles, ArgumentsBecomeAbsolutePathsAndOptionsAreNoFiles) {
         {{"--okand", "d.LM1"}, {"/home/u/work/d.LM1"}},
         {{"--", "-e.LM1"}, {"/home/u/work/-e.LM1"}},
         {{""}, {}},
+        // The toolkit takes a name starting with ":" for one of its own resources; given to the
+        // program it is a name in the working folder like any other.
+        {{":/../f.LM1", ":g.LM1", ":/h.LM1"},
+         {"/home/u/work/f.LM1", "/home/u/work/:g.LM1", "/home/u/work/:/h.LM1"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(startupFiles(c.args, "/home/u/work"), c.files) << c.args.join(' ').toStdString();
