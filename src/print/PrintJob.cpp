@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintJob.h"
 
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "core/Version.h"
@@ -16,11 +17,13 @@ namespace lumora::print {
 using platform::HAlign;
 using platform::VAlign;
 
-PrintSource currentSource() {
-    PrintSource source{projectRecord(), sessionState().Outdoor, sessionState().FileName, {}, {}};
+PrintSource currentSource(const ProjectDocument& document) {
+    PrintSource source{
+        document.record(), document.state().Outdoor, document.state().FileName, {}, {}};
     for (int n = 1; n <= 6; ++n)
         source.outdoorRecords[static_cast<size_t>(n - 1)] = &outdoorRecord(n);
-    source.lifeCycle = LifeCycleWindow::openingOptions(source.rec);
+    source.lifeCycle = LifeCycleWindow::openingOptions(document);
+    source.data = &document.data();
     return source;
 }
 
@@ -99,7 +102,7 @@ void printResultTables(PageWriter& w) {
 
 void printInputPage(PageWriter& w) {
     int y = startPage(w, 145);
-    printInputTable(w.source().rec, w.source().outdoor, y, w.sheet());
+    printInputTable(w.source().rec, w.source().outdoor, y, w.sheet(), w.source().data);
     w.foot();
 }
 

@@ -13,6 +13,8 @@
 #include <optional>
 
 namespace lumora {
+class ProjectData;
+class ProjectDocument;
 class ProjectRecord;
 struct OutdoorRecord;
 } // namespace lumora
@@ -28,9 +30,11 @@ struct PrintSource {
     // The period, increase and emission factor of the client's overview; none: those of
     // `lumora-report lcc` by default (the longest write-off period, 0 %, no factor).
     std::optional<LifeCycleOptions> lifeCycle;
+    // The project's own data (true light source lives, photometric files); none: the record's.
+    const ProjectData* data = nullptr;
 };
-// The running program's record, shell state and outdoor records.
-PrintSource currentSource();
+// The open project's record, shell state, terms and own data, and the outdoor records.
+PrintSource currentSource(const ProjectDocument& document);
 
 // The printing system failed: no printer, a refused job, a file that cannot be written. The
 // text names the reason for the general error report.

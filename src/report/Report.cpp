@@ -4,6 +4,7 @@
 #include "core/CostCalculation.h"
 #include "core/Errors.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <span>
 
@@ -149,10 +150,23 @@ void StreamMessageBox::showMessage(const QString& text) {
     err_ << '\n';
 }
 
-bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
+bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err, ProjectData* data,
+                 QString* notice) {
     QString why;
-    if (readProjectFile(path, rec, &why))
+    DataBlockReading own;
+    if (readProjectFile(path, rec, &why, &own)) {
+        if (data)
+            *data = own.kind == DataBlockReading::Kind::Read ? own.data : ProjectData();
+        // The program's own notice, without the file name it starts with.
+        const QString name = QFileInfo(path).fileName();
+        QString text = dataBlockNotice(name, own);
+        text.remove(0, text.isEmpty() ? 0 : name.size() + 2);
+        if (notice)
+            *notice = text;
+        else if (!text.isEmpty())
+            write(err, QStringLiteral("lumora-report: %1: %2\n").arg(path, text));
         return true;
+    }
     // The program's own text, as its open command shows it, with the file and the reason.
     write(err, QStringLiteral("lumora-report: %1: Fösök att ladda felaktig filtyp eller fel vid "
                               "läsning från fil. (%2)\n")
@@ -160,11 +174,12 @@ bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
     return false;
 }
 
-CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
+CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err,
+                             const LampLifeOverrides& lives) {
     StreamMessageBox box(err);
     CalcOutcome outcome;
     try {
-        outcome.calculated = calculateCosts(rec, box);
+        outcome.calculated = calculateCosts(rec, box, lives);
         if (box.shown()) {
             outcome.hasMessage = true;
             outcome.message = box.lastMessage();
@@ -184,13 +199,16 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
 }
 
 std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
-                                               int& exitCode) {
+                                               int& exitCode, ProjectData* data) {
     ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err)) {
+    ProjectData own;
+    if (!loadProject(path, rec, ctx.err, &own)) {
         exitCode = kExitUnreadable;
         return std::nullopt;
     }
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    if (data)
+        *data = own;
+    const CalcOutcome outcome = calculateProject(rec, ctx.err, lampLifeOverrides(rec, own));
     if (!outcome.calculated) {
         exitCode = exitCodeFor(outcome);
         return std::nullopt;

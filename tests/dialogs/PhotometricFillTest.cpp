@@ -3,6 +3,7 @@
 // Alt+F): what is filled and marked, what is emptied for the user to give, what stays, the
 // checks run as if typed, and refused or cancelled files that fill nothing.
 #include "PhotometricFixtures.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "dialogs/SystemInputDialog.h"
@@ -33,20 +34,20 @@ struct Env {
     ScopedTestServices services;
     LampChoiceDialog choice;
     OutdoorDialog outdoor;
-    SystemInputDialog dlg{choice, outdoor};
+    SystemInputDialog dlg{choice, outdoor, testDocument().state()};
     QTemporaryDir dir;
     SystemInput before;
 
     Env() {
-        projectRecord() = ProjectRecord();
+        testDocument().record() = ProjectRecord();
         settingsRecord().setBuiltInDefaults();
-        sessionState() = SessionState();
-        ProjectHeaderRef h = projectRecord().header();
+        testDocument().state() = SessionState();
+        ProjectHeaderRef h = testDocument().record().header();
         h.setCalcMethod(1);
         h.setAltNo(1);
         h.setSystNo(1);
         AltNumbering numbering;
-        before = newSystemInput(projectRecord(), settingsRecord(), 1, numbering);
+        before = newSystemInput(testDocument().record(), settingsRecord(), 1, numbering);
         before.luminaireType = QStringLiteral("gammal armatur");
         before.luminaireCount = QStringLiteral("12");
         before.lampType = QStringLiteral("gammal lampa");
