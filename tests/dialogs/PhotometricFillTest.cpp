@@ -11,6 +11,7 @@
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -168,6 +169,19 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
                             f.text == &SystemInput::lampCount || f.text == &SystemInput::lampType ||
                             f.text == &SystemInput::lampPower || f.text == &SystemInput::ballast;
         QVERIFY2(env.marked(f.text) == filled, qPrintable(f.objectName));
+    }
+    // The file the system came from, for the project to keep.
+    QVERIFY(shown.photometricFile);
+    QCOMPARE(shown.photometricFile->name, name);
+    QCOMPARE(shown.photometricFile->format,
+             name.endsWith(QStringLiteral(".ies"), Qt::CaseInsensitive)
+                 ? QStringLiteral("IES")
+                 : QStringLiteral("EULUMDAT"));
+    QCOMPARE(shown.photometricFile->read, QDate::currentDate().toString(Qt::ISODate));
+    if (name == QStringLiteral("a.ldt")) {
+        QCOMPARE(shown.photometricFile->manufacturer, QStringLiteral("Ljusfabriken AB"));
+        QCOMPARE(shown.photometricFile->luminaire, QStringLiteral("Pendel 2x36"));
+        QCOMPARE(shown.photometricFile->catalogue, QStringLiteral("PX-236"));
     }
     QFETCH(QStringList, messages);
     QCOMPARE(env.services.messages.texts, messages);
