@@ -23,7 +23,7 @@ QString keyOf(const QString& system, const QString& key) {
 }
 
 // A known key's value that is out of its range or of the wrong kind, with the key named.
-struct Refusal {
+struct BlockRefusal {
     QString reason;
 };
 
@@ -34,16 +34,16 @@ void checkNumber(const QJsonObject& object, const QString& where, const QString&
         return;
     const QString name = keyOf(where, key);
     if (!value.isDouble())
-        throw Refusal{QStringLiteral("\"%1\" är inget tal").arg(name)};
+        throw BlockRefusal{QStringLiteral("\"%1\" är inget tal").arg(name)};
     const double v = value.toDouble();
     if (!std::isfinite(v) || v < low || v > high || (whole && v != std::floor(v)))
-        throw Refusal{QStringLiteral("\"%1\" ligger utanför %2..%3")
-                          .arg(name, QString::number(low), QString::number(high))};
+        throw BlockRefusal{QStringLiteral("\"%1\" ligger utanför %2..%3")
+                               .arg(name, QString::number(low), QString::number(high))};
 }
 
 void checkObject(const QJsonValue& value, const QString& name) {
     if (!value.isUndefined() && !value.isObject())
-        throw Refusal{QStringLiteral("\"%1\" är inget objekt").arg(name)};
+        throw BlockRefusal{QStringLiteral("\"%1\" är inget objekt").arg(name)};
 }
 
 void checkAnalysis(const QJsonObject& root) {
@@ -56,13 +56,14 @@ void checkAnalysis(const QJsonObject& root) {
     checkNumber(analysis, where, QStringLiteral("span"), 1, 90, false);
     const QJsonValue kind = analysis.value(QStringLiteral("buildingKind"));
     if (!kind.isUndefined() && !buildingKindOf(kind.toString()))
-        throw Refusal{QStringLiteral("\"analysis.buildingKind\" är ingen känd byggnadstyp")};
+        throw BlockRefusal{QStringLiteral("\"analysis.buildingKind\" är ingen känd byggnadstyp")};
 }
 
 QString textOf(const QJsonObject& object, const QString& name, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isUndefined() && !value.isString())
-        throw Refusal{QStringLiteral("\"%1\" är ingen text").arg(keyOf(name, QLatin1String(key)))};
+        throw BlockRefusal{
+            QStringLiteral("\"%1\" är ingen text").arg(keyOf(name, QLatin1String(key)))};
     return value.toString();
 }
 
@@ -75,14 +76,16 @@ void checkRoom(const QJsonObject& system, const QString& where) {
     const QString type = textOf(room, name, "type");
     const QString control = textOf(room, name, "control");
     if (room.contains(QStringLiteral("group")) && !criterionGroup(group))
-        throw Refusal{QStringLiteral("\"%1.group\" är ingen känd grupp av rumstyper").arg(name)};
+        throw BlockRefusal{
+            QStringLiteral("\"%1.group\" är ingen känd grupp av rumstyper").arg(name)};
     if (room.contains(QStringLiteral("control")) && !roomControlOf(control))
-        throw Refusal{QStringLiteral("\"%1.control\" är ingen känd styrning").arg(name)};
+        throw BlockRefusal{QStringLiteral("\"%1.control\" är ingen känd styrning").arg(name)};
     if (room.contains(QStringLiteral("type"))) {
         if (!room.contains(QStringLiteral("group")) || !room.contains(QStringLiteral("control")))
-            throw Refusal{QStringLiteral("\"%1.type\" kräver både grupp och styrning").arg(name)};
+            throw BlockRefusal{
+                QStringLiteral("\"%1.type\" kräver både grupp och styrning").arg(name)};
         if (!criterionRoomType(group, type))
-            throw Refusal{QStringLiteral("\"%1.type\" är ingen rumstyp i gruppen").arg(name)};
+            throw BlockRefusal{QStringLiteral("\"%1.type\" är ingen rumstyp i gruppen").arg(name)};
     }
     checkNumber(room, name, QStringLiteral("area"), 0.1, 1000000, false);
     checkNumber(room, name, QStringLiteral("standbyPower"), 0, 100, false);
@@ -97,7 +100,7 @@ void checkPhotometricFile(const QJsonObject& system, const QString& where) {
     for (const char* key : {"name", "format", "manufacturer", "luminaire", "catalogue", "read"}) {
         const QJsonValue text = file.value(QLatin1String(key));
         if (!text.isUndefined() && !text.isString())
-            throw Refusal{
+            throw BlockRefusal{
                 QStringLiteral("\"%1\" är ingen text").arg(keyOf(name, QLatin1String(key)))};
     }
 }
@@ -107,19 +110,20 @@ void checkSystems(const QJsonObject& root, int systemCount) {
     if (value.isUndefined())
         return;
     if (!value.isArray())
-        throw Refusal{QStringLiteral("\"systems\" är ingen lista")};
+        throw BlockRefusal{QStringLiteral("\"systems\" är ingen lista")};
     QSet<int> seen;
     for (const QJsonValue& entry : value.toArray()) {
         if (!entry.isObject())
-            throw Refusal{QStringLiteral("ett element i \"systems\" är inget objekt")};
+            throw BlockRefusal{QStringLiteral("ett element i \"systems\" är inget objekt")};
         const QJsonObject system = entry.toObject();
         if (!system.contains(QStringLiteral("system")))
-            throw Refusal{QStringLiteral("ett element i \"systems\" saknar \"system\"")};
+            throw BlockRefusal{QStringLiteral("ett element i \"systems\" saknar \"system\"")};
         checkNumber(system, QStringLiteral("systems"), QStringLiteral("system"), 1,
                     std::max(systemCount, 0), true);
         const int number = system.value(QStringLiteral("system")).toInt();
         if (seen.contains(number))
-            throw Refusal{QStringLiteral("system %1 står två gånger i \"systems\"").arg(number)};
+            throw BlockRefusal{
+                QStringLiteral("system %1 står två gånger i \"systems\"").arg(number)};
         seen.insert(number);
         const QString where = QStringLiteral("systems[%1]").arg(number);
         checkNumber(system, where, QStringLiteral("lampLife"), kRecordLampLifeLimit + 1,
@@ -432,7 +436,7 @@ DataBlockReading readDataBlock(QByteArrayView tail, int systemCount) {
         return damaged(QStringLiteral("uppgifterna är inget JSON-objekt"));
     try {
         checkObjectValues(document.object(), systemCount);
-    } catch (const Refusal& refusal) {
+    } catch (const BlockRefusal& refusal) {
         return damaged(refusal.reason);
     }
     DataBlockReading reading;
