@@ -12,6 +12,7 @@
 #include "platform/testing/Doubles.h"
 #include "results/ChartExport.h"
 #include "results/ChartPalette.h"
+#include "results/SensitivityPage.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,6 +28,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <random>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -372,6 +375,59 @@ private slots:
         QCOMPARE(fresh.escalationEdit->text(), QStringLiteral("4.00"));
         QVERIFY(testDocument().data().isEmpty());
         QVERIFY(services.messages.texts.isEmpty());
+    }
+
+    // The project's terms, shown and typed again unchanged, stay exactly as they were (every
+    // decimal they have); a text a field refuses changes none of them.
+    void storedTermsTypedAgainStayAndRefusedTextsStoreNothing() {
+        ScopedTestServices services;
+        std::mt19937 random(43);
+        for (int round = 0; round < 12; ++round) {
+            AnalysisTerms terms;
+            terms.years = std::uniform_int_distribution<int>(1, 100)(random);
+            terms.escalation =
+                std::round(std::uniform_real_distribution<double>(-50, 100)(random) * 1000) / 1000;
+            if (round % 3 != 0)
+                terms.co2Factor =
+                    std::round(std::uniform_real_distribution<double>(0, 10)(random) * 10000) /
+                    10000;
+            terms.span =
+                std::round(std::uniform_real_distribution<double>(1, 90)(random) * 10) / 10;
+            testDocument().clearData();
+            testDocument().data().setAnalysis(terms);
+            LifeCycleWindow w(testDocument());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            for (QLineEdit* edit :
+                 {static_cast<QLineEdit*>(w.yearsEdit), static_cast<QLineEdit*>(w.escalationEdit),
+                  static_cast<QLineEdit*>(w.co2Edit),
+                  static_cast<QLineEdit*>(w.sensitivityPage->spanEdit)}) {
+                const QString shown = edit->text();
+                typeInto(edit, shown);
+                QCOMPARE(edit->text(), shown);
+            }
+            QCOMPARE(testDocument().data().analysis(), terms);
+            const std::pair<QLineEdit*, const char*> refused[] = {
+                {w.yearsEdit, "101"},
+                {w.escalationEdit, "150"},
+                {w.co2Edit, "11"},
+                {w.sensitivityPage->spanEdit, "95"}};
+            for (const auto& [edit, text] : refused) {
+                const QString was = edit->text();
+                // Typed key by key, its taken beginnings ("1", "10") are edits; the refused
+                // whole is never stored.
+                typeInto(edit, QString::fromLatin1(text));
+                const AnalysisTerms typed = testDocument().data().analysis();
+                QVERIFY(*typed.years >= 1 && *typed.years <= 100);
+                QVERIFY(*typed.escalation >= -50 && *typed.escalation <= 100);
+                QVERIFY(!typed.co2Factor || (*typed.co2Factor >= 0 && *typed.co2Factor <= 10));
+                QVERIFY(*typed.span >= 1 && *typed.span <= 90);
+                typeInto(edit, was);
+                QCOMPARE(testDocument().data().analysis(), terms);
+            }
+            QCOMPARE(testDocument().data().analysis(), terms);
+            w.close();
+        }
     }
 
     void normalProjectHasATotalColumn() {
