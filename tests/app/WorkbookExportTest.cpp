@@ -65,6 +65,9 @@ private slots:
         window->yearsEdit->setText(QStringLiteral("33"));
         QCOMPARE(window->result().options.years, 33);
         window->co2Edit->setText(QStringLiteral("0.25"));
+        // A light source life above the record's: the workbook's is the true one.
+        testDocument().record().syst(1).setLampLife(kRecordLampLifeLimit);
+        testDocument().data().setLampLife(1, 100000);
         f.services.files.saveAnswers.push_back(project);
         f.commands->saveProjectAs();
         const ProjectData data = testDocument().data();
@@ -89,6 +92,7 @@ private slots:
         const QJsonObject values = probeValues(file);
         QCOMPARE(values.value(QStringLiteral("Years")).toDouble(), 33.0);
         QCOMPARE(values.value(QStringLiteral("Co2Factor")).toDouble(), 0.25);
+        QCOMPARE(values.value(QStringLiteral("LampLife_1")).toDouble(), 100000.0);
         QVERIFY(testDocument().record() == before);
         QCOMPARE(testDocument().data(), data);
         QVERIFY(!testDocument().state().Unsaved);

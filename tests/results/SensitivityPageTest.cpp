@@ -70,6 +70,32 @@ private slots:
         testDocument().clearData();
     }
 
+    // The what-if cases are those of the life the project keeps above the record's 65 535 h,
+    // the light source life factor scaling that life.
+    void casesUseTheProjectsLightSourceLife() {
+        ScopedTestServices services;
+        testDocument().record().syst(1).setLampLife(kRecordLampLifeLimit);
+        testDocument().data().setLampLife(1, 100000);
+        LifeCycleWindow w(testDocument());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.pages->setCurrentWidget(w.sensitivityPage);
+        w.sensitivityPage->ensureCalculated();
+        const SensitivityResult& shown = w.sensitivityPage->result();
+        const SensitivityResult expected = calculateSensitivity(
+            testDocument().record(), shown.options, shown.span, testDocument().lampLives());
+        const SensitivityResult recordOnly =
+            calculateSensitivity(testDocument().record(), shown.options, shown.span);
+        ASSERT_FALSE(shown.rows.empty());
+        const auto lcc = [](const SensitivityResult& r, std::size_t row) {
+            return r.rows[row].high.result->units[0].figures.lcc;
+        };
+        for (std::size_t row = 0; row < shown.rows.size(); ++row)
+            QCOMPARE(lcc(shown, row), lcc(expected, row));
+        QVERIFY(lcc(shown, 0) != lcc(recordOnly, 0));
+        w.close();
+    }
+
     void spanFieldTakesKeysAndRefusesOutside1To90() {
         ScopedTestServices services;
         {
