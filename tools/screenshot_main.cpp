@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 #include "app/ProjectCommands.h"
+#include "core/ProjectDocument.h"
 
 #include "platform/Platform.h"
 
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
     platform::services().messages = &messages;
     int status = 0;
     {
-        MainWindow form;
+        ProjectDocument document;
+        MainWindow form(document);
         form.resize(1100, 720);
         form.show();
         QApplication::processEvents();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
+#include "core/ProjectDocument.h"
+
 #include "app/ProjectCommands.h"
 #include "app/SplashWindow.h"
 #include "app/ToolBarPictures.h"
 
+#include "core/ProjectDocument.h"
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/DefaultValuesDialog.h"
@@ -46,14 +49,14 @@ constexpr const char* kResultTable = "ResultTable";
 constexpr const char* kBarDiagram = "BarDiagram";
 constexpr const char* kLifeCycle = "LifeCycle";
 
-QWidget* makeResultTable() {
-    return new ResultTableWindow;
+QWidget* makeResultTable(ProjectDocument& document) {
+    return new ResultTableWindow(document);
 }
-QWidget* makeBarChart() {
-    return new BarChartWindow;
+QWidget* makeBarChart(ProjectDocument& document) {
+    return new BarChartWindow(document);
 }
-QWidget* makeLifeCycle() {
-    return new LifeCycleWindow;
+QWidget* makeLifeCycle(ProjectDocument& document) {
+    return new LifeCycleWindow(document);
 }
 
 // A slot for a control's signal that runs the table's command as a command.
@@ -100,7 +103,8 @@ QVector<QRect> columnLayout(const QRect& area, int count) {
     return rects;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(ProjectDocument& document, QWidget* parent)
+    : QMainWindow(parent), document_(document) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Lumora"));
 
@@ -168,8 +172,8 @@ void MainWindow::loadStartState() {
         tips.setColor(QPalette::ToolTipBase, QColor(220, 220, 255));
         QToolTip::setPalette(tips);
 
-        sessionState().Unsaved = false;
-        sessionState().FileName.clear();
+        document_.state().Unsaved = false;
+        document_.state().FileName.clear();
 
         setWindowTitle(QStringLiteral("Lumora"));
 
@@ -431,8 +435,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    platform::runCommand(
-        [this, &mayClose] { mayClose = !sessionState().Unsaved || commands_->askSaveChanges(); });
+    platform::runCommand([this, &mayClose] {
+        mayClose = !document_.state().Unsaved || commands_->askSaveChanges();
+    });
     if (mayClose)
         event->accept();
     else
@@ -468,14 +473,19 @@ QMdiSubWindow* MainWindow::findChildOfKind(const char* kind) const {
     return nullptr;
 }
 
-QMdiSubWindow* MainWindow::newChildOfKind(const char* kind, QWidget* (*create)()) {
-    QMdiSubWindow* sub = addChildWindow(create());
+QMdiSubWindow* MainWindow::newChildOfKind(const char* kind, QWidget* (*create)(ProjectDocument&)) {
+    QWidget* window = create(document_);
+    // A term changed in the life-cycle window is an edit of the project.
+    if (auto* lifeCycle = qobject_cast<LifeCycleWindow*>(window))
+        connect(lifeCycle, &LifeCycleWindow::termsChanged, this,
+                [this] { commands_->markUnsaved(); });
+    QMdiSubWindow* sub = addChildWindow(window);
     if (sub)
         sub->setProperty(kChildKind, QByteArray(kind));
     return sub;
 }
 
-void MainWindow::showChildOfKind(const char* kind, QWidget* (*create)()) {
+void MainWindow::showChildOfKind(const char* kind, QWidget* (*create)(ProjectDocument&)) {
     if (QMdiSubWindow* existing = findChildOfKind(kind)) {
         if (existing->isMinimized())
             existing->showNormal();

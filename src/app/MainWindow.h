@@ -30,6 +30,7 @@ namespace lumora {
 
 class DefaultValuesDialog;
 class ProjectCommands;
+class ProjectDocument;
 
 // A hint "short|long": the short part is the tooltip, the long part the status bar line.
 // Both are taken as they stand, blanks included; a hint without "|" is both.
@@ -51,7 +52,8 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr int HelpContext = 1;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The window shows and edits `document`, the open project, which outlives it.
+    explicit MainWindow(ProjectDocument& document, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The command states of "no project" (false) and "project open" (true): Save, Print,
@@ -95,6 +97,8 @@ public:
 
     // The project commands (New, Open, Close, Save, Save as) with their dialogs.
     ProjectCommands& commands() { return *commands_; }
+    // The open project.
+    ProjectDocument& document() { return document_; }
 
     // Controls, named as the program names them.
     QMdiArea* mdiArea;
@@ -225,12 +229,13 @@ private:
     QAction* addItem(QMenu* menu, const CommandTable::Entry& entry);
     QMenu* addMenu(const CommandTable::Entry& entry);
     QMdiSubWindow* findChildOfKind(const char* kind) const;
-    QMdiSubWindow* newChildOfKind(const char* kind, QWidget* (*create)());
-    void showChildOfKind(const char* kind, QWidget* (*create)());
+    QMdiSubWindow* newChildOfKind(const char* kind, QWidget* (*create)(ProjectDocument&));
+    void showChildOfKind(const char* kind, QWidget* (*create)(ProjectDocument&));
 
     QPointer<SplashWindow> startupSplash_;
     QPointer<SplashWindow> aboutWindow_;
     QPointer<DefaultValuesDialog> defaultValuesDialog_;
+    ProjectDocument& document_;
     ProjectCommands* commands_ = nullptr;
     bool checkQueued_ = false;
     bool unsavedShown_ = false;

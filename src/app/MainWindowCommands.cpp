@@ -66,10 +66,10 @@ void MainWindow::toggleLuminaireInfo() {
 }
 
 void MainWindow::print() {
-    print::PrintCommands::instance().print(this);
+    print::PrintCommands::instance().print(this, document_);
 }
 void MainWindow::printPreview() {
-    print::PrintCommands::instance().preview(this);
+    print::PrintCommands::instance().preview(this, document_);
 }
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 #include "core/CostCalculation.h"
 #include "core/FileLock.h"
 #include "core/NumberFormat.h"
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
@@ -45,10 +46,6 @@ const QString kHideInfo = QStringLiteral("Dölj &Armaturinfo");
 QString projectInUseText(const QString& path, const LockHolder& holder) {
     return QStringLiteral("Projektet %1 används redan av %2.")
         .arg(QFileInfo(path).fileName(), lockHolderText(holder));
-}
-
-QByteArray recordBytes(const ProjectRecord& rec) {
-    return QByteArray(reinterpret_cast<const char*>(rec.bytes().data()), kProjectRecordSize);
 }
 
 } // namespace
@@ -146,9 +143,10 @@ namespace {
 
 // System n from the input dialog's values, and its outdoor record from the outdoor dialog's
 // fields while the outdoor flag is set.
-void storeSystem(const SystemInput& input, int n, const OutdoorDialog& outdoor) {
-    storeSystemInput(input, projectRecord(), n);
-    if (sessionState().Outdoor)
+void storeSystem(ProjectDocument& document, const SystemInput& input, int n,
+                 const OutdoorDialog& outdoor) {
+    storeSystemInput(input, document.record(), document.data(), n);
+    if (document.state().Outdoor)
         fillOutdoorRecord(outdoor.fields(), outdoorRecord(n));
 }
 
@@ -166,12 +164,15 @@ QString systemInputMessage(const QString& lumNo, const QString& lampNo, const QS
     return {};
 }
 
-ProjectCommands::ProjectCommands(MainWindow& form) : QObject(&form), window_(form) {
+ProjectCommands::ProjectCommands(MainWindow& form)
+    : QObject(&form), window_(form), document_(form.document()) {
     setObjectName(QStringLiteral("ProjectCommands"));
 }
 
 // Quitting releases the open project's lock.
-ProjectCommands::~ProjectCommands() = default;
+ProjectCommands::~ProjectCommands() {
+    document_.setLock(nullptr);
+}
 
 // Each made once and refilled at every use; the alternatives dialog is made per use.
 ProjectDialog& ProjectCommands::projectDialog() {
@@ -194,7 +195,8 @@ OutdoorDialog& ProjectCommands::outdoorDialog() {
 
 SystemInputDialog& ProjectCommands::systemInputDialog() {
     if (!systemInputDialog_)
-        systemInputDialog_ = new SystemInputDialog(lampChoiceDialog(), outdoorDialog(), &window_);
+        systemInputDialog_ =
+            new SystemInputDialog(lampChoiceDialog(), outdoorDialog(), document_.state(), &window_);
     return *systemInputDialog_;
 }
 
@@ -219,16 +221,16 @@ QAction* ProjectCommands::systemItem(int i) const {
 }
 
 void ProjectCommands::setUnsaved(bool unsaved) {
-    sessionState().Unsaved = unsaved;
+    document_.state().Unsaved = unsaved;
     window_.showUnsaved(unsaved);
 }
 
 void ProjectCommands::resetToNoProject() {
     setUnsaved(false);
-    sessionState().ReadOnly = false;
-    sessionState().FileName.clear();
-    projectLock_.reset();
-    projectStamp_ = FileStamp();
+    document_.state().ReadOnly = false;
+    document_.state().FileName.clear();
+    document_.setLock(nullptr);
+    document_.setStamp(FileStamp());
     window_.setWindowTitle(kUntitled);
     window_.setProjectState(false);
     for (int i = 1; i <= kMaxSystems; ++i) {
@@ -261,16 +263,16 @@ void ProjectCommands::forgetRecentProject(const QString& path) {
 }
 
 bool ProjectCommands::saveToFile() {
-    SessionState& shell = sessionState();
+    SessionState& shell = document_.state();
     if (shell.FileName.isEmpty() || shell.ReadOnly)
         return saveToChosenFile();
     return writeOpenFile();
 }
 
 bool ProjectCommands::writeOpenFile() {
-    SessionState& shell = sessionState();
+    SessionState& shell = document_.state();
     // Another copy opened anyway, or another program, may have written the file since.
-    if (changedSince(projectStamp_, fileStamp(shell.FileName))) {
+    if (changedSince(document_.stamp(), fileStamp(shell.FileName))) {
         switch (platform::ask(&window_, fileChangedQuestion(shell.FileName))) {
         case 0:
             break;
@@ -280,9 +282,9 @@ bool ProjectCommands::writeOpenFile() {
             return false;
         }
     }
-    // A failed write throws with the system's reason and leaves the unsaved flag set.
-    writeProjectFile(shell.FileName, projectRecord());
-    projectStamp_ = contentStamp(recordBytes(projectRecord()));
+    // A failed write throws with the system's reason and leaves the unsaved flag set; the
+    // record and the project's own data go in one atomic save.
+    document_.write(shell.FileName);
     setUnsaved(false);
     rememberRecentProject(shell.FileName);
     return true;
@@ -290,14 +292,14 @@ bool ProjectCommands::writeOpenFile() {
 
 bool ProjectCommands::saveToChosenFile() {
     const QString path =
-        platform::saveFileName(&window_, projectFileOptions(sessionState().FileName));
+        platform::saveFileName(&window_, projectFileOptions(document_.state().FileName));
     if (path.isEmpty())
         return false;
     return saveAs(path);
 }
 
 bool ProjectCommands::saveAs(const QString& path) {
-    SessionState& shell = sessionState();
+    SessionState& shell = document_.state();
     const bool sameFile =
         !shell.FileName.isEmpty() && lockFileName(path) == lockFileName(shell.FileName);
     if (sameFile && !shell.ReadOnly)
@@ -309,7 +311,7 @@ bool ProjectCommands::saveAs(const QString& path) {
                               QStringLiteral("\rVälj ett annat namn."));
         return false;
     }
-    projectLock_ = std::move(lock);
+    document_.setLock(std::move(lock));
     shell.FileName = path;
     shell.ReadOnly = false;
     if (sameFile) {
@@ -319,9 +321,8 @@ bool ProjectCommands::saveAs(const QString& path) {
     }
     // The user chose to replace the file as it is now. A failed write throws with the new name
     // kept and the title as it was.
-    projectStamp_ = fileStamp(path);
-    writeProjectFile(path, projectRecord());
-    projectStamp_ = contentStamp(recordBytes(projectRecord()));
+    document_.setStamp(fileStamp(path));
+    document_.write(path);
     setUnsaved(false);
     showFileTitle();
     rememberRecentProject(path);
@@ -329,7 +330,7 @@ bool ProjectCommands::saveAs(const QString& path) {
 }
 
 void ProjectCommands::showFileTitle() {
-    const SessionState& shell = sessionState();
+    const SessionState& shell = document_.state();
     // A "[*]" in the file's own name is doubled, which the title shows as it is.
     QString name = shell.FileName;
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -341,9 +342,9 @@ bool ProjectCommands::lockForOpening(const QString& path, std::unique_ptr<FileLo
                                      bool& readOnly) {
     readOnly = false;
     // The project this copy has open already keeps its lock.
-    if (projectLock_ && projectLock_->isLocked() &&
-        projectLock_->lockPath() == lockFileName(path)) {
-        lock = std::move(projectLock_);
+    if (FileLock* held = document_.lock();
+        held && held->isLocked() && held->lockPath() == lockFileName(path)) {
+        lock = document_.takeLock();
         return true;
     }
     auto candidate = std::make_unique<FileLock>(path);
@@ -373,8 +374,9 @@ bool ProjectCommands::checkSystemInput() {
 }
 
 void ProjectCommands::setSystemCaption(int i) {
-    const auto s = projectRecord().syst(i);
-    const QString caption = systemCaption(projectRecord().header().AltNo(), s.AltName(), s.Descr());
+    const auto s = document_.record().syst(i);
+    const QString caption =
+        systemCaption(document_.record().header().AltNo(), s.AltName(), s.Descr());
     QAction* item = systemItem(i);
     // A "&" in the text is shown, not taken as the item's letter.
     if (!caption.isEmpty())
@@ -384,14 +386,16 @@ void ProjectCommands::setSystemCaption(int i) {
 
 void ProjectCommands::showSystemBefore(int n) {
     systemInputDialog().setPreviousSystem(
-        n > 1 ? std::optional(storedSystemInput(projectRecord(), settingsRecord(), n - 1))
+        n > 1 ? std::optional(storedSystemInput(document_.record(), document_.data(),
+                                                settingsRecord(), n - 1))
               : std::nullopt);
 }
 
 int ProjectCommands::enterSystems() {
     AltNumbering numbering;
     int i = 1;
-    systemInputDialog().setValues(newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+    systemInputDialog().setValues(
+        newSystemInput(document_.record(), settingsRecord(), i, numbering));
     showSystemBefore(i);
     // Once a system is entered, cancelling a later one asks first; never outside New.
     struct EndConfirm {
@@ -404,14 +408,14 @@ int ProjectCommands::enterSystems() {
             return 0;
         if (!checkSystemInput())
             continue; // the same dialog again with the user's values
-        storeSystem(systemInputDialog().values(), i, outdoorDialog());
+        storeSystem(document_, systemInputDialog().values(), i, outdoorDialog());
         setSystemCaption(i);
-        const int systNo = projectRecord().header().SystNo();
+        const int systNo = document_.record().header().SystNo();
         if (i == systNo)
             return systNo;
         ++i;
         systemInputDialog().setValues(
-            newSystemInput(projectRecord(), settingsRecord(), i, numbering));
+            newSystemInput(document_.record(), settingsRecord(), i, numbering));
         showSystemBefore(i);
         systemInputDialog().setConfirmCancel(true);
     }
@@ -431,7 +435,7 @@ void ProjectCommands::openResultWindows() {
 
 bool ProjectCommands::calculate() {
     platform::ServiceMessageBox messages;
-    const bool calculated = calculateCosts(projectRecord(), messages);
+    const bool calculated = document_.calculate(messages);
     // An open life-cycle window follows the recalculated project.
     for (LifeCycleWindow* window : window_.mdiArea->findChildren<LifeCycleWindow*>())
         window->refresh();
@@ -439,7 +443,7 @@ bool ProjectCommands::calculate() {
 }
 
 void ProjectCommands::newProject() {
-    SessionState& shell = sessionState();
+    SessionState& shell = document_.state();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
     if (shell.Unsaved && !askSaveChanges())
@@ -451,25 +455,29 @@ void ProjectCommands::newProject() {
     if (platform::execDialog(projectDialog()) != QDialog::Accepted)
         return;
     const ProjectInput input = projectDialog().values();
-    storeNewProject(input, settingsRecord(), projectRecord());
+    document_.clearData();
+    storeNewProject(input, settingsRecord(), document_.record());
 
     int count = 0;
     if (input.comparative) {
-        AlternativesDialog alternatives(projectRecord().header().AltNo(), &window_);
+        AlternativesDialog alternatives(document_.record().header().AltNo(), &window_);
         if (platform::execDialog(alternatives) != QDialog::Accepted) {
             resetToNoProject();
             return;
         }
-        storeNewAlternatives(alternatives.values(), projectRecord());
+        storeNewAlternatives(alternatives.values(), document_.record());
         count = enterSystems();
         window_.alternativesAction->setVisible(true);
     } else {
         count = enterSystems();
     }
-    if (count != projectRecord().header().SystNo()) {
+    if (count != document_.record().header().SystNo()) {
         resetToNoProject();
         return;
     }
+    // Today's defaults become the new project's own terms, kept from now on: a later change
+    // of the defaults changes no project made before it.
+    document_.data().setAnalysis(LifeCycleWindow::defaultTerms(document_.record()));
 
     setUnsaved(true);
     if (calculate())
@@ -479,7 +487,7 @@ void ProjectCommands::newProject() {
 }
 
 void ProjectCommands::openProject(const QString& file) {
-    SessionState& shell = sessionState();
+    SessionState& shell = document_.state();
     shell.OutdoorReset = true;
     shell.Outdoor = false;
     if (shell.Unsaved && !askSaveChanges())
@@ -497,38 +505,43 @@ void ProjectCommands::openProject(const QString& file) {
     shell.FileName = path;
     // Stamped before reading: a change in between shows up as a change at the next Spara.
     const FileStamp stamp = fileStamp(path);
-    if (!readProjectFile(path, projectRecord())) {
+    QString notice;
+    if (!document_.read(path, &notice)) {
         forgetRecentProject(path);
         platform::showMessage(
             QStringLiteral("Fösök att ladda felaktig filtyp eller fel vid läsning från fil."));
         return;
     }
-    projectLock_ = std::move(lock);
-    projectStamp_ = stamp;
+    document_.setLock(std::move(lock));
+    document_.setStamp(stamp);
     shell.ReadOnly = readOnly;
     rememberRecentProject(path);
     setUnsaved(false);
     showFileTitle();
+    // Lumora's own data that could not be used: the record is open, and the next save writes
+    // what the project has then.
+    if (!notice.isEmpty())
+        platform::showMessage(notice);
     if (!calculate()) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
         return;
     }
     openResultWindows();
-    const auto header = projectRecord().header();
+    const auto header = document_.record().header();
     for (int i = 1; i <= header.SystNo(); ++i)
         setSystemCaption(i);
     window_.alternativesAction->setVisible(header.AltNo() > 1);
 }
 
 void ProjectCommands::closeProject() {
-    if (sessionState().Unsaved && !askSaveChanges())
+    if (document_.state().Unsaved && !askSaveChanges())
         return;
     closeProjectWindows();
     resetToNoProject();
 }
 
 void ProjectCommands::saveProject() {
-    if (sessionState().Unsaved)
+    if (document_.state().Unsaved)
         saveToFile();
 }
 
@@ -538,17 +551,18 @@ void ProjectCommands::saveProjectAs() {
 
 void ProjectCommands::editSystem(int n) {
     systemItem(n); // range check before the dialog is touched
-    systemInputDialog().setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
+    systemInputDialog().setValues(
+        storedSystemInput(document_.record(), document_.data(), settingsRecord(), n));
     showSystemBefore(n);
     if (platform::execDialog(systemInputDialog()) != QDialog::Accepted)
         return;
-    storeSystem(systemInputDialog().values(), n, outdoorDialog());
+    storeSystem(document_, systemInputDialog().values(), n, outdoorDialog());
     setSystemCaption(n); // an empty description keeps the old caption
     refreshAfterEdit();
 }
 
 void ProjectCommands::editProject() {
-    projectDialog().setEditValues(projectInputOf(projectRecord()));
+    projectDialog().setEditValues(projectInputOf(document_.record()));
     // The normal layout comes back however the dialog ends, also when the refresh throws.
     struct Restore {
         ProjectDialog& dlg;
@@ -556,27 +570,27 @@ void ProjectCommands::editProject() {
     } restore{projectDialog()};
     if (platform::execDialog(projectDialog()) != QDialog::Accepted)
         return;
-    storeEditedProject(projectDialog().values(), projectRecord());
+    storeEditedProject(projectDialog().values(), document_.record());
     refreshAfterEdit();
 }
 
 void ProjectCommands::editAlternatives() {
-    const int altNo = projectRecord().header().AltNo();
+    const int altNo = document_.record().header().AltNo();
     if (altNo < 2)
         return;
     AlternativesDialog dlg(altNo, &window_);
     dlg.hideCountColumn();
-    dlg.setValues(alternativesInputOf(projectRecord()));
+    dlg.setValues(alternativesInputOf(document_.record()));
     if (platform::execDialog(dlg) != QDialog::Accepted)
         return;
     const AlternativesInput edited = dlg.values();
-    storeEditedAlternatives(edited, projectRecord());
+    storeEditedAlternatives(edited, document_.record());
     // Every system of an edited alternative shows its new name, also with an empty description.
-    const std::vector<int> group = alternativeOfSystems(projectRecord());
+    const std::vector<int> group = alternativeOfSystems(document_.record());
     for (int i = 1; i <= int(group.size()); ++i) {
         if (group[i - 1] > int(edited.rows.size()))
             continue;
-        const auto s = projectRecord().syst(i);
+        const auto s = document_.record().syst(i);
         systemItem(i)->setText(QString(s.AltName() + QStringLiteral(" - ") + s.Descr())
                                    .replace(u'&', QStringLiteral("&&")));
     }
@@ -643,7 +657,7 @@ void ProjectCommands::showLuminaireInfo() {
         keepInfoBesideModal(*hidden, true);
         return;
     }
-    auto* info = new LuminaireInfoWindow(&window_);
+    auto* info = new LuminaireInfoWindow(document_, &window_);
     info->setStayOnTop(window_.alwaysOnTopAction->isChecked());
     info->setCloseCallback([this] { window_.luminaireInfoAction->setText(kShowInfo); });
     window_.luminaireInfoWindow = info;

@@ -6,7 +6,6 @@
 //
 // Every modal dialog is shown through platform::execDialog(), which tests answer from a script.
 
-#include "core/FileStamp.h"
 #include "platform/Platform.h"
 #include "platform/QuestionDialog.h"
 
@@ -23,6 +22,7 @@ namespace lumora {
 
 class FileLock;
 class MainWindow;
+class ProjectDocument;
 class ProjectDialog;
 class SystemInputDialog;
 class SaveChangesDialog;
@@ -110,6 +110,8 @@ public:
     void openResultWindows();
     // The menu item of system i (1..6) shown with its caption.
     void setSystemCaption(int i);
+    // An edit outside the commands (the life-cycle terms): the project is unsaved.
+    void markUnsaved() { setUnsaved(true); }
 
     // The dialogs the commands show, each made once, on first use or by makeDialogs().
     ProjectDialog& projectDialog();
@@ -137,13 +139,12 @@ private:
     void setUnsaved(bool unsaved);
 
     MainWindow& window_;
+    ProjectDocument& document_;
     ProjectDialog* projectDialog_ = nullptr;
     LampChoiceDialog* lampChoiceDialog_ = nullptr;
     OutdoorDialog* outdoorDialog_ = nullptr;
     SystemInputDialog* systemInputDialog_ = nullptr;
     SaveChangesDialog* saveChangesDialog_ = nullptr;
-    std::unique_ptr<FileLock> projectLock_; // the open project's, while this copy holds it
-    FileStamp projectStamp_;                // the open file as opened or last saved
 };
 
 } // namespace lumora

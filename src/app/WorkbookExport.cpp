@@ -6,6 +6,7 @@
 #include "app/ProjectCommands.h"
 
 #include "core/CostCalculation.h"
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "platform/Platform.h"
@@ -23,10 +24,11 @@ namespace {
 // The analysis period, energy price increase and emission factor of an open life-cycle window
 // as its fields show them, else the values such a window opens with. None when the window
 // refuses one of its texts (it has said why).
-std::optional<LifeCycleOptions> workbookLifeCycle(const QMdiArea& area, const ProjectRecord& rec) {
+std::optional<LifeCycleOptions> workbookLifeCycle(const QMdiArea& area,
+                                                  const ProjectDocument& document) {
     if (auto* window = area.findChild<LifeCycleWindow*>())
         return window->periodIncreaseAndFactor();
-    return LifeCycleWindow::openingOptions(rec);
+    return LifeCycleWindow::openingOptions(document);
 }
 
 // The project's name proposed in its own folder: the project file's name when it has one,
@@ -55,18 +57,20 @@ platform::FileDialogOptions workbookFileOptions(const QString& projectFile,
 } // namespace
 
 void MainWindow::exportWorkbook() {
-    ProjectRecord rec = projectRecord();
-    const std::optional<LifeCycleOptions> lifeCycle = workbookLifeCycle(*mdiArea, rec);
+    ProjectRecord rec = document_.record();
+    const std::optional<LifeCycleOptions> lifeCycle = workbookLifeCycle(*mdiArea, document_);
     if (!lifeCycle)
         return;
     platform::ServiceMessageBox messages;
-    if (!calculateCosts(rec, messages)) {
+    const LampLifeOverrides lives = document_.lampLives();
+    if (!calculateCosts(rec, messages, lives)) {
         platform::showMessage(QStringLiteral("Beräkningen har misslyckats"));
         return;
     }
-    const SessionState& shell = sessionState();
+    const SessionState& shell = document_.state();
     workbook::WorkbookOptions options;
     options.lifeCycle = *lifeCycle;
+    options.lampLives = lives;
     options.outdoor = shell.Outdoor;
     options.projectFile = shell.FileName;
     const QString path =

@@ -13,6 +13,7 @@
 #include "app/StartupFiles.h"
 #include "app/ToolkitLanguage.h"
 
+#include "core/ProjectDocument.h"
 #include "dialogs/DefaultValuesDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "platform/Accessibility.h"
@@ -48,7 +49,9 @@ int main(int argc, char* argv[]) {
     platform::installInsertToggle(app);
     // Help is our own help window behind platform::showHelp, in place of a help file.
 
-    MainWindow mainWindow;
+    // The open project, one for the run, handed to everything that shows or changes it.
+    ProjectDocument document;
+    MainWindow mainWindow(document);
     platform::installQtServices(&mainWindow);
     print::PrintCommands::installTextPrinting(); // F5 in the result table
 

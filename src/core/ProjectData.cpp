@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSet>
+#include <QStringList>
 #include <cmath>
 #include <zlib.h>
 
@@ -471,6 +472,15 @@ QString dataBlockNotice(const QString& fileName, const DataBlockReading& reading
         break;
     }
     return {};
+}
+
+QString photometricSourceText(const PhotometricSource& source) {
+    QStringList parts;
+    for (const QString& part : {source.name, source.manufacturer,
+                                source.luminaire.isEmpty() ? source.catalogue : source.luminaire})
+        if (!part.trimmed().isEmpty())
+            parts += part.trimmed();
+    return QStringLiteral("Fotometrisk fil: ") + parts.join(QStringLiteral(", "));
 }
 
 } // namespace lumora

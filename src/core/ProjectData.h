@@ -38,6 +38,10 @@ struct PhotometricSource {
     QString read; // the day it was read, yyyy-MM-dd
     bool operator==(const PhotometricSource&) const = default;
 };
+// How the program names the file a system came from: "Fotometrisk fil: " and the file's
+// name, manufacturer and luminaire (its catalogue number when it names no luminaire), each
+// only when given.
+QString photometricSourceText(const PhotometricSource& source);
 
 // What light a system's luminaires give: a light source's flux and the luminaire's light output
 // ratio, or, for a luminaire measured as a whole (LED), the luminaire's flux.

@@ -53,6 +53,7 @@ public:
     // The lock this copy holds on the file, if any.
     FileLock* lock() const { return lock_.get(); }
     void setLock(std::unique_ptr<FileLock> lock) { lock_ = std::move(lock); }
+    std::unique_ptr<FileLock> takeLock() { return std::move(lock_); }
 
 private:
     ProjectRecord record_;

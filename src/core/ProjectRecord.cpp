@@ -29,16 +29,6 @@ void ProjectRecord::rangeError() {
     throw RangeError();
 }
 
-ProjectRecord& projectRecord() {
-    static ProjectRecord record;
-    return record;
-}
-
-SessionState& sessionState() {
-    static SessionState state;
-    return state;
-}
-
 bool readProjectFile(const QString& path, ProjectRecord& rec, QString* whyNot,
                      DataBlockReading* own) {
     // Only the record and at most one data block are read, and never from anything but a

@@ -166,9 +166,6 @@ private:
     Bytes bytes_;
 };
 
-// The one project record of the running program: zero at start, never cleared.
-ProjectRecord& projectRecord();
-
 // The largest project file: the record and Lumora's own data block after it.
 inline constexpr qint64 kMaxProjectFileSize = kProjectRecordSize + kMaxDataBlockSize;
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shell state of the running program: kept by the project commands, read by the dialogs
-// and windows that change their wording for an outdoor installation.
+// The shell state of the open project (ProjectDocument::state()): kept by the project
+// commands, read by the dialogs and windows that change their wording for an outdoor
+// installation.
 
 #include <QString>
 
@@ -14,8 +15,5 @@ struct SessionState {
     bool Outdoor = false;      // systems were entered as an outdoor installation (not saved)
     bool OutdoorReset = false; // the outdoor dialog clears its fields the next time it opens
 };
-
-// The one shell state of the running program.
-SessionState& sessionState();
 
 } // namespace lumora

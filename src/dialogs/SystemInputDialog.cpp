@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDate>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,8 +89,8 @@ platform::Question cancelNewProjectQuestion() {
 }
 
 SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
-                                     QWidget* parent)
-    : QDialog(parent), lampChoice_(lampChoice), outdoor_(outdoor) {
+                                     SessionState& state, QWidget* parent)
+    : QDialog(parent), lampChoice_(lampChoice), outdoor_(outdoor), state_(state) {
     setObjectName(QStringLiteral("SystemInputDialog"));
     setWindowTitle(QStringLiteral("Inmatning av kalkylförutsättningar"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -334,7 +336,7 @@ void SystemInputDialog::chooseLamp() {
     }
     deriveCleaningInterval();
     edit(&SystemInput::ballast)->setText(formatExact(item.Ballast, 5, 1));
-    if (sessionState().Outdoor)
+    if (state_.Outdoor)
         edit(&SystemInput::cleaningInterval)
             ->setText(formatInt(derivedMaintTermin(
                 item.Life, toIntStrict(edit(&SystemInput::burningTime)->text()))));
@@ -342,9 +344,12 @@ void SystemInputDialog::chooseLamp() {
 }
 
 void SystemInputDialog::fillFromPhotometricFile() {
-    const std::optional<PhotometricData> data = importPhotometricFile(this);
+    QString path;
+    const std::optional<PhotometricData> data = importPhotometricFile(this, &path);
     if (!data)
         return;
+    shown_.photometricFile =
+        photometricSourceOf(*data, QFileInfo(path).fileName(), QDate::currentDate());
     const PhotometricFill fill = photometricFill(*data);
     for (FilteredEdit* e : edits_)
         markFilledFromFile(e, false);
@@ -385,7 +390,7 @@ void SystemInputDialog::takePreviousRunningData() {
 }
 
 void SystemInputDialog::takeOverOutdoorCosts() {
-    const std::optional<OutdoorResult> costs = outdoor_.ask(sessionState().OutdoorReset);
+    const std::optional<OutdoorResult> costs = outdoor_.ask(state_.OutdoorReset);
     if (!costs)
         return;
     edit(&SystemInput::luminaireType)->setText(costs->Description);
@@ -394,7 +399,7 @@ void SystemInputDialog::takeOverOutdoorCosts() {
     edit(&SystemInput::mounting)->setText(formatExact(costs->LabourCost, 8, 0));
     edit(&SystemInput::lampCount)->setText(formatInt(costs->LampsPerPole, 8));
     setLuminaireCaptions(true);
-    sessionState().Outdoor = true;
+    state_.Outdoor = true;
     const QString life = edit(&SystemInput::lampLife)->text();
     if (!life.isEmpty())
         edit(&SystemInput::cleaningInterval)
@@ -403,7 +408,7 @@ void SystemInputDialog::takeOverOutdoorCosts() {
 }
 
 void SystemInputDialog::restoreStandardCaptions() {
-    if (!sessionState().Outdoor)
+    if (!state_.Outdoor)
         setLuminaireCaptions(false);
 }
 
@@ -421,7 +426,7 @@ void SystemInputDialog::acceptIfValuesFit() {
         if (!fields[i].check)
             continue;
         FilteredEdit* e = edits_[i];
-        if (const auto message = fitMessage(*fields[i].check, e->text(), sessionState().Outdoor)) {
+        if (const auto message = fitMessage(*fields[i].check, e->text(), state_.Outdoor)) {
             refuseAndStay(e, *message);
             return;
         }
@@ -451,7 +456,7 @@ void SystemInputDialog::refuseAndStay(FilteredEdit* e, const QString& message) {
 
 void SystemInputDialog::deriveCleaningInterval() {
     const QString life = edit(&SystemInput::lampLife)->text();
-    if (!sessionState().Outdoor || life.isEmpty())
+    if (!state_.Outdoor || life.isEmpty())
         return;
     edit(&SystemInput::cleaningInterval)
         ->setText(formatInt(derivedMaintTermin(
@@ -489,7 +494,7 @@ void SystemInputDialog::setLuminaireCaptions(bool outdoor) {
 bool SystemInputDialog::runExitCheck(int index) {
     const SystemInputField& field = systemInputFields()[static_cast<std::size_t>(index)];
     FilteredEdit* e = edits_[static_cast<std::size_t>(index)];
-    const CheckContext context{sessionState().Outdoor, edit(&SystemInput::lampCount)->text(),
+    const CheckContext context{state_.Outdoor, edit(&SystemInput::lampCount)->text(),
                                edit(&SystemInput::lampChange)->text()};
     const CheckResult result = checkField(*field.check, e->text(), context);
     switch (result.outcome) {

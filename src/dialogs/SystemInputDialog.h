@@ -18,6 +18,7 @@ class QPushButton;
 namespace lumora {
 
 class FilteredEdit;
+struct SessionState;
 class LampChoiceDialog;
 class OutdoorDialog;
 
@@ -31,7 +32,8 @@ class SystemInputDialog : public QDialog {
 public:
     // The choice and outdoor dialogs are created once at start like this one; they must
     // outlive it.
-    SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor,
+    // `state` is the open project's: its outdoor flags.
+    SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog& outdoor, SessionState& state,
                       QWidget* parent = nullptr);
     ~SystemInputDialog() override;
 
@@ -88,6 +90,7 @@ private:
 
     LampChoiceDialog& lampChoice_;
     OutdoorDialog& outdoor_;
+    SessionState& state_;
     SystemInput shown_;
     std::optional<SystemInput> previous_;
     bool confirmCancel_ = false;

@@ -8,7 +8,7 @@
 
 namespace lumora {
 
-std::optional<PhotometricData> importPhotometricFile(QWidget* parent) {
+std::optional<PhotometricData> importPhotometricFile(QWidget* parent, QString* chosen) {
     platform::FileDialogOptions options;
     options.kind = platform::FileKind::Photometric;
     options.caption = QStringLiteral("Hämta från fotometrisk fil");
@@ -22,6 +22,8 @@ std::optional<PhotometricData> importPhotometricFile(QWidget* parent) {
         platform::showMessage(photometricRefusalMessage(QFileInfo(path).fileName(), reading));
         return std::nullopt;
     }
+    if (chosen)
+        *chosen = path;
     return std::move(reading.data);
 }
 

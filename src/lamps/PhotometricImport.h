@@ -15,7 +15,8 @@ namespace lumora {
 inline constexpr const char* kPhotometricFileFilter = "Fotometriska filer (*.ldt *.ies)";
 
 // Asks for a photometric file and reads it. Nothing when the user cancelled, or when the file
-// was refused: the user has then been told its name, the line and the reason.
-std::optional<PhotometricData> importPhotometricFile(QWidget* parent);
+// was refused: the user has then been told its name, the line and the reason. The file read
+// is given in `path`.
+std::optional<PhotometricData> importPhotometricFile(QWidget* parent, QString* path = nullptr);
 
 } // namespace lumora

@@ -2,6 +2,7 @@
 #include "model/LuminaireInfoBuilder.h"
 
 #include "core/NumberFormat.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 
 #include <algorithm>
@@ -39,6 +40,10 @@ QString systemLine(int number, const ConstSystemRecordRef& s, int descrWidth, in
 } // namespace
 
 StyledLines buildLuminaireInfo(const ProjectRecord& rec) {
+    return buildLuminaireInfo(rec, ProjectData());
+}
+
+StyledLines buildLuminaireInfo(const ProjectRecord& rec, const ProjectData& data) {
     using namespace luminfo;
     const int systems = std::clamp<int>(rec.header().SystNo(), 0, kMaxSystems);
     const bool comparative = rec.header().AltNo() >= 2;
@@ -61,8 +66,15 @@ StyledLines buildLuminaireInfo(const ProjectRecord& rec) {
     int place = 0;
     for (int i = 1; i <= systems; ++i) {
         const ConstSystemRecordRef s = rec.syst(i);
+        const auto source = data.photometricFile(i);
+        const auto sourceLine = [&] {
+            if (source)
+                lines.append(
+                    {QStringLiteral("   ") + photometricSourceText(*source), systemStyle()});
+        };
         if (!comparative) {
             lines.append({systemLine(i, s, descrWidth, typeWidth), systemStyle()});
+            sourceLine();
             continue;
         }
         if (s.Alternative() > alternative) {
@@ -73,6 +85,7 @@ StyledLines buildLuminaireInfo(const ProjectRecord& rec) {
         }
         ++place;
         lines.append({systemLine(place, s, descrWidth, typeWidth), systemStyle()});
+        sourceLine();
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 
 namespace lumora {
 
+class ProjectData;
 class ProjectRecord;
 
 namespace luminfo {
@@ -18,7 +19,9 @@ TextStyle headingStyle(); // Courier New 12, pure red, bold
 } // namespace luminfo
 
 // The lines of the luminaire information. Columns line up under the header's words; only
-// systems 1..6 are ever read, whatever counts a damaged record holds.
+// systems 1..6 are ever read, whatever counts a damaged record holds. A system whose data came
+// from a photometric file has a line naming it below its own.
 StyledLines buildLuminaireInfo(const ProjectRecord& rec);
+StyledLines buildLuminaireInfo(const ProjectRecord& rec, const ProjectData& data);
 
 } // namespace lumora

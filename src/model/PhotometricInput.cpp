@@ -33,4 +33,17 @@ PhotometricFill photometricFill(const PhotometricData& data) {
     return fill;
 }
 
+PhotometricSource photometricSourceOf(const PhotometricData& data, const QString& fileName,
+                                      const QDate& read) {
+    PhotometricSource source;
+    source.name = fileName;
+    source.format = data.format == PhotometricData::Format::Ies ? QStringLiteral("IES")
+                                                                : QStringLiteral("EULUMDAT");
+    source.manufacturer = data.manufacturer.trimmed();
+    source.luminaire = data.luminaire.trimmed();
+    source.catalogue = data.catalogue.trimmed();
+    source.read = read.toString(Qt::ISODate);
+    return source;
+}
+
 } // namespace lumora

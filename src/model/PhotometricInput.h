@@ -8,6 +8,7 @@
 #include "core/PhotometricFile.h"
 #include "model/SystemInput.h"
 
+#include <QDate>
 #include <utility>
 #include <vector>
 
@@ -27,5 +28,10 @@ struct PhotometricFill {
 
 // The note says so when the lamps were taken as one.
 PhotometricFill photometricFill(const PhotometricData& data);
+
+// What the project keeps of the file a system was filled from: `fileName` (no folder), its
+// format and names, and the day it was read.
+PhotometricSource photometricSourceOf(const PhotometricData& data, const QString& fileName,
+                                      const QDate& read);
 
 } // namespace lumora

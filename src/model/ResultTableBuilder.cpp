@@ -277,7 +277,8 @@ void systemNumbering(Writer& w, const ProjectRecord& rec, bool comparative) {
     w.row(QStringLiteral("Armatursystem:        "), places, {});
 }
 
-void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor) {
+void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor,
+                const LampLifeOverrides& lives) {
     const double area = rec.header().Area();
     const bool hasArea = area > 0.1;
     using Sys = const ConstSystemRecordRef&;
@@ -378,7 +379,7 @@ void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outd
         [](int, Sys s) { return cell(s.Ballast(), 1); }, QStringLiteral(" W"));
     row(
         black, QStringLiteral("Lamplivslängd:        "),
-        [](int, Sys s) { return cellInt(s.LampLife()); }, QStringLiteral(" tim"));
+        [&](int i, Sys) { return cellInt(lampLifeOf(rec, i, lives)); }, QStringLiteral(" tim"));
     row(
         black, QStringLiteral("Lamppris:             "),
         [](int, Sys s) { return cell(s.LampPrice(), 2); }, QStringLiteral(" kr"));
@@ -426,7 +427,8 @@ std::vector<SystemPlace> systemPlaces(const ProjectRecord& rec) {
     return places;
 }
 
-StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor) {
+StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor,
+                             const LampLifeOverrides& lives) {
     const ConstProjectHeaderRef h = rec.header();
     const bool annuity = h.CalcMethod() == 1;
     const bool comparative = h.AltNo() >= 2;
@@ -472,7 +474,7 @@ StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor) {
     w.line(QString(46, u'='));
     w.line();
     systemNumbering(w, rec, comparative);
-    systemRows(w, rec, comparative, outdoor);
+    systemRows(w, rec, comparative, outdoor, lives);
     return w.take();
 }
 

@@ -3,6 +3,7 @@
 // The result table as text: a calculated project turned into fixed-pitch report lines.
 // Pure: reads only its arguments, so the window, printing and lumora-report share it.
 
+#include "core/CostCalculation.h"
 #include "model/StyledLine.h"
 
 #include <QString>
@@ -51,6 +52,8 @@ std::vector<SystemPlace> systemPlaces(const ProjectRecord& rec);
 // The result table of a calculated project. `outdoor` switches the luminaire wording to poles
 // and leaves out the density and area lines. Only systems and alternatives 1..6 are ever read,
 // whatever counts a damaged record holds.
-StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor);
+// `lives` are the light source lives the calculation used in place of the record's.
+StyledLines buildResultTable(const ProjectRecord& rec, bool outdoor,
+                             const LampLifeOverrides& lives = {});
 
 } // namespace lumora

@@ -278,4 +278,28 @@ void takeRunningData(SystemInput& to, const SystemInput& from) {
         to.*text = from.*text;
 }
 
+SystemInput storedSystemInput(const ProjectRecord& record, const ProjectData& data,
+                              const SettingsRecord& settings, int n) {
+    SystemInput in = storedSystemInput(record, settings, n);
+    // The record's 65 535 h stands for the life kept beside it; another life in the record
+    // was set by a program that knows no other, and wins.
+    if (const auto life = data.lampLife(n);
+        life && record.syst(n).LampLife() == kRecordLampLifeLimit)
+        in.lampLife = QString::number(*life);
+    in.photometricFile = data.photometricFile(n);
+    return in;
+}
+
+void storeSystemInput(const SystemInput& input, ProjectRecord& record, ProjectData& data, int n) {
+    SystemInput forRecord = input;
+    const IntReading life = readInt(input.lampLife);
+    const bool above =
+        life.ok() && life.value > kRecordLampLifeLimit && life.value <= kMaxProjectLampLife;
+    if (above)
+        forRecord.lampLife = QString::number(kRecordLampLifeLimit);
+    storeSystemInput(forRecord, record, n);
+    data.setLampLife(n, above ? std::optional(int(life.value)) : std::nullopt);
+    data.setPhotometricFile(n, input.photometricFile);
+}
+
 } // namespace lumora

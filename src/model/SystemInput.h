@@ -5,6 +5,7 @@
 // once (control name, label, hint, typing limit, key filter, exit check, display format and
 // the system record field); filling, reading back and the checks all walk it.
 
+#include "core/ProjectData.h"
 #include "model/SystemInputRules.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ struct SystemInput {
     QString lampChange;
     QString cleaning;
     QString cleaningInterval;
+
+    // The photometric file the luminaire data were taken from; none when typed or chosen.
+    std::optional<PhotometricSource> photometricFile;
 
     bool operator==(const SystemInput&) const = default;
 };
@@ -97,6 +101,11 @@ SystemInput storedSystemInput(const ProjectRecord& record, const SettingsRecord&
 // one that does not fit its record field throws RangeError and changes nothing. The rate is
 // written only for an annuity calculation, where the field holds it.
 void storeSystemInput(const SystemInput& input, ProjectRecord& record, int n);
+// The same with the project's own data: a light source life above what the record holds
+// (the record then holds 65 535 h) and the photometric file the system came from.
+SystemInput storedSystemInput(const ProjectRecord& record, const ProjectData& data,
+                              const SettingsRecord& settings, int n);
+void storeSystemInput(const SystemInput& input, ProjectRecord& record, ProjectData& data, int n);
 
 // The running data of a system: saving factor, energy price, burning time, write-off period
 // and rate, in tab order.

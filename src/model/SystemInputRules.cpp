@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 
 #include <cmath>
@@ -42,7 +43,10 @@ std::optional<QString> fitMessage(InputField field, const QString& text, bool ou
     if (!isWhole(field))
         return std::nullopt;
     const std::int64_t value = readInt(text).value;
-    const std::int64_t limit = field == InputField::LampNo ? 255 : 65535;
+    // A light source life above the record's 65 535 h is kept in the project's own data.
+    const std::int64_t limit = field == InputField::LampNo     ? 255
+                               : field == InputField::LampLife ? kMaxProjectLampLife
+                                                               : 65535;
     if (value >= 0 && value <= limit)
         return std::nullopt;
     switch (field) {
@@ -56,7 +60,7 @@ std::optional<QString> fitMessage(InputField field, const QString& text, bool ou
     case InputField::LampNo:
         return QStringLiteral("Antalet ljuskällor i armaturen får vara högst 255!");
     case InputField::LampLife:
-        return QStringLiteral("Livslängden får vara högst 65535 timmar!");
+        return QStringLiteral("Livslängden får vara högst 1000000 timmar!");
     default: // MaintTermin
         return QStringLiteral("Tid mellan rengöring får vara högst 65535 månader!");
     }
@@ -122,7 +126,8 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
     case InputField::LampLife:
         if (value == 0)
             return refuse(QStringLiteral("Ljuskällan måste ges en livslängd!"));
-        return value < 500 || value > 60000
+        // LED modules are rated 50 000 to 100 000 h.
+        return value < 500 || value > 200000
                    ? warn(QStringLiteral("Troligen felaktigt angiven livslängd!"))
                    : pass();
     case InputField::Ballast:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/InputPages.h"
 
+#include "core/CostCalculation.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 #include "model/OutdoorRecord.h"
 #include "print/SectionRows.h"
@@ -50,7 +52,9 @@ QString geometryCell(std::int32_t geometry) {
 
 } // namespace
 
-void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet& sheet) {
+void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet& sheet,
+                     const ProjectData* data) {
+    const LampLifeOverrides lives = data ? lampLifeOverrides(rec, *data) : LampLifeOverrides{};
     const int y0 = y;
     const bool comparative = rec.header().AltNo() > 1;
     const double area = rec.header().Area();
@@ -125,8 +129,10 @@ void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet&
                        [](Sys s) { return cell(s.LampPower(), 0); }));
     rows.push_back(row(1160, QStringLiteral("Egenförbr.Driftdon (W):"),
                        [](Sys s) { return cell(s.Ballast(), 1); }));
-    rows.push_back(row(1210, QStringLiteral("Lamplivslängd (tim):"),
-                       [](Sys s) { return cellInt(s.LampLife()); }));
+    QStringList lifeCells;
+    for (int i = 1; i <= systemCount(rec); ++i)
+        lifeCells += cellInt(lampLifeOf(rec, i, lives));
+    rows.push_back({L1 - 1210, QStringLiteral("Lamplivslängd (tim):"), lifeCells});
     rows.push_back(
         row(1260, QStringLiteral("Lamppris (kr):"), [](Sys s) { return cell(s.LampPrice(), 0); }));
     rows.push_back(row(1310, QStringLiteral("Byteskostnad (kr):"),
@@ -142,6 +148,15 @@ void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet&
                        [](Sys s) { return cell(s.MaintCost(), 0); }));
     printRows(sheet, rows, kValueX);
     y = L1 - 1580;
+    if (!data)
+        return;
+    sheet.labels();
+    for (int i = 1; i <= systemCount(rec); ++i)
+        if (const auto source = data->photometricFile(i)) {
+            y -= 50;
+            sheet.text(200, y,
+                       QStringLiteral("System %1: ").arg(i) + photometricSourceText(*source));
+        }
 }
 
 void printOutdoorTable(const ProjectRecord& rec, const std::array<const OutdoorRecord*, 6>& outdoor,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintJob.h"
 
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "core/Version.h"
@@ -90,7 +91,7 @@ void printResultTables(PageWriter& w) {
 
 void printInputPage(PageWriter& w) {
     int y = startPage(w, 145);
-    printInputTable(w.source().rec, w.source().outdoor, y, w.sheet());
+    printInputTable(w.source().rec, w.source().outdoor, y, w.sheet(), w.source().data);
     w.foot();
 }
 

@@ -13,6 +13,8 @@
 #include <optional>
 
 namespace lumora {
+class ProjectData;
+class ProjectDocument;
 class ProjectRecord;
 struct OutdoorRecord;
 } // namespace lumora
@@ -28,6 +30,8 @@ struct PrintSource {
     // The period, increase and emission factor of the client's overview; none: those of
     // `lumora-report lcc` by default (the longest write-off period, 0 %, no factor).
     std::optional<LifeCycleOptions> lifeCycle;
+    // The project's own data (true light source lives, photometric files); none: the record's.
+    const ProjectData* data = nullptr;
 };
 
 // The printing system failed: no printer, a refused job, a file that cannot be written. The

@@ -2,8 +2,7 @@
 #include "printdialogs/PrintCommands.h"
 
 #include "core/AtomicFile.h"
-#include "core/ProjectRecord.h"
-#include "core/SessionState.h"
+#include "core/ProjectDocument.h"
 #include "core/SettingsRecord.h"
 #include "core/Version.h"
 #include "model/OutdoorRecord.h"
@@ -23,11 +22,13 @@
 
 namespace lumora::print {
 
-PrintSource currentSource() {
-    PrintSource source{projectRecord(), sessionState().Outdoor, sessionState().FileName, {}, {}};
+PrintSource currentSource(const ProjectDocument& document) {
+    PrintSource source{
+        document.record(), document.state().Outdoor, document.state().FileName, {}, {}};
     for (int n = 1; n <= 6; ++n)
         source.outdoorRecords[static_cast<size_t>(n - 1)] = &outdoorRecord(n);
-    source.lifeCycle = LifeCycleWindow::openingOptions(source.rec);
+    source.lifeCycle = LifeCycleWindow::openingOptions(document);
+    source.data = &document.data();
     return source;
 }
 
@@ -84,12 +85,13 @@ PrintScopeDialog& PrintCommands::scopeDialog(QWidget* parent) {
     return *scopeDialog_;
 }
 
-std::optional<PrintScope> PrintCommands::askScope(QWidget* parent) {
+std::optional<PrintScope> PrintCommands::askScope(QWidget* parent,
+                                                  const ProjectDocument& document) {
     PrintScopeDialog& dialog = scopeDialog(parent);
     const SettingsRecord& s = settingsRecord();
     const bool overview = storedOverviewChoice(*LifeCycleWindow::optionsFile());
     dialog.setScope({s.PrintSummary(), s.PrintTables(), s.PrintInputs(), s.PrintChart(), overview});
-    targetTitle_ = jobTitle(currentSource());
+    targetTitle_ = jobTitle(currentSource(document));
     dialog.setTarget(printTargetText(choice(), targetTitle_));
     if (platform::execDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
@@ -107,9 +109,9 @@ void PrintCommands::keepScope() {
     LifeCycleWindow::optionsFile()->setValue(QLatin1String(kOverviewKey), scope.overview);
 }
 
-void PrintCommands::print(QWidget* parent) {
-    if (const auto scope = askScope(parent)) {
-        const PrintSource source = currentSource();
+void PrintCommands::print(QWidget* parent, const ProjectDocument& document) {
+    if (const auto scope = askScope(parent, document)) {
+        const PrintSource source = currentSource(document);
         toChosenPrinter(jobTitle(source), [&](QPagedPaintDevice& device) {
             QtPrintDevice printer(device);
             runPrintJob(printer, *scope, source);
@@ -118,12 +120,12 @@ void PrintCommands::print(QWidget* parent) {
     keepScope();
 }
 
-void PrintCommands::preview(QWidget* parent) {
-    const auto scope = askScope(parent);
+void PrintCommands::preview(QWidget* parent, const ProjectDocument& document) {
+    const auto scope = askScope(parent, document);
     keepScope();
     if (!scope)
         return;
-    const PrintSource source = currentSource();
+    const PrintSource source = currentSource(document);
     const PrinterChoice chosen = choice();
     const auto paintJob = [&](QPagedPaintDevice& device) {
         QtPrintDevice printer(device);

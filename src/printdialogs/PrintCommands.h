@@ -19,10 +19,14 @@ class QWidget;
 
 class QSettings;
 
+namespace lumora {
+class ProjectDocument;
+} // namespace lumora
+
 namespace lumora::print {
 
-// The running program's record, shell state and outdoor records.
-PrintSource currentSource();
+// The open project's record, shell state, terms and own data, and the outdoor records.
+PrintSource currentSource(const ProjectDocument& document);
 
 class PrintScopeDialog;
 
@@ -46,10 +50,10 @@ public:
     // "Skrivare..." runs choosePrinter(); on OK the job. The check boxes go back into the settings'
     // scope flags on OK and Cancel, but not when the job failed; the overview's box into the
     // program's options file (kOverviewKey), which keeps it from run to run.
-    void print(QWidget* parent);
+    void print(QWidget* parent, const ProjectDocument& document);
     // Scope dialog; on OK the same pages in a print preview, whose print button runs the same
     // job as print() on the chosen printer.
-    void preview(QWidget* parent);
+    void preview(QWidget* parent, const ProjectDocument& document);
     // The printer set-up dialog; on OK (true) its choice holds for the rest of the run.
     bool choosePrinter(QWidget* parent);
     // The whole document as one job titled `title`, no dialog.
@@ -63,7 +67,7 @@ private:
     PrintScopeDialog& scopeDialog(QWidget* parent);
     // Scope dialog with the settings' flags; the chosen scope on OK, nothing on Cancel. The
     // flags are written back by `keepScope` once the command has not failed.
-    std::optional<PrintScope> askScope(QWidget* parent);
+    std::optional<PrintScope> askScope(QWidget* parent, const ProjectDocument& document);
     void keepScope();
     // Runs `paint` on the chosen printer as one job named `title`; for "PDF-fil" after asking
     // for the file (a dialog over `parent`), which is then written atomically. False when the

@@ -4,6 +4,7 @@
 #include "core/CostCalculation.h"
 #include "core/Errors.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <span>
 
@@ -71,10 +72,17 @@ void printUsage(std::ostream& s) {
     for (const auto& c : kSubcommands)
         s << "  " << c.name << ' ' << c.arguments << "\n      " << c.summary << '\n';
     s << "\njson prints an object with \"header\", \"systems\" (systems 1..SystNo), "
-         "\"alternatives\"\n(only when AltNo >= 2), \"calculated\" and \"message\" (the "
-         "calculation's message\nor error text, or null). Numbers read back to the same double; "
-         "a value that is not\nfinite is written as the string \"NaN\", \"Infinity\" or "
-         "\"-Infinity\".\n"
+         "\"alternatives\"\n(only when AltNo >= 2), \"lumora\" (Lumora's own data saved after "
+         "the record: the\nobject of its block, or null when none is used), \"lumoraNotice\" "
+         "(only when a block\nwas there but is not used: why), \"calculated\" and \"message\" "
+         "(the calculation's\nmessage or error text, or null). Numbers read back to the same "
+         "double; a value that\nis not finite is written as the string \"NaN\", \"Infinity\" "
+         "or \"-Infinity\".\n"
+         "\nA project's own terms (saved by Lumora after the record: period, energy price\n"
+         "increase, emission factor and span) are the defaults of --years, --escalation, --co2\n"
+         "and --span, and a light source life above 65535 h kept there is the one calculated\n"
+         "with. Where the file's own data cannot be used, the other commands say why once on\n"
+         "standard error and go on with the record.\n"
          "\nThe light source CSV is UTF-8 with the header row\n"
          "  Typ;Effekt;Pris;Livslängd;Egenförbrukning;Ljusflöde\n"
          "and one light source a row in database order: type (at most 30 characters, quoted\n"
@@ -151,10 +159,23 @@ void StreamMessageBox::showMessage(const QString& text) {
     err_ << '\n';
 }
 
-bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
+bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err, ProjectData* data,
+                 QString* notice) {
     QString why;
-    if (readProjectFile(path, rec, &why))
+    DataBlockReading own;
+    if (readProjectFile(path, rec, &why, &own)) {
+        if (data)
+            *data = own.kind == DataBlockReading::Kind::Read ? own.data : ProjectData();
+        // The program's own notice, without the file name it starts with.
+        const QString name = QFileInfo(path).fileName();
+        QString text = dataBlockNotice(name, own);
+        text.remove(0, text.isEmpty() ? 0 : name.size() + 2);
+        if (notice)
+            *notice = text;
+        else if (!text.isEmpty())
+            write(err, QStringLiteral("lumora-report: %1: %2\n").arg(path, text));
         return true;
+    }
     // The program's own text, as its open command shows it, with the file and the reason.
     write(err, QStringLiteral("lumora-report: %1: Fösök att ladda felaktig filtyp eller fel vid "
                               "läsning från fil. (%2)\n")
@@ -162,11 +183,12 @@ bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err) {
     return false;
 }
 
-CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
+CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err,
+                             const LampLifeOverrides& lives) {
     StreamMessageBox box(err);
     CalcOutcome outcome;
     try {
-        outcome.calculated = calculateCosts(rec, box);
+        outcome.calculated = calculateCosts(rec, box, lives);
         if (box.shown()) {
             outcome.hasMessage = true;
             outcome.message = box.lastMessage();
@@ -186,13 +208,16 @@ CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err) {
 }
 
 std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
-                                               int& exitCode) {
+                                               int& exitCode, ProjectData* data) {
     ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err)) {
+    ProjectData own;
+    if (!loadProject(path, rec, ctx.err, &own)) {
         exitCode = kExitUnreadable;
         return std::nullopt;
     }
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    if (data)
+        *data = own;
+    const CalcOutcome outcome = calculateProject(rec, ctx.err, lampLifeOverrides(rec, own));
     if (!outcome.calculated) {
         exitCode = exitCodeFor(outcome);
         return std::nullopt;

@@ -4,10 +4,13 @@
 // program's windows. runReport() is the whole tool; the entry point only passes it the
 // arguments and the standard streams, so tests run it in-process.
 
+#include "core/AnalysisTerms.h"
+#include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/MessageBox.h"
 #include "core/Overview.h"
 #include "core/PhotometricFile.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 #include "core/Sensitivity.h"
 #include "core/Version.h"
@@ -67,19 +70,26 @@ private:
 
 // Shared steps for subcommands that report on one project file.
 // Reads the file into `rec`; false (with the program's read error on `err`) when it cannot.
-bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err);
+// Lumora's own data after the record go into `data` (empty when there is none or it is not
+// used); why a block that was there is not used goes into `notice`, or without one once on
+// `err`, and the command goes on with the record.
+bool loadProject(const QString& path, ProjectRecord& rec, std::ostream& err,
+                 ProjectData* data = nullptr, QString* notice = nullptr);
 struct CalcOutcome {
     bool calculated = false;
     bool hasMessage = false; // the calculation showed a message or ended with an error
     QString message;
 };
-// Runs the calculation on `rec`; its message or error text also goes to `err`.
-CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err);
+// Runs the calculation on `rec` with the light source lives `lives`; its message or error text
+// also goes to `err`.
+CalcOutcome calculateProject(ProjectRecord& rec, std::ostream& err,
+                             const LampLifeOverrides& lives = {});
 // Reads and calculates the project at `path` for a command that reports on its figures: the
 // record, or none with `exitCode` set when it cannot be read or does not calculate (stored
 // results are never used).
+// The project's own data, its lives used in the calculation, go into `data`.
 std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QString& path,
-                                               int& exitCode);
+                                               int& exitCode, ProjectData* data = nullptr);
 // kExitOk or kExitFailed for an outcome.
 int exitCodeFor(const CalcOutcome& outcome);
 // Runs `write`, which writes the file `out`: kExitOk, or kExitFailed with the reason on the
@@ -112,9 +122,14 @@ std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString&
                                              const QStringList& flags, int& exitCode);
 // --years, --escalation and --co2, checked as the life-cycle window's fields.
 std::vector<FieldOption> lifeCycleFieldOptions();
-// The life-cycle options of --years, --escalation and --co2 as given, by default the longest
-// write-off period, 0 % and no emission factor.
-LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args);
+// The terms of the project's own data, each it lacks by default the longest write-off period,
+// 0 %, no emission factor and the starting span; --years, --escalation, --co2 and --span as
+// given override them.
+AnalysisTerms reportTerms(const ProjectRecord& rec, const ProjectData& data,
+                          const FieldArguments& args);
+// The life-cycle options of those terms.
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args,
+                                    const ProjectData& data = ProjectData());
 
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add
@@ -135,7 +150,10 @@ int reportWorkbook(CommandContext& ctx);
 
 // The JSON object of a record after its calculation (what `json` prints). Non-finite numbers
 // cannot be JSON numbers; they are written as the strings "NaN", "Infinity" and "-Infinity".
-QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome);
+// "lumora" holds `own`'s object, null when no block is used; "lumoraNotice", only when a block
+// was there but is not used, says why.
+QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome,
+                       const ProjectData& own = ProjectData(), const QString& notice = QString());
 
 // The JSON object of `lcc --json`: options, units (named as the window heads them) and, for a
 // comparative project, comparisons.

@@ -40,7 +40,8 @@ QJsonObject fieldsObject(const std::uint8_t* base, std::span<const FieldDesc> fi
 
 } // namespace
 
-QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome) {
+QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome, const ProjectData& own,
+                       const QString& notice) {
     const std::uint8_t* bytes = rec.bytes().data();
     const auto h = rec.header();
     QJsonObject root;
@@ -59,6 +60,9 @@ QByteArray projectJson(const ProjectRecord& rec, const CalcOutcome& outcome) {
         root.insert(QStringLiteral("alternatives"), alternatives);
     }
 
+    root.insert(QStringLiteral("lumora"), own.isEmpty() ? QJsonValue() : QJsonValue(own.object()));
+    if (!notice.isEmpty())
+        root.insert(QStringLiteral("lumoraNotice"), notice);
     root.insert(QStringLiteral("calculated"), outcome.calculated);
     root.insert(QStringLiteral("message"),
                 outcome.hasMessage ? QJsonValue(outcome.message) : QJsonValue());
@@ -71,10 +75,12 @@ int reportJson(CommandContext& ctx) {
     if (ctx.argumentsOnly)
         return kExitOk;
     ProjectRecord rec;
-    if (!loadProject(ctx.args[0], rec, ctx.err))
+    ProjectData own;
+    QString notice;
+    if (!loadProject(ctx.args[0], rec, ctx.err, &own, &notice))
         return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
-    const QByteArray json = projectJson(rec, outcome);
+    const CalcOutcome outcome = calculateProject(rec, ctx.err, lampLifeOverrides(rec, own));
+    const QByteArray json = projectJson(rec, outcome, own, notice);
     ctx.out.write(json.constData(), json.size());
     ctx.out.flush();
     return exitCodeFor(outcome);

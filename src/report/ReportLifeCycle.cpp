@@ -30,11 +30,28 @@ std::vector<FieldOption> lifeCycleFieldOptions() {
             {"--co2", LifeCycleField::Co2Factor}};
 }
 
-LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args) {
-    return lifeCycleOptionsFrom(
-        args.value("--years").value_or(QString::number(longestWriteOff(rec))),
-        args.value("--escalation").value_or(QStringLiteral("0")),
-        args.value("--co2").value_or(QString()));
+AnalysisTerms reportTerms(const ProjectRecord& rec, const ProjectData& data,
+                          const FieldArguments& args) {
+    AnalysisTerms terms = completedTerms(data.analysis(), defaultAnalysisTerms(rec, 0, {}));
+    // The options were checked as the window's fields when they were read.
+    const auto given = [&](const char* name, LifeCycleField field) {
+        const auto text = args.value(name);
+        return text ? std::optional(readLifeCycleField(field, *text)) : std::nullopt;
+    };
+    if (const auto years = given("--years", LifeCycleField::Years))
+        terms.years = int(*years->value);
+    if (const auto escalation = given("--escalation", LifeCycleField::Escalation))
+        terms.escalation = escalation->value;
+    if (const auto co2 = given("--co2", LifeCycleField::Co2Factor))
+        terms.co2Factor = co2->value; // an empty --co2: no factor
+    if (const auto span = given("--span", LifeCycleField::Span))
+        terms.span = span->value;
+    return terms;
+}
+
+LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args,
+                                    const ProjectData& data) {
+    return lifeCycleOptionsOf(reportTerms(rec, data, args));
 }
 
 QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result) {
@@ -135,11 +152,12 @@ int reportLifeCycle(CommandContext& ctx) {
         return exitCode;
     if (ctx.argumentsOnly)
         return kExitOk;
-    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    ProjectData data;
+    const auto calculated = calculatedProject(ctx, args->path, exitCode, &data);
     if (!calculated)
         return exitCode;
     const ProjectRecord& rec = *calculated;
-    const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args));
+    const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args, data));
     if (args->has("--json")) {
         const QByteArray text = lifeCycleJson(rec, result);
         ctx.out.write(text.constData(), text.size());

@@ -91,11 +91,12 @@ int reportOverview(CommandContext& ctx) {
         return exitCode;
     if (ctx.argumentsOnly)
         return kExitOk;
-    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    ProjectData data;
+    const auto calculated = calculatedProject(ctx, args->path, exitCode, &data);
     if (!calculated)
         return exitCode;
     const ProjectRecord& rec = *calculated;
-    const Overview overview = calculateOverview(rec, lifeCycleOptionsOf(rec, *args));
+    const Overview overview = calculateOverview(rec, lifeCycleOptionsOf(rec, *args, data));
     if (args->has("--json")) {
         const QByteArray text = overviewJson(overview);
         ctx.out.write(text.constData(), text.size());

@@ -60,7 +60,8 @@ int reportPdf(CommandContext& ctx) {
         return kExitOk;
 
     // Stored results are never printed: without a calculation there are no pages.
-    const auto calculated = calculatedProject(ctx, args->path, exitCode);
+    ProjectData data;
+    const auto calculated = calculatedProject(ctx, args->path, exitCode, &data);
     if (!calculated)
         return exitCode;
     const ProjectRecord& rec = *calculated;
@@ -70,8 +71,9 @@ int reportPdf(CommandContext& ctx) {
                               args->has("--outdoor"),
                               QFileInfo(args->path).absoluteFilePath(),
                               {},
-                              lifeCycleOptionsOf(rec, *args)};
+                              lifeCycleOptionsOf(rec, *args, data)};
     source.outdoorRecords.fill(&empty);
+    source.data = &data;
     return writeOutputFile(ctx, out,
                            [&] { print::writePdf(out, scope, source, print::jobTitle(source)); });
 }

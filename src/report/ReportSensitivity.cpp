@@ -81,19 +81,21 @@ int reportSensitivity(CommandContext& ctx) {
     if (ctx.argumentsOnly)
         return kExitOk;
     const bool json = args->has("--json");
-    const std::optional<QString> span = args->value("--span");
 
     ProjectRecord rec;
-    if (!loadProject(args->path, rec, ctx.err))
+    ProjectData data;
+    if (!loadProject(args->path, rec, ctx.err, &data))
         return kExitUnreadable;
     // The base figures come from the project's own calculation, as for lcc.
     ProjectRecord calculated = rec;
-    const CalcOutcome outcome = calculateProject(calculated, ctx.err);
+    const LampLifeOverrides lives = lampLifeOverrides(rec, data);
+    const CalcOutcome outcome = calculateProject(calculated, ctx.err, lives);
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    const LifeCycleOptions options = lifeCycleOptionsOf(rec, *args);
-    const double pct = span ? readReal(*span).value : kDefaultSensitivitySpan;
-    const SensitivityResult result = calculateSensitivity(rec, options, pct);
+    const AnalysisTerms terms = reportTerms(rec, data, *args);
+    const LifeCycleOptions options = lifeCycleOptionsOf(terms);
+    const double pct = terms.span.value_or(kDefaultSensitivitySpan);
+    const SensitivityResult result = calculateSensitivity(rec, options, pct, lives);
 
     // A case that did not calculate is null (or "----") with its message here.
     int code = kExitOk;

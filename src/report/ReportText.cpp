@@ -35,13 +35,15 @@ int reportText(CommandContext& ctx) {
     if (ctx.argumentsOnly)
         return kExitOk;
     ProjectRecord rec;
-    if (!loadProject(path, rec, ctx.err))
+    ProjectData data;
+    if (!loadProject(path, rec, ctx.err, &data))
         return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    const LampLifeOverrides lives = lampLifeOverrides(rec, data);
+    const CalcOutcome outcome = calculateProject(rec, ctx.err, lives);
     // Stored results are never shown: without a calculation there is no table.
     if (!outcome.calculated)
         return exitCodeFor(outcome);
-    writeLines(ctx.out, buildResultTable(rec, outdoor));
+    writeLines(ctx.out, buildResultTable(rec, outdoor, lives));
     return kExitOk;
 }
 
@@ -51,10 +53,11 @@ int reportInfo(CommandContext& ctx) {
     if (ctx.argumentsOnly)
         return kExitOk;
     ProjectRecord rec;
-    if (!loadProject(ctx.args[0], rec, ctx.err))
+    ProjectData data;
+    if (!loadProject(ctx.args[0], rec, ctx.err, &data))
         return kExitUnreadable;
     // Descriptions, types and fittings are inputs: no calculation is needed for them.
-    writeLines(ctx.out, buildLuminaireInfo(rec));
+    writeLines(ctx.out, buildLuminaireInfo(rec, data));
     return kExitOk;
 }
 

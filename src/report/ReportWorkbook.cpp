@@ -25,14 +25,17 @@ int reportWorkbook(CommandContext& ctx) {
         return kExitOk;
 
     ProjectRecord rec;
-    if (!loadProject(args->path, rec, ctx.err))
+    ProjectData data;
+    if (!loadProject(args->path, rec, ctx.err, &data))
         return kExitUnreadable;
-    const CalcOutcome outcome = calculateProject(rec, ctx.err);
+    const LampLifeOverrides lives = lampLifeOverrides(rec, data);
+    const CalcOutcome outcome = calculateProject(rec, ctx.err, lives);
     // Stored results are never exported: without a calculation there is no workbook.
     if (!outcome.calculated)
         return exitCodeFor(outcome);
     workbook::WorkbookOptions workbookOptions;
-    workbookOptions.lifeCycle = lifeCycleOptionsOf(rec, *args);
+    workbookOptions.lifeCycle = lifeCycleOptionsOf(rec, *args, data);
+    workbookOptions.lampLives = lives;
     workbookOptions.outdoor = args->has("--outdoor");
     workbookOptions.projectFile = QFileInfo(args->path).fileName();
     return writeOutputFile(ctx, *out, [&] { workbook::writeWorkbook(*out, rec, workbookOptions); });

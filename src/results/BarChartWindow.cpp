@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/BarChartWindow.h"
 
+#include "core/ProjectDocument.h"
 #include "model/BarChartLayout.h"
 #include "model/ChartFigures.h"
 #include "model/QtDrawSurface.h"
@@ -19,9 +20,12 @@ namespace {
 class BarChartArea : public QWidget, public platform::FiguresSource {
     Q_OBJECT
 public:
-    explicit BarChartArea(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    BarChartArea(const ProjectDocument& document, QWidget* parent)
+        : QWidget(parent), document_(document) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
-    platform::FiguresTable figures() const override { return barChartFigures(projectRecord()); }
+    platform::FiguresTable figures() const override { return barChartFigures(document_.record()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -32,20 +36,23 @@ protected:
                                static_cast<std::uint8_t>(face.green()),
                                static_cast<std::uint8_t>(face.blue())};
         platform::QtDrawSurface surface(painter);
-        platform::replay(barDiagramLayout(projectRecord(), width(), height(), bf), surface);
+        platform::replay(barDiagramLayout(document_.record(), width(), height(), bf), surface);
     }
     // Every coordinate depends on the size, so the whole area is drawn again.
     void resizeEvent(QResizeEvent*) override { update(); }
+
+private:
+    const ProjectDocument& document_;
 };
 
 } // namespace
 
-BarChartWindow::BarChartWindow(QWidget* parent) : QMdiSubWindow(parent) {
+BarChartWindow::BarChartWindow(ProjectDocument& document, QWidget* parent) : QMdiSubWindow(parent) {
     setObjectName(QStringLiteral("BarChartWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Stapeldiagram"));
     setMinimumSize(380, 270);
-    chart_ = new BarChartArea(this);
+    chart_ = new BarChartArea(document, this);
     chart_->setObjectName(QStringLiteral("chart"));
     setWidget(chart_);
     setFocusProxy(chart_);

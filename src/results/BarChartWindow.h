@@ -8,12 +8,14 @@
 
 namespace lumora {
 
+class ProjectDocument;
+
 inline constexpr int kBarChartHelpContext = 902;
 
 class BarChartWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit BarChartWindow(QWidget* parent = nullptr);
+    explicit BarChartWindow(ProjectDocument& document, QWidget* parent = nullptr);
 
     // The chart area (the client area the layout fills).
     QWidget* chart() const { return chart_; }

@@ -3,6 +3,7 @@
 #include "core/Overview.h"
 
 #include "core/NumberFormat.h"
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
@@ -41,15 +42,6 @@
 namespace lumora {
 
 namespace {
-
-// The period, increase and span the user has given in this run; none: the default.
-struct GivenValues {
-    std::optional<QString> years, escalation, span;
-};
-GivenValues& givenValues() {
-    static GivenValues values;
-    return values;
-}
 
 LifeCycleWindow::PrintHandler& printHandler() {
     static LifeCycleWindow::PrintHandler handler;
@@ -99,15 +91,28 @@ QString LifeCycleWindow::storedCo2Factor(const QSettings& options) {
     return lifeCycleFieldMessage(LifeCycleField::Co2Factor, co2).isEmpty() ? co2 : QString();
 }
 
-void LifeCycleWindow::forgetGivenValues() {
-    givenValues() = {};
+AnalysisTerms LifeCycleWindow::defaultTerms(const ProjectRecord& rec) {
+    const QString co2 = storedCo2Factor(*optionsFile());
+    return defaultAnalysisTerms(rec, settingsRecord().EnergyPriceRise(),
+                                co2.trimmed().isEmpty()
+                                    ? std::nullopt
+                                    : readLifeCycleField(LifeCycleField::Co2Factor, co2).value);
+}
+
+AnalysisTerms LifeCycleWindow::projectTerms(const ProjectDocument& document) {
+    return completedTerms(document.data().analysis(), defaultTerms(document.record()));
+}
+
+LifeCycleOptions LifeCycleWindow::openingOptions(const ProjectDocument& document) {
+    return lifeCycleOptionsOf(projectTerms(document));
 }
 
 void LifeCycleWindow::setPrintHandler(PrintHandler handler) {
     printHandler() = std::move(handler);
 }
 
-LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
+LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
     setObjectName(QStringLiteral("LifeCycleWindow"));
     setWindowTitle(QStringLiteral("Livscykelkostnad"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -171,7 +176,7 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     splitter->addWidget(chartView);
     splitter->setStretchFactor(1, 1);
 
-    sensitivityPage = new SensitivityPage(this);
+    sensitivityPage = new SensitivityPage(document, this);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->addTab(splitter, QStringLiteral("&Livscykelkostnad"));
@@ -189,15 +194,12 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
     platform::installHelpKey(this, kHelpContext);
 
     // First values by the rule of the fields (a factor in the options file that the window
-    // would refuse is dropped).
-    const GivenValues& given = givenValues();
-    yearsEdit->setText(given.years.value_or(QString::number(longestWriteOff(projectRecord()))));
-    const double rise = settingsRecord().EnergyPriceRise();
-    escalationEdit->setText(given.escalation.value_or(
-        formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)));
-    co2Edit->setText(storedCo2Factor(*optionsFile()));
-    sensitivityPage->spanEdit->setText(
-        given.span.value_or(QString::number(kDefaultSensitivitySpan)));
+    // would refuse is dropped). Showing them changes nothing in the project.
+    const AnalysisTerms terms = projectTerms(document_);
+    yearsEdit->setText(QString::number(*terms.years));
+    escalationEdit->setText(formatExact(*terms.escalation, 0, 2));
+    co2Edit->setText(terms.co2Factor ? formatExact(*terms.co2Factor, 0, 0) : QString());
+    sensitivityPage->spanEdit->setText(formatExact(*terms.span, 0, 0));
 
     for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit, sensitivityPage->spanEdit}) {
         markField(edit, refusalOf(edit));
@@ -247,19 +249,15 @@ void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
     const LifeCycleFieldReading reading = readLifeCycleField(fieldOf(edit), text);
     markField(edit, reading.message);
     if (reading.taken()) {
-        if (edit == yearsEdit) {
-            givenValues().years = text;
-        } else if (edit == escalationEdit) {
-            givenValues().escalation = text;
-        } else if (edit == sensitivityPage->spanEdit) {
-            givenValues().span = text;
-        } else {
+        if (edit == co2Edit) {
+            // The factor last given is also the one a new project starts with.
             auto options = optionsFile();
             if (text.trimmed().isEmpty())
                 options->remove(QLatin1String(kCo2FactorKey));
             else
                 options->setValue(QLatin1String(kCo2FactorKey), text);
         }
+        storeTerms();
     }
     // Only the sensitivity page depends on the span.
     if (edit == sensitivityPage->spanEdit)
@@ -268,8 +266,26 @@ void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
         refresh();
 }
 
+void LifeCycleWindow::storeTerms() {
+    // A term is stored only while every field holds a text it takes, so that the project
+    // never keeps half of a change.
+    const QList<FilteredEdit*> edits = {yearsEdit, escalationEdit, co2Edit,
+                                        sensitivityPage->spanEdit};
+    if (!firstRefusal(edits).isEmpty())
+        return;
+    AnalysisTerms terms;
+    terms.years = int(*readLifeCycleField(LifeCycleField::Years, yearsEdit->text()).value);
+    terms.escalation = readLifeCycleField(LifeCycleField::Escalation, escalationEdit->text()).value;
+    terms.co2Factor = readLifeCycleField(LifeCycleField::Co2Factor, co2Edit->text()).value;
+    terms.span = readLifeCycleField(LifeCycleField::Span, sensitivityPage->spanEdit->text()).value;
+    if (terms == document_.data().analysis())
+        return;
+    document_.data().setAnalysis(terms);
+    emit termsChanged();
+}
+
 void LifeCycleWindow::refresh() {
-    const ProjectRecord& rec = projectRecord();
+    const ProjectRecord& rec = document_.record();
     const auto options =
         takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
     if (options) {
@@ -334,7 +350,7 @@ void LifeCycleWindow::fillChart() {
     chart_->addAxis(xAxis, Qt::AlignBottom);
     chart_->addAxis(yAxis, Qt::AlignLeft);
 
-    const ProjectRecord& rec = projectRecord();
+    const ProjectRecord& rec = document_.record();
     double lo = 0, hi = 0;
     const auto attach = [&](QXYSeries* series) {
         chart_->addSeries(series);
@@ -392,7 +408,7 @@ void LifeCycleWindow::fillChart() {
 }
 
 QStringList LifeCycleWindow::printedLines() const {
-    const ProjectRecord& rec = projectRecord();
+    const ProjectRecord& rec = document_.record();
     QStringList lines = lifeCycleTableText(result_, buildLifeCycleTable(rec, result_));
     const QString project = rec.header().Project().trimmed();
     if (!project.isEmpty())
@@ -488,17 +504,6 @@ void LifeCycleWindow::checkFieldOnExit(FilteredEdit* edit) {
         return;
     if (const QString refusal = refusalOf(edit); !refusal.isEmpty())
         refuseField(edit, refusal);
-}
-
-LifeCycleOptions LifeCycleWindow::openingOptions(const ProjectRecord& rec) {
-    // The constructor's first field values, as options.
-    const GivenValues& given = givenValues();
-    const double rise = settingsRecord().EnergyPriceRise();
-    return lifeCycleOptionsFrom(
-        given.years.value_or(QString::number(longestWriteOff(rec))),
-        given.escalation.value_or(
-            formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)),
-        storedCo2Factor(*optionsFile()));
 }
 
 } // namespace lumora

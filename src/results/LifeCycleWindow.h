@@ -7,20 +7,22 @@
 // increase. The chart of the page shown can be saved as an image and printed with its table.
 //
 // A plain widget shown as a child of the main window's document area. It reads the project
-// record whenever it recalculates and never writes it. Changing a field recalculates at once
+// record whenever it recalculates and never writes it; the terms it is made on are the
+// project's own. Changing a field recalculates at once
 // from the text the field shows. While a field holds a text it does not take (a value half
 // typed, or out of range), the field is marked and the figures made from it are withheld,
 // its message standing in their place: nothing is shown, printed, saved or exported from an
 // earlier text. A field left with such a text, and a print, chart image or workbook that
 // needs it, gets the message and the focus back in the field.
 //
-// The fields (the sensitivity span too) follow one rule: a value the user has given is kept
-// for the rest of the run,
-// through edits, recalculations and other projects; a field never given a value shows its
-// default for the open project: the longest write-off period, the energy price increase of
-// the default values, and the emission factor last given (kept in the program's options file,
-// so also from an earlier run; none at first).
+// The fields (the sensitivity span too) open with the project's terms (kept in the project's
+// own data and saved with it); a term the project has not set shows its default: the longest
+// write-off period, the energy price increase of the default values, and the emission factor
+// last given (kept in the program's options file, so also from an earlier run; none at
+// first). A value the user gives that the field takes becomes the project's term, an edit
+// of the project like any other (termsChanged).
 
+#include "core/AnalysisTerms.h"
 #include "core/LifeCycleCost.h"
 #include "model/LifeCycleTable.h"
 
@@ -44,6 +46,7 @@ class QTableWidget;
 namespace lumora {
 
 class FilteredEdit;
+class ProjectDocument;
 class SensitivityPage;
 
 class LifeCycleWindow : public QWidget {
@@ -57,12 +60,13 @@ public:
     static std::unique_ptr<QSettings> optionsFile();
     // The emission factor kept in `options` when the window's field takes it; else empty.
     static QString storedCo2Factor(const QSettings& options);
-    // Forgets the period, increase and span given in this run (the emission factor stays in
-    // the options file): the next window starts from the defaults.
-    static void forgetGivenValues();
-    // The period, increase and emission factor a window on `rec` opens with (and shows while
-    // its fields hold values it takes), by the rule above.
-    static LifeCycleOptions openingOptions(const ProjectRecord& rec);
+    // The terms of a project with none of its own, by the rule above.
+    static AnalysisTerms defaultTerms(const ProjectRecord& rec);
+    // The terms a window on `document` opens with, by the rule above: the project's own,
+    // completed from the defaults.
+    static AnalysisTerms projectTerms(const ProjectDocument& document);
+    // The period, increase and emission factor of those terms.
+    static LifeCycleOptions openingOptions(const ProjectDocument& document);
 
     // Asks for the printer (a dialog over `parent`) and runs `paint` on it as one job named
     // `title`; installed by the printing commands. Until one is installed the print button
@@ -72,7 +76,7 @@ public:
     static void setPrintHandler(PrintHandler handler);
 
     // Fields filled by the rule above; figures calculated.
-    explicit LifeCycleWindow(QWidget* parent = nullptr);
+    explicit LifeCycleWindow(ProjectDocument& document, QWidget* parent = nullptr);
     ~LifeCycleWindow() override;
 
     // Recalculates from the project record as it is now and the texts of the fields. The
@@ -94,6 +98,11 @@ public:
     // What print() puts above the chart of the life-cycle page.
     QStringList printedLines() const;
 
+signals:
+    // A field's new value was taken into the project's terms: the project has changed.
+    void termsChanged();
+
+public:
     FilteredEdit* yearsEdit;
     FilteredEdit* escalationEdit;
     FilteredEdit* co2Edit;
@@ -128,6 +137,10 @@ private:
     // The field row's height: its controls, and the scroll bar when the window is too narrow.
     void fitFieldScroll();
 
+    // The fields' texts, once each is taken, into the project's terms.
+    void storeTerms();
+
+    ProjectDocument& document_;
     QChart* chart_;
     LifeCycleResult result_;
     bool refocusing_ = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/LuminaireInfoWindow.h"
 
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "model/LuminaireInfoBuilder.h"
 #include "platform/Platform.h"
@@ -17,10 +18,10 @@
 
 namespace lumora {
 
-LuminaireInfoWindow::LuminaireInfoWindow(QWidget* parent)
+LuminaireInfoWindow::LuminaireInfoWindow(ProjectDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      textView(new QTextEdit(this)) {
+      textView(new QTextEdit(this)), document_(document) {
     setObjectName(QStringLiteral("LuminaireInfoWindow"));
     setWindowTitle(QStringLiteral("Beskrivning av armatursystem"));
 
@@ -53,7 +54,7 @@ void LuminaireInfoWindow::fillText() {
     textView->setFont(font);
     textView->setTextColor(QColor(0, 0, 255));
     textView->setAlignment(Qt::AlignLeft);
-    fillTextView(*textView, buildLuminaireInfo(projectRecord()));
+    fillTextView(*textView, buildLuminaireInfo(document_.record(), document_.data()));
 }
 
 void LuminaireInfoWindow::showEvent(QShowEvent* event) {

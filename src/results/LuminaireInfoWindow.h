@@ -10,13 +10,15 @@ class QTextEdit;
 
 namespace lumora {
 
+class ProjectDocument;
+
 class LuminaireInfoWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 903;
 
     // Always a top-level window, also when given a parent (which only ties its lifetime).
-    explicit LuminaireInfoWindow(QWidget* parent = nullptr);
+    explicit LuminaireInfoWindow(ProjectDocument& document, QWidget* parent = nullptr);
 
     // Whether the window stays above the others; on by default. Set it before showing.
     void setStayOnTop(bool on);
@@ -39,6 +41,7 @@ protected:
 
 private:
     void notifyClosed();
+    ProjectDocument& document_;
     std::function<void()> onClose_;
     bool opened_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultTableWindow.h"
 
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "model/ResultTableBuilder.h"
@@ -22,8 +23,8 @@ ResultTableWindow::PrintTextHandler& printTextHandler() {
 }
 } // namespace
 
-ResultTableWindow::ResultTableWindow(QWidget* parent)
-    : QWidget(parent), textView(new QTextEdit(this)) {
+ResultTableWindow::ResultTableWindow(ProjectDocument& document, QWidget* parent)
+    : QWidget(parent), textView(new QTextEdit(this)), document_(document) {
     setObjectName(QStringLiteral("ResultTableWindow"));
     setWindowTitle(QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +45,8 @@ ResultTableWindow::ResultTableWindow(QWidget* parent)
 }
 
 void ResultTableWindow::fillText() {
-    fillTextView(*textView, buildResultTable(projectRecord(), sessionState().Outdoor));
+    fillTextView(*textView, buildResultTable(document_.record(), document_.state().Outdoor,
+                                             document_.lampLives()));
 }
 
 void ResultTableWindow::setPrintTextHandler(PrintTextHandler handler) {

@@ -14,12 +14,14 @@ class QTextEdit;
 
 namespace lumora {
 
+class ProjectDocument;
+
 class ResultTableWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 901;
 
-    explicit ResultTableWindow(QWidget* parent = nullptr);
+    explicit ResultTableWindow(ProjectDocument& document, QWidget* parent = nullptr);
 
     // Fills the text from the project record and the outdoor flag as they are now. Runs when
     // the window is shown; the text never changes afterwards.
@@ -41,6 +43,7 @@ protected:
 private:
     // True when the key was one of the window's own (F1 help, F5 print).
     bool handleKey(int key);
+    ProjectDocument& document_;
     bool filled_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "results/SensitivityPage.h"
 
 #include "core/NumberFormat.h"
+#include "core/ProjectDocument.h"
 #include "core/ProjectRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "model/ChartFigures.h"
@@ -37,7 +38,8 @@ constexpr int kLabelGap = 6;
 
 } // namespace
 
-SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
+SensitivityPage::SensitivityPage(ProjectDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
     setObjectName(QStringLiteral("sensitivityPage"));
 
     auto* row = new QHBoxLayout;
@@ -136,13 +138,14 @@ void SensitivityPage::calculate() {
         return;
     }
     const SensitivityMeasure shown = measure();
-    result_ = calculateSensitivity(projectRecord(), options_, span_);
+    result_ = calculateSensitivity(document_.record(), options_, span_, document_.lampLives());
     stale_ = false;
     // The choices of this project; the one shown stays when it is still there.
     const QSignalBlocker block(measureCombo);
     measureCombo->clear();
     if (result_.base.result)
-        for (const SensitivityChoice& c : sensitivityChoices(projectRecord(), *result_.base.result))
+        for (const SensitivityChoice& c :
+             sensitivityChoices(document_.record(), *result_.base.result))
             measureCombo->addItem(c.label, c.measure.index + (c.measure.delta ? 100 : 0));
     const int again = measureCombo->findData(shown.index + (shown.delta ? 100 : 0));
     measureCombo->setCurrentIndex(again >= 0 ? again : 0);
@@ -259,8 +262,8 @@ void SensitivityPage::fillTable() {
 }
 
 QStringList SensitivityPage::printedLines() const {
-    QStringList lines = sensitivityText(projectRecord(), result_).mid(0, 4);
-    const QString project = projectRecord().header().Project().trimmed();
+    QStringList lines = sensitivityText(document_.record(), result_).mid(0, 4);
+    const QString project = document_.record().header().Project().trimmed();
     if (!project.isEmpty())
         lines.insert(1, QStringLiteral("Projekt: ") + project);
     lines << QString()

@@ -21,11 +21,12 @@ class QTableWidget;
 namespace lumora {
 
 class FilteredEdit;
+class ProjectDocument;
 
 class SensitivityPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SensitivityPage(QWidget* parent = nullptr);
+    explicit SensitivityPage(ProjectDocument& document, QWidget* parent = nullptr);
 
     // The period and increase and the span (the window has checked their fields), or a
     // changed project: the figures are formed again, at once when the page is shown,
@@ -59,6 +60,7 @@ private:
     void fillTornado();
     void fillTable();
 
+    ProjectDocument& document_;
     QChart* chart_;
     LifeCycleOptions options_;
     double span_ = kDefaultSensitivitySpan;

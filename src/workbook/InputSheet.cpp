@@ -71,11 +71,11 @@ struct InputLimits {
     double minimum, maximum;
 };
 constexpr InputLimits kInputLimits[] = {
-    {InputField::Rate, false, 0, 100},        // per cent, both limits left out
-    {InputField::WriteOff, true, 1, 50},      // years
-    {InputField::BurningTime, true, 1, 8760}, // hours a year
-    {InputField::LampLife, true, 1, 65535},   // hours
-    {InputField::MaintTermin, true, 1, 65535} // months
+    {InputField::Rate, false, 0, 100},                    // per cent, both limits left out
+    {InputField::WriteOff, true, 1, 50},                  // years
+    {InputField::BurningTime, true, 1, 8760},             // hours a year
+    {InputField::LampLife, true, 1, kMaxProjectLampLife}, // hours
+    {InputField::MaintTermin, true, 1, 65535}             // months
 };
 
 // The dialog's own refusals of the nearest values it refuses, each once, one a line.
@@ -203,7 +203,10 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
             inputLabelText(options.outdoor && !f.outdoorLabel.isEmpty() ? f.outdoorLabel : f.label);
         sh.text(row, 0, label);
         for (int i = 1; i <= shape.systNo; ++i) {
-            const InputFieldValue v = inputFieldValue(rec, i, f.recordField);
+            InputFieldValue v = inputFieldValue(rec, i, f.recordField);
+            // The life the calculation used, also where the record cannot hold it.
+            if (qstrcmp(f.recordField, "LampLife") == 0)
+                v.number = lampLifeOf(rec, i, options.lampLives);
             if (v.isText)
                 sh.text(row, i, v.text, Style::Input);
             else

@@ -28,7 +28,8 @@ struct ResultRowRule {
 
 // The systems' rows from `row` on; the row of each rule's key.
 std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec,
-                                             const ProjectShape& shape, int& row) {
+                                             const ProjectShape& shape, int& row,
+                                             const LampLifeOverrides& lives) {
     std::map<QString, int> rowOf;
     const auto at = [&rowOf](const char* key, int i) {
         return cellRef(rowOf.at(QLatin1String(key)), i);
@@ -56,10 +57,11 @@ std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec
     // cleaning and the change frequencies, compared in whole numbers as the calculation does.
     const auto coveredChange = [&](int i) {
         const auto s = sys(i);
+        const int life = lampLifeOf(rec, i, lives);
         const bool within =
-            std::int64_t(s.MaintTermin()) * s.BurningTime() >= std::int64_t(12) * s.LampLife();
+            std::int64_t(s.MaintTermin()) * s.BurningTime() >= std::int64_t(12) * life;
         return within ? s.LampChange() * 12 / s.MaintTermin()
-                      : s.BurningTime() * s.LampChange() / s.LampLife();
+                      : s.BurningTime() * s.LampChange() / life;
     };
 
     std::vector<ResultRowRule> rows;
@@ -276,7 +278,8 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
 
 } // namespace
 
-PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape) {
+PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                           const LampLifeOverrides& lives) {
     PageSetup setup;
     int row = 0;
     sh.text(row, 0, QStringLiteral("Resultat: kostnader per år enligt annuitetsmetoden"),
@@ -294,7 +297,7 @@ PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectSha
 
     setup.titleRows = row;
     const int firstSystemRow = row;
-    const std::map<QString, int> rowOf = writeSystemResultRows(sh, rec, shape, row);
+    const std::map<QString, int> rowOf = writeSystemResultRows(sh, rec, shape, row, lives);
     setup.keepWhole.push_back({firstSystemRow, row - 1});
     if (shape.comparative) {
         ++row;

@@ -4,6 +4,7 @@
 // and returning how its pages break. Workbook.cpp calls them in the order the sheets refer to
 // each other; the summary comes first in the workbook but is written last.
 
+#include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/Overview.h"
 #include "core/ProjectRecord.h"
@@ -39,7 +40,8 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
 
 // Resultat: the cost calculation of every system rule by rule and, in a comparison, the
 // alternatives' totals and pay-off times.
-PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape);
+PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                           const LampLifeOverrides& lives = {});
 
 // Where Livscykel keeps each unit's year rows, for the summary's chart.
 struct LifeCycleBlock {

@@ -66,7 +66,7 @@ QByteArray workbookBytes(const ProjectRecord& rec, const WorkbookOptions& option
             helper.emplace(book, QStringLiteral("Hjälpberäkningar"));
         const PageSetup inputSetup =
             writeInputSheet(inputs, rec, shape, options, overview.lifeCycle);
-        const PageSetup resultSetup = writeResultSheet(results, rec, shape);
+        const PageSetup resultSetup = writeResultSheet(results, rec, shape, options.lampLives);
         std::vector<LifeCycleBlock> blocks;
         const PageSetup lifeSetup =
             writeLifeCycleSheet(life, helper ? &*helper : nullptr, rec, shape, overview, blocks);

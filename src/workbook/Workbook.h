@@ -16,6 +16,7 @@
 // Input cells are unlocked and shaded; every sheet is protected without a password and prints
 // on A4, one page wide.
 
+#include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/ProjectRecord.h"
 
@@ -25,9 +26,10 @@
 namespace lumora::workbook {
 
 struct WorkbookOptions {
-    LifeCycleOptions lifeCycle; // analysis period, energy price increase, emission factor
-    bool outdoor = false;       // the system fields carry their outdoor captions
-    QString projectFile;        // the project file's name for the page header; may be empty
+    LifeCycleOptions lifeCycle;    // analysis period, energy price increase, emission factor
+    bool outdoor = false;          // the system fields carry their outdoor captions
+    QString projectFile;           // the project file's name for the page header; may be empty
+    LampLifeOverrides lampLives{}; // the lives the calculation used in place of the record's
 };
 
 // The workbook of `calculated`, a record whose cost calculation has just succeeded. Throws

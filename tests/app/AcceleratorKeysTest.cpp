@@ -3,6 +3,7 @@
 // it only moves the focus between them. Every dialog, question and window of the program in
 // each of its forms, walked over the controls that take a letter.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "app/SaveChangesDialog.h"
 #include "dialogs/AlternativesDialog.h"
@@ -110,7 +111,7 @@ private slots:
 
         LampChoiceDialog lampChoice;
         OutdoorDialog outdoor;
-        SystemInputDialog input(lampChoice, outdoor);
+        SystemInputDialog input(lampChoice, outdoor, testDocument().state());
         verifyOwnLetters(input, "Indata");
         SystemInput comparative;
         comparative.comparative = true;

@@ -4,6 +4,7 @@
 // window reads as a window, every chart reads as a table of its figures, and Tab leaves every
 // table.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 #include "core/NumberFormat.h"
 
 #include "app/SplashWindow.h"
@@ -140,7 +141,7 @@ void AccessibilityTest::openEverything(CommandFixture& f) {
     for (int i = 1; i <= 4; ++i)
         f.answerSystem(QStringLiteral("Lampa %1").arg(i));
     f.commands->newProject();
-    QCOMPARE(projectRecord().header().AltNo(), 2);
+    QCOMPARE(testDocument().record().header().AltNo(), 2);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     f.form->showResultTable();
@@ -208,7 +209,7 @@ void AccessibilityTest::chartsReadAsTablesOfTheirFigures() {
     QCOMPARE(barTable->rowDescription(1), QStringLiteral("Alternativ 2"));
     QCOMPARE(barTable->columnCount(), 5);
     QCOMPARE(barTable->columnDescription(4), QStringLiteral("Totalt"));
-    const double total = projectRecord().alt(2).TotalCost();
+    const double total = testDocument().record().alt(2).TotalCost();
     QCOMPARE(barTable->cellAt(1, 4)->text(QAccessible::Name),
              clientFigure(total, ClientUnit::Kronor));
 

@@ -3,6 +3,7 @@
 // A main window with its project commands in a scratch working folder, the platform doubles
 // installed, and the dialogs answered from a script. Restores every global it changes.
 
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "app/MainWindow.h"
@@ -46,20 +47,26 @@ public:
     using Answer = std::function<int(QDialog&)>;
 
     CommandFixture()
-        : oldCwd_(QDir::currentPath()), savedRecord_(projectRecord()), savedShell_(sessionState()),
+        : oldCwd_(QDir::currentPath()), savedRecord_(testDocument().record()),
+          savedData_(testDocument().data()), savedShell_(testDocument().state()),
           savedSettings_(settingsRecord()) {
         QDir::setCurrent(dir.path());
-        projectRecord() = ProjectRecord();
-        sessionState() = SessionState();
+        testDocument().record() = ProjectRecord();
+        testDocument().clearData();
+        testDocument().state() = SessionState();
         services.dialogs.onShow = [this](QDialog& d) { shown << dialogKind(d); };
-        form = std::make_unique<MainWindow>();
+        form = std::make_unique<MainWindow>(testDocument());
         commands = &form->commands();
         services.messages.texts.clear(); // the missing light source file at start
     }
     ~CommandFixture() {
         form.reset();
-        projectRecord() = savedRecord_;
-        sessionState() = savedShell_;
+        testDocument().record() = savedRecord_;
+        testDocument().clearData();
+        testDocument().data() = savedData_;
+        testDocument().setLock(nullptr);
+        testDocument().setStamp(FileStamp());
+        testDocument().state() = savedShell_;
         settingsRecord() = savedSettings_;
         QDir::setCurrent(oldCwd_);
     }
@@ -129,6 +136,7 @@ public:
 private:
     QString oldCwd_;
     ProjectRecord savedRecord_;
+    ProjectData savedData_;
     SessionState savedShell_;
     SettingsRecord savedSettings_;
 };

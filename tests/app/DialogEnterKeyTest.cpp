@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on a focused button presses that button, in every dialog of the program.
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "app/SaveChangesDialog.h"
@@ -48,10 +49,10 @@ void DialogEnterKeyTest::enterPressesTheFocusedButton_data() {
 
     const Factory project = [](Dialogs&) { return std::make_unique<ProjectDialog>(); };
     const Factory input = [](Dialogs& d) {
-        projectRecord().header().setSystNo(1);
-        auto dlg = std::make_unique<SystemInputDialog>(d.choice, d.outdoor);
+        testDocument().record().header().setSystNo(1);
+        auto dlg = std::make_unique<SystemInputDialog>(d.choice, d.outdoor, testDocument().state());
         AltNumbering numbering;
-        dlg->setValues(newSystemInput(projectRecord(), settingsRecord(), 1, numbering));
+        dlg->setValues(newSystemInput(testDocument().record(), settingsRecord(), 1, numbering));
         return dlg;
     };
     const Factory outdoor = [](Dialogs&) { return std::make_unique<OutdoorDialog>(); };

@@ -2,6 +2,7 @@
 // The edit commands of an open project (system, project, alternatives), the refresh after an
 // edit, and the luminaire information window's show/hide command.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "dialogs/OutdoorDialog.h"
 #include "lamps/LampEditorDialog.h"
@@ -52,7 +53,7 @@ protected:
 // Turns the open normal project of two systems into a comparative one: alternative 1 has
 // systems 1..split, alternative 2 the rest.
 void makeComparative(CommandFixture& f, int split) {
-    ProjectRecord& rec = projectRecord();
+    ProjectRecord& rec = testDocument().record();
     const int systNo = rec.header().SystNo();
     rec.header().setAltNo(2);
     for (int i = 1; i <= systNo; ++i) {
@@ -67,7 +68,7 @@ void makeComparative(CommandFixture& f, int split) {
     for (int i = 1; i <= systNo; ++i)
         f.commands->setSystemCaption(i);
     f.form->alternativesAction->setVisible(true);
-    sessionState().Unsaved = false;
+    testDocument().state().Unsaved = false;
 }
 
 // Shows the dialog for real, notes the widget with the focus, runs `keys` and returns the
@@ -132,7 +133,7 @@ private slots:
         f.services.files.saveAnswers.push_back(file);
         f.form->saveAction->trigger();
         const QString title = f.form->windowTitle();
-        const double lampCost = projectRecord().syst(2).LampCost();
+        const double lampCost = testDocument().record().syst(2).LampCost();
         f.form->recalcOnEditAction->setChecked(recalc);
         if (infoOpen)
             f.form->luminaireInfoAction->trigger();
@@ -147,9 +148,9 @@ private slots:
         f.form->system2Action->trigger();
 
         QCOMPARE(f.shown.last(), QString("input"));
-        QCOMPARE(projectRecord().syst(2).LampPrice(), 40.0);
-        QVERIFY(projectRecord().syst(2).LampCost() > lampCost); // recalculated
-        QVERIFY(sessionState().Unsaved);
+        QCOMPARE(testDocument().record().syst(2).LampPrice(), 40.0);
+        QVERIFY(testDocument().record().syst(2).LampCost() > lampCost); // recalculated
+        QVERIFY(testDocument().state().Unsaved);
         QCOMPARE(f.form->windowTitle(), title);
         QCOMPARE(log.order, shownAfter);
         QCOMPARE(f.form->mdiArea->subWindowList().size(), recalc ? 2 : 0);
@@ -177,14 +178,14 @@ private slots:
     void cancelledEditChangesNothing() {
         CommandFixture f;
         f.newProject(2);
-        sessionState().Unsaved = false;
-        const ProjectRecord before = projectRecord();
+        testDocument().state().Unsaved = false;
+        const ProjectRecord before = testDocument().record();
         for (QAction* item : {f.form->system2Action, f.form->projectAction}) {
             f.answer(QDialog::Rejected);
             item->trigger();
         }
-        QVERIFY(projectRecord() == before);
-        QVERIFY(!sessionState().Unsaved);
+        QVERIFY(testDocument().record() == before);
+        QVERIFY(!testDocument().state().Unsaved);
         QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }
 
@@ -206,7 +207,7 @@ private slots:
         f.form->system2Action->trigger();
         QCOMPARE(outdoorRecord(2).Poles, 0); // not outdoor yet
 
-        sessionState().Outdoor = true;
+        testDocument().state().Outdoor = true;
         f.answer(QDialog::Accepted);
         f.form->system2Action->trigger();
         QCOMPARE(f.services.messages.texts, QStringList());
@@ -247,7 +248,7 @@ private slots:
         });
         f.form->system2Action->trigger();
         QCOMPARE(f.form->system2Action->text(), caption);
-        QCOMPARE(projectRecord().syst(2).Descr(), descr);
+        QCOMPARE(testDocument().record().syst(2).Descr(), descr);
     }
 
     void editProjectLayout_data() {
@@ -267,10 +268,10 @@ private slots:
         f.newProject(2);
         if (comparative)
             makeComparative(f, 1);
-        projectRecord().header().setArea(99.5);
-        projectRecord().syst(1).setCommon(1234.56);
-        const double common = projectRecord().syst(1).Common();
-        sessionState().Unsaved = false;
+        testDocument().record().header().setArea(99.5);
+        testDocument().record().syst(1).setCommon(1234.56);
+        const double common = testDocument().record().syst(1).Common();
+        testDocument().state().Unsaved = false;
         ProjectDialog& dlg = f.commands->projectDialog();
         auto* countLabel = child<QLabel>(&dlg, "countLabel");
         auto* countEdit = child<QLineEdit>(&dlg, "countEdit");
@@ -312,13 +313,13 @@ private slots:
                 countLabel->isEnabled());
         QVERIFY(!commonCostEdit->isHidden() && !commonCostLabel->isHidden());
 
-        const auto h = projectRecord().header();
+        const auto h = testDocument().record().header();
         QCOMPARE(h.Project(), QString(confirm ? "KontorX" : "Kontor"));
         QCOMPARE(h.Area(), 99.5); // shown unchanged, so stored unchanged
         QCOMPARE(h.AltNo(), comparative ? 2 : 1);
         QCOMPARE(h.SystNo(), 2);
-        QCOMPARE(projectRecord().syst(1).Common(), common);
-        QCOMPARE(sessionState().Unsaved, confirm);
+        QCOMPARE(testDocument().record().syst(1).Common(), common);
+        QCOMPARE(testDocument().state().Unsaved, confirm);
     }
 
     void editAlternatives_data() {
@@ -333,8 +334,8 @@ private slots:
         CommandFixture f;
         f.newProject(systems);
         makeComparative(f, split);
-        const double alt2Cost = projectRecord().alt(2).TotalCost();
-        const double alt1Cost = projectRecord().alt(1).TotalCost();
+        const double alt2Cost = testDocument().record().alt(2).TotalCost();
+        const double alt1Cost = testDocument().record().alt(1).TotalCost();
         const int opensAlt2 = split + 1;
 
         QString shownName, shownCost;
@@ -361,17 +362,17 @@ private slots:
         // common cost to the system that opens the alternative, which the calculation uses.
         for (int i = 1; i <= systems; ++i) {
             const QString name = i <= split ? "A&O" : "C";
-            QCOMPARE(projectRecord().syst(i).AltName(), name);
+            QCOMPARE(testDocument().record().syst(i).AltName(), name);
             const auto* item = f.form->findChild<QAction*>(QString("system%1Action").arg(i));
             QVERIFY(item);
             QCOMPARE(item->text(),
                      QString(name).replace("&", "&&") + QString(" - System %1").arg(i));
         }
-        QCOMPARE(projectRecord().syst(opensAlt2).Common(), 999.0);
-        QCOMPARE(projectRecord().syst(1).Common(), 1000.0);
-        QVERIFY(sessionState().Unsaved);
-        QCOMPARE(projectRecord().alt(1).TotalCost(), alt1Cost);
-        QVERIFY(projectRecord().alt(2).TotalCost() < alt2Cost); // common 2000 -> 999
+        QCOMPARE(testDocument().record().syst(opensAlt2).Common(), 999.0);
+        QCOMPARE(testDocument().record().syst(1).Common(), 1000.0);
+        QVERIFY(testDocument().state().Unsaved);
+        QCOMPARE(testDocument().record().alt(1).TotalCost(), alt1Cost);
+        QVERIFY(testDocument().record().alt(2).TotalCost() < alt2Cost); // common 2000 -> 999
     }
 
     void luminaireInfoCommand() {
@@ -399,7 +400,7 @@ private slots:
 
         // The next show brings the same window back where it was, with the project's text as
         // it is now; hide closes it.
-        projectRecord().syst(1).setDescr(QStringLiteral("Ny beskrivning"));
+        testDocument().record().syst(1).setDescr(QStringLiteral("Ny beskrivning"));
         item->trigger();
         QCOMPARE(f.form->luminaireInfoWindow.data(), static_cast<QWidget*>(info));
         QVERIFY(info->isVisible());
@@ -444,7 +445,7 @@ private slots:
         f2();
         QVERIFY(infoShown());
 
-        sessionState().Unsaved = false; // no save question
+        testDocument().state().Unsaved = false; // no save question
         f.commands->closeProject();
         QVERIFY(!infoShown());
         f2();

@@ -2,6 +2,7 @@
 // A whole normal project typed through the real dialogs with key presses, saved, closed,
 // opened again; the result table must read the same.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "core/CostCalculation.h"
 #include "results/ResultTableWindow.h"
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(typedAll);
         QCOMPARE(f.shown, QStringList({"project", "input"}));
         QCOMPARE(f.services.messages.texts, QStringList());
-        const ProjectRecord& rec = projectRecord();
+        const ProjectRecord& rec = testDocument().record();
         QCOMPARE(rec.header().Project(), QString("Kontor"));
         QCOMPARE(rec.syst(1).LumNo(), 12);
         QCOMPARE(rec.syst(1).LampPrice(), 35.5);
@@ -159,9 +160,9 @@ private slots:
         QVERIFY(typed);
         QCOMPARE(firstFocus, static_cast<QWidget*>(inputEdit(f.commands->systemInputDialog(),
                                                              &SystemInput::description)));
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(testDocument().state().Unsaved);
         f.form->saveAction->trigger();
-        QVERIFY(!sessionState().Unsaved);
+        QVERIFY(!testDocument().state().Unsaved);
         QCOMPARE(f.services.messages.texts, QStringList());
 
         ProjectRecord saved;

@@ -2,6 +2,7 @@
 // The main window: start states, status panels, toggles, result windows, help and leaving.
 
 #include "app/MainWindow.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 #include "app/CommandTable.h"
 #include "app/SaveChangesDialog.h"
@@ -107,7 +108,7 @@ private:
 void MainFormTest::resetGlobals() {
     settingsRecord() = SettingsRecord();
     lampList().clear();
-    sessionState() = SessionState();
+    testDocument().state() = SessionState();
 }
 
 void MainFormTest::init() {
@@ -127,7 +128,7 @@ void MainFormTest::cleanup() {
 }
 
 std::unique_ptr<MainWindow> MainFormTest::makeShownForm() {
-    auto w = std::make_unique<MainWindow>();
+    auto w = std::make_unique<MainWindow>(testDocument());
     if (w->startupSplash())
         w->startupSplash()->close();
     w->resize(1000, 700);
@@ -138,7 +139,7 @@ std::unique_ptr<MainWindow> MainFormTest::makeShownForm() {
 }
 
 void MainFormTest::startStatesOfToolbarAndMenus() {
-    MainWindow w;
+    MainWindow w(testDocument());
     // The splash comes once the main window is on the screen, not with the window itself.
     QVERIFY(!w.startupSplash());
     w.showStartupSplash();
@@ -220,7 +221,7 @@ void MainFormTest::startStatesOfToolbarAndMenus() {
 }
 
 void MainFormTest::everyTableEntryBuiltItsControl() {
-    MainWindow w;
+    MainWindow w(testDocument());
     using Kind = CommandTable::Kind;
     // What each menu and the toolbar hold, in the table's order.
     auto namesOf = [](const QList<QAction*>& actions) {
@@ -290,14 +291,14 @@ void MainFormTest::everyTableEntryBuiltItsControl() {
 }
 
 void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
-    sessionState().Unsaved = true;
-    sessionState().FileName = QStringLiteral("/tmp/x.LM1");
-    MainWindow w;
+    testDocument().state().Unsaved = true;
+    testDocument().state().FileName = QStringLiteral("/tmp/x.LM1");
+    MainWindow w(testDocument());
     QCOMPARE(w.windowTitle(), QStringLiteral("Lumora"));
     QCOMPARE(w.mdiArea->background().color(), QColor(255, 255, 230));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(220, 220, 255));
-    QVERIFY(!sessionState().Unsaved);
-    QVERIFY(sessionState().FileName.isEmpty());
+    QVERIFY(!testDocument().state().Unsaved);
+    QVERIFY(testDocument().state().FileName.isEmpty());
     // Lamp list before settings: with neither file the lamp message comes, and the
     // settings take their built-in defaults.
     QCOMPARE(services_->messages.texts, QStringList{QStringLiteral("Fil med lampdata ej hittad!")});
@@ -305,7 +306,7 @@ void MainFormTest::creationStepsSetColoursCaptionAndClearShellState() {
 }
 
 void MainFormTest::projectStateSwitchesTheCommands() {
-    MainWindow w;
+    MainWindow w(testDocument());
     w.setProjectState(true);
     for (QToolButton* b : {w.saveButton, w.printButton, w.tableButton, w.barChartButton,
                            w.luminaireInfoButton, w.lifeCycleButton})
@@ -346,7 +347,7 @@ void MainFormTest::panelZeroFollowsTheCalculationMethod() {
     saveSettings(file);
     QVERIFY(QFile::exists(QString::fromLatin1(kSettingsFileName)));
 
-    MainWindow w;
+    MainWindow w(testDocument());
     QCOMPARE(w.panelText(0), panel);
     QCOMPARE(w.recalcOnEditAction->isChecked(), recalc);
 }
@@ -413,7 +414,7 @@ void MainFormTest::statusPanelsFitTheirTextsInALargerFont() {
 }
 
 void MainFormTest::hintsGoToPanelOne() {
-    MainWindow w;
+    MainWindow w(testDocument());
     // A status tip from a control of the window lands in panel 1 and nowhere else.
     QStatusTipEvent tip(w.saveButton->statusTip());
     QApplication::sendEvent(w.saveButton, &tip);
@@ -429,7 +430,7 @@ void MainFormTest::damagedSettingsEndTheCreationSteps() {
     short_.write(QByteArray(50, '\x01'));
     short_.close();
 
-    MainWindow w;
+    MainWindow w(testDocument());
     // The lamp message, then the general error report of the settings' read error.
     QCOMPARE(services_->messages.texts.size(), 2);
     QCOMPARE(services_->messages.texts.at(0), QStringLiteral("Fil med lampdata ej hittad!"));
@@ -458,7 +459,7 @@ void MainFormTest::toolbarAndStatusBarToggles() {
 }
 
 void MainFormTest::recalcToggleOnlyFlipsItsCheckMark() {
-    MainWindow w;
+    MainWindow w(testDocument());
     QVERIFY(!w.recalcOnEditAction->isChecked());
     w.recalcOnEditAction->trigger();
     QVERIFY(w.recalcOnEditAction->isChecked());
@@ -468,7 +469,7 @@ void MainFormTest::recalcToggleOnlyFlipsItsCheckMark() {
 }
 
 void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
-    MainWindow w;
+    MainWindow w(testDocument());
     // No information window: only the check mark changes.
     w.alwaysOnTopAction->trigger();
     QVERIFY(!w.alwaysOnTopAction->isChecked());
@@ -498,7 +499,7 @@ void MainFormTest::alwaysOnTopSwitchesTheInfoWindow() {
 }
 
 void MainFormTest::alwaysOnTopIsOffAndDisabledOnWayland() {
-    MainWindow w;
+    MainWindow w(testDocument());
     w.adaptToWindowSystem(QStringLiteral("xcb"));
     QVERIFY(w.alwaysOnTopAction->isEnabled());
     QVERIFY(w.alwaysOnTopAction->isChecked());
@@ -617,7 +618,7 @@ void MainFormTest::tileArrangesWindowsInColumns() {
 }
 
 void MainFormTest::helpCommandsOpenTheirContexts() {
-    MainWindow w;
+    MainWindow w(testDocument());
     w.helpContentsAction->trigger();
     QCOMPARE(services_->help.contents, 1);
     for (QAction* a :
@@ -681,7 +682,7 @@ void MainFormTest::exitCopiesRecalcAndSavesSettings() {
     const QString file = QString::fromLatin1(kSettingsFileName);
     QVERIFY(!QFile::exists(file));
     {
-        MainWindow w;
+        MainWindow w(testDocument());
         w.show();
         w.recalcOnEditAction->trigger();
         QTest::mouseClick(w.exitButton, Qt::LeftButton);
@@ -701,7 +702,7 @@ void MainFormTest::exitCopiesRecalcAndSavesSettings() {
 void MainFormTest::closeBoxSavesWithoutCopyingRecalc() {
     const QString file = QString::fromLatin1(kSettingsFileName);
     {
-        MainWindow w;
+        MainWindow w(testDocument());
         w.show();
         w.recalcOnEditAction->trigger();
         QVERIFY(w.close());
@@ -714,12 +715,12 @@ void MainFormTest::closeBoxSavesWithoutCopyingRecalc() {
 }
 
 void MainFormTest::closeAsksTheSavePromptOnlyWhenUnsaved() {
-    MainWindow w;
+    MainWindow w(testDocument());
     w.show();
     const auto asked = [&] {
         return services_->dialogs.shown.count(QStringLiteral("SaveChangesDialog"));
     };
-    sessionState().Unsaved = true;
+    testDocument().state().Unsaved = true;
     services_->dialogs.answer(SaveChangesDialog::Cancel);
     QVERIFY(!w.close()); // cancelled: the program keeps running
     QVERIFY(w.isVisible());
@@ -741,13 +742,13 @@ void MainFormTest::closeAsksTheSavePromptOnlyWhenUnsaved() {
     QCOMPARE(asked(), 3);
 
     w.show();
-    sessionState().Unsaved = false;
+    testDocument().state().Unsaved = false;
     QVERIFY(w.close());
     QCOMPARE(asked(), 3); // not asked for a saved project
 }
 
 void MainFormTest::printerSetupGoesThroughItsSeam() {
-    MainWindow w;
+    MainWindow w(testDocument());
     QWidget* parent = nullptr;
     QString title;
     services_->dialogs.scripts.push_back([&](QDialog& d) {
@@ -761,7 +762,7 @@ void MainFormTest::printerSetupGoesThroughItsSeam() {
 }
 
 void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
-    MainWindow w;
+    MainWindow w(testDocument());
     SplashWindow about(&w);
     w.setAboutWindow(&about);
     bool shownModally = false;
@@ -781,7 +782,7 @@ void MainFormTest::aboutShowsTheStartInstanceModallyWithoutTimer() {
 }
 
 void MainFormTest::defaultValuesAreStoredOnOkOnly() {
-    MainWindow w;
+    MainWindow w(testDocument());
     services_->messages.texts.clear(); // the missing light source file at start
     int answer = QDialog::Rejected;
     QDialog* shown = nullptr;

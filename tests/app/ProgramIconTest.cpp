@@ -2,6 +2,7 @@
 // Every window shows the program's own icon, not the toolkit's logo.
 
 #include "app/ProgramIcon.h"
+#include "TestDocument.h"
 #include "app/MainWindow.h"
 
 #include "results/BarChartWindow.h"
@@ -59,7 +60,7 @@ void ProgramIconTest::windowsShowIt() {
     } guard;
     QVERIFY(QDir::setCurrent(folder.path()));
     ScopedTestServices services;
-    MainWindow main;
+    MainWindow main(testDocument());
     main.show();
     const QImage qtLogo =
         picture(main.style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, &main));
@@ -67,9 +68,9 @@ void ProgramIconTest::windowsShowIt() {
 
     QDialog dialog(&main);
     QList<QWidget*> windows{&main, &dialog};
-    for (QWidget* result :
-         {static_cast<QWidget*>(new ResultTableWindow), static_cast<QWidget*>(new BarChartWindow),
-          static_cast<QWidget*>(new LuminaireInfoWindow)}) {
+    for (QWidget* result : {static_cast<QWidget*>(new ResultTableWindow(testDocument())),
+                            static_cast<QWidget*>(new BarChartWindow(testDocument())),
+                            static_cast<QWidget*>(new LuminaireInfoWindow(testDocument()))}) {
         QMdiSubWindow* sub = main.findChild<QMdiArea*>()->addSubWindow(result);
         sub->show();
         windows << sub << result;

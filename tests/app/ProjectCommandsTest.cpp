@@ -2,6 +2,7 @@
 // New: the order of the dialogs, what lands in the record, the no-project and project-open
 // states, and the checks before a system is accepted.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "platform/QuestionDialog.h"
 #include "results/BarChartWindow.h"
@@ -94,11 +95,11 @@ private slots:
         QVERIFY(qobject_cast<BarChartWindow*>(windows[0]));
         QVERIFY(qobject_cast<ResultTableWindow*>(windows[1]->widget()));
         QVERIFY(projectOpen(*f.form));
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(testDocument().state().Unsaved);
         QCOMPARE(f.form->windowTitle(), QString("Lumora - [Utan Namn][*]"));
         QCOMPARE(f.form->system2Action->text(), QString("System 2"));
         QVERIFY(f.form->system2Action->isVisible() && !f.form->system3Action->isVisible());
-        QVERIFY(projectRecord().syst(1).TotalCost() > 0);
+        QVERIFY(testDocument().record().syst(1).TotalCost() > 0);
     }
 
     void newCancelAtSystemTwoLeavesNoProject() {
@@ -109,10 +110,10 @@ private slots:
         f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
         QVERIFY(noProject(*f.form));
-        QVERIFY(!sessionState().Unsaved);
+        QVERIFY(!testDocument().state().Unsaved);
         // System 1 was stored, but nothing reaches it.
-        QCOMPARE(projectRecord().syst(1).Descr(), QString("Första"));
-        QCOMPARE(projectRecord().syst(1).LumNo(), 10);
+        QCOMPARE(testDocument().record().syst(1).Descr(), QString("Första"));
+        QCOMPARE(testDocument().record().syst(1).LumNo(), 10);
     }
 
     // Cancelling system 2 or later asks first; "Nej" keeps what was typed, "Ja" gives the
@@ -159,14 +160,14 @@ private slots:
         QCOMPARE(f.shown, QStringList({"project", "input", "input", "other", "input", "other"}));
         QVERIFY(f.answers.empty());
         QVERIFY(noProject(*f.form));
-        QVERIFY(!sessionState().Unsaved);
+        QVERIFY(!testDocument().state().Unsaved);
 
         f.newProject(2);
         f.shown.clear();
         cancel("Ändrad");
         f.commands->editSystem(2);
         QCOMPARE(f.shown, QStringList({"input"}));
-        QCOMPARE(projectRecord().syst(2).Descr(), QString("System 2"));
+        QCOMPARE(testDocument().record().syst(2).Descr(), QString("System 2"));
     }
 
     // From system 2 on, in New and in Redigera, the button takes the running data of the
@@ -187,14 +188,14 @@ private slots:
             note(d);
             AltNumbering numbering;
             QCOMPARE(inputEdit(d, &SystemInput::burningTime)->text(),
-                     newSystemInput(projectRecord(), settingsRecord(), 2, numbering)
+                     newSystemInput(testDocument().record(), settingsRecord(), 2, numbering)
                          .burningTime); // the defaults, until asked
             child<QPushButton>(&d, "previousSystemButton")->click();
         });
         f.commands->newProject();
         QCOMPARE(offered, QList<bool>({false, true}));
-        QCOMPARE(projectRecord().syst(2).EnergyPrice(), 1.37);
-        QCOMPARE(projectRecord().syst(2).BurningTime(), 3100);
+        QCOMPARE(testDocument().record().syst(2).EnergyPrice(), 1.37);
+        QCOMPARE(testDocument().record().syst(2).BurningTime(), 3100);
 
         offered.clear();
         f.answers.push_back([&](QDialog& d) {
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(f.services.messages.texts, QStringList({"Antal armaturer måste anges!"}));
         QCOMPARE(f.shown, QStringList({"project", "input", "input"}));
         QCOMPARE(powerSeenAgain, QString("36"));
-        QCOMPARE(projectRecord().syst(1).LumNo(), 4);
+        QCOMPARE(testDocument().record().syst(1).LumNo(), 4);
         QVERIFY(projectOpen(*f.form));
     }
 
@@ -249,7 +250,7 @@ private slots:
         f.answerSystem("Lampa 3");
         f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"project", "alternatives", "input", "input", "input"}));
-        const ProjectRecord& rec = projectRecord();
+        const ProjectRecord& rec = testDocument().record();
         QCOMPARE(rec.header().AltNo(), 2);
         QCOMPARE(rec.header().SystNo(), 3);
         QCOMPARE(rec.syst(1).AltName(), QString("A"));
@@ -299,20 +300,20 @@ private slots:
         f.commands->newProject();
         QCOMPARE(f.services.messages.texts,
                  QStringList({"Felaktig lamplivslängd angiven.", "Beräkningen har misslyckats"}));
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(testDocument().state().Unsaved);
         QVERIFY(!f.form->saveAction->isEnabled());
         QVERIFY(f.form->mdiArea->subWindowList().isEmpty());
 
         // The next New asks first; cancelling the prompt stops it, after the outdoor flags.
-        sessionState().Outdoor = true;
-        sessionState().OutdoorReset = false;
+        testDocument().state().Outdoor = true;
+        testDocument().state().OutdoorReset = false;
         f.shown.clear();
         f.answer(SaveChangesDialog::Cancel);
         f.commands->newProject();
         QCOMPARE(f.shown, QStringList({"yesno"}));
-        QVERIFY(!sessionState().Outdoor);
-        QVERIFY(sessionState().OutdoorReset);
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(!testDocument().state().Outdoor);
+        QVERIFY(testDocument().state().OutdoorReset);
+        QVERIFY(testDocument().state().Unsaved);
     }
 
     void noAnswerToThePromptGoesOnWithoutSaving() {
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(f.services.files.lastSave.defaultSuffix, QString("LM1"));
         QCOMPARE(f.services.files.lastSave.filter, QString("Lumora ver 1 (*.LM1 *.lm1)"));
         QCOMPARE(f.services.files.lastSave.folder, projectFolder());
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(testDocument().state().Unsaved);
         QVERIFY(projectOpen(*f.form)); // the project and its windows stay
         QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }
@@ -351,7 +352,7 @@ private slots:
         QVERIFY(!f.form->close());
         QCOMPARE(f.shown, QStringList({"yesno"}));
         QVERIFY(f.form->isVisible());
-        sessionState().Unsaved = false;
+        testDocument().state().Unsaved = false;
         QVERIFY(f.form->close());
     }
 

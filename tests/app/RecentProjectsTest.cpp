@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file menu's recent projects: the list rule, the captions, and the menu items in use.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "app/RecentProjects.h"
 
@@ -83,7 +84,7 @@ private slots:
         g.form->showRecentProjects();
         QCOMPARE(g.form->recent2Action->text(), "&2 Kontor plan 3.LM1");
         g.form->recent2Action->trigger();
-        QCOMPARE(sessionState().FileName, QFileInfo(a).absoluteFilePath());
+        QCOMPARE(testDocument().state().FileName, QFileInfo(a).absoluteFilePath());
         QVERIFY(!g.form->mdiArea->subWindowList().isEmpty()); // opened and calculated
         QCOMPARE(g.form->recent1Action->text(), "&1 Kontor plan 3.LM1");
     }
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(f.form->recent3Action->text(), "&3 b.LM1");
         storeRecentProjects(files); // the other copy's order: a, b, c, d
         f.form->recent3Action->trigger();
-        QCOMPARE(sessionState().FileName, files[1]); // b, as shown
+        QCOMPARE(testDocument().state().FileName, files[1]); // b, as shown
         QCOMPARE(loadRecentProjects(), (QStringList{files[1], files[0], files[2], files[3]}));
     }
 
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(f.form->recent3Action->statusTip(), "/annan");
         QTest::keyClick(f.form->fileMenu, Qt::Key_1); // this copy had b first
         QTRY_VERIFY(!f.form->fileMenu->isVisible());
-        QCOMPARE(sessionState().FileName, a);
+        QCOMPARE(testDocument().state().FileName, a);
     }
 
     void aFileThatNoLongerOpensLeavesTheList() {

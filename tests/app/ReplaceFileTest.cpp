@@ -3,6 +3,7 @@
 // Spara som, Exportera till kalkylblad, Spara diagram and printing to a PDF-fil. Nej keeps the
 // file as it was, Ja replaces it.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 
 #include "platform/QuestionDialog.h"
 #include "printdialogs/PrintCommands.h"
@@ -106,7 +107,7 @@ private slots:
             QCOMPARE(f.services.files.saveDialogs, 2); // the file dialog again, then cancelled
         }
         if (command == QStringLiteral("Spara som"))
-            QCOMPARE(sessionState().FileName, replace ? path : QString());
+            QCOMPARE(testDocument().state().FileName, replace ? path : QString());
     }
 };
 

@@ -3,6 +3,7 @@
 // greyed disabled image, and a button shows the one that matches its state.
 
 #include "app/ToolBarPictures.h"
+#include "TestDocument.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
 
@@ -161,7 +162,7 @@ private slots:
         QDir::setCurrent(dir.path());
         platform::testing::ScopedTestServices services;
         {
-            MainWindow w;
+            MainWindow w(testDocument());
             if (w.startupSplash())
                 w.startupSplash()->close();
             w.show();
@@ -192,7 +193,7 @@ private slots:
         }
         lampList().clear();
         settingsRecord() = SettingsRecord();
-        sessionState() = SessionState();
+        testDocument().state() = SessionState();
         QDir::setCurrent(cwd);
     }
 };

@@ -4,6 +4,7 @@
 // is still the one opened. The other copy is a child process holding the lock.
 #include "CommandFixture.h"
 #include "LockHolderProcess.h"
+#include "TestDocument.h"
 
 #include "core/FileLock.h"
 #include "platform/QuestionDialog.h"
@@ -36,9 +37,9 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QByteArray recordBytes() {
-    return QByteArray(reinterpret_cast<const char*>(projectRecord().bytes().data()),
-                      kProjectRecordSize);
+// What this copy's project is saved as: the record and its own data.
+QByteArray projectBytes() {
+    return testDocument().fileImage();
 }
 
 // Who holds the lock of `file` now; 0 when nobody does.
@@ -147,7 +148,7 @@ private slots:
                               QStringLiteral("&Avbryt")}));
         QCOMPARE(seen.defaultButton, 2);
         QCOMPARE(h.f.form->windowTitle(), QStringLiteral("Lumora - [Utan Namn][*]"));
-        QVERIFY(sessionState().FileName.isEmpty());
+        QVERIFY(testDocument().state().FileName.isEmpty());
         QVERIFY(h.f.form->mdiArea->subWindowList().isEmpty());
         QCOMPARE(lockHolderPid(h.file), h.other->pid());
     }
@@ -160,15 +161,15 @@ private slots:
         answerQuestion(h.f, seen, 0); // Öppna skrivskyddat
         h.f.commands->openProject(h.file);
         QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + "[*] (skrivskyddat)");
-        QVERIFY(sessionState().ReadOnly);
+        QVERIFY(testDocument().state().ReadOnly);
         QCOMPARE(h.f.form->mdiArea->subWindowList().size(), 2); // everything else works
 
         // Spara asks for a new name; cancelled, nothing is written.
-        sessionState().Unsaved = true;
-        projectRecord().header().setProject(QStringLiteral("Ändrad"));
+        testDocument().state().Unsaved = true;
+        testDocument().record().header().setProject(QStringLiteral("Ändrad"));
         h.f.commands->saveProject();
         QCOMPARE(h.f.services.files.lastSave.fileName, h.file);
-        QVERIFY(sessionState().Unsaved);
+        QVERIFY(testDocument().state().Unsaved);
         // The same name again, replacing it agreed: refused, the other copy has it.
         h.f.services.files.saveAnswers.push_back(h.file);
         h.f.answer(platform::QuestionDialog::answerCode(0));
@@ -178,15 +179,15 @@ private slots:
             QStringLiteral("Projektet kontor.LM1 används redan av ")));
         QVERIFY(h.f.services.messages.texts[0].endsWith(QStringLiteral(".\rVälj ett annat namn.")));
         QCOMPARE(readAll(h.file), onDisk);
-        QVERIFY(sessionState().Unsaved && sessionState().ReadOnly);
+        QVERIFY(testDocument().state().Unsaved && testDocument().state().ReadOnly);
         // Another name: written, locked by this copy, and no longer read-only.
         const QString copy = h.f.path("kopia.LM1");
         h.f.services.files.saveAnswers.push_back(copy);
         h.f.commands->saveProject();
-        QCOMPARE(readAll(copy), recordBytes());
+        QCOMPARE(readAll(copy), projectBytes());
         QCOMPARE(readAll(h.file), onDisk);
         QCOMPARE(h.f.form->windowTitle(), "Lumora - " + copy + "[*]");
-        QVERIFY(!sessionState().ReadOnly && !sessionState().Unsaved);
+        QVERIFY(!testDocument().state().ReadOnly && !testDocument().state().Unsaved);
         QCOMPARE(lockHolderPid(copy), ourPid());
         QCOMPARE(lockHolderPid(h.file), h.other->pid());
     }
@@ -198,11 +199,11 @@ private slots:
         answerQuestion(h.f, seen, 1); // Öppna ändå
         h.f.commands->openProject(h.file);
         QCOMPARE(h.f.form->windowTitle(), "Lumora - " + h.file + "[*]");
-        QVERIFY(!sessionState().ReadOnly);
-        sessionState().Unsaved = true;
-        projectRecord().header().setProject(QStringLiteral("Ändrad"));
+        QVERIFY(!testDocument().state().ReadOnly);
+        testDocument().state().Unsaved = true;
+        testDocument().record().header().setProject(QStringLiteral("Ändrad"));
         h.f.commands->saveProject();
-        QCOMPARE(readAll(h.file), recordBytes());
+        QCOMPARE(readAll(h.file), projectBytes());
         QCOMPARE(lockHolderPid(h.file), h.other->pid());
     }
 
@@ -238,8 +239,8 @@ private slots:
             writeAll(file, original);
             f.commands->openProject(file);
             writeAll(file, theirs);
-            sessionState().Unsaved = true;
-            projectRecord().header().setProject(QStringLiteral("Vår"));
+            testDocument().state().Unsaved = true;
+            testDocument().record().header().setProject(QStringLiteral("Vår"));
             SeenQuestion seen;
             answerQuestion(f, seen, c.answer);
             if (c.saveAs)
@@ -252,27 +253,27 @@ private slots:
                      (QStringList{QStringLiteral("&Skriv över"), QStringLiteral("Spara s&om..."),
                                   QStringLiteral("&Avbryt")}));
             QCOMPARE(seen.defaultButton, 2);
-            QCOMPARE(readAll(file) == recordBytes(), c.fileIsOurs);
-            QCOMPARE(sessionState().Unsaved, c.unsaved);
+            QCOMPARE(readAll(file) == projectBytes(), c.fileIsOurs);
+            QCOMPARE(testDocument().state().Unsaved, c.unsaved);
             if (c.saveAs) {
-                QCOMPARE(readAll(elsewhere), recordBytes());
-                QCOMPARE(sessionState().FileName, elsewhere);
+                QCOMPARE(readAll(elsewhere), projectBytes());
+                QCOMPARE(testDocument().state().FileName, elsewhere);
             }
-            sessionState().Unsaved = false;
+            testDocument().state().Unsaved = false;
             f.commands->closeProject();
         }
         // After Skriv över the file is ours again: the next Spara asks nothing.
         f.commands->openProject(file);
-        sessionState().Unsaved = true;
+        testDocument().state().Unsaved = true;
         f.services.dialogs.shown.clear();
         f.commands->saveProject();
         QVERIFY(f.services.dialogs.shown.isEmpty());
         // A file that vanished is simply written.
         QVERIFY(QFile::remove(file));
-        sessionState().Unsaved = true;
+        testDocument().state().Unsaved = true;
         f.commands->saveProject();
         QVERIFY(f.services.dialogs.shown.isEmpty());
-        QCOMPARE(readAll(file), recordBytes());
+        QCOMPARE(readAll(file), projectBytes());
     }
 
     void projectWhereNoLockCanBeWrittenOpensWithoutAQuestion() {
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(f.services.dialogs.shown.isEmpty());
         QVERIFY(f.services.messages.texts.isEmpty());
         QCOMPARE(f.form->windowTitle(), "Lumora - " + file + "[*]");
-        QVERIFY(!sessionState().ReadOnly);
+        QVERIFY(!testDocument().state().ReadOnly);
         QCOMPARE(f.form->mdiArea->subWindowList().size(), 2);
     }
 };

@@ -7,6 +7,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/MainWindow.h"
 #include "app/ProjectCommands.h"
+#include "core/ProjectDocument.h"
 #include "dialogs/ProjectDialog.h"
 #include "platform/Accessibility.h"
 #include "platform/QtPlatform.h"
@@ -52,7 +53,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(2);
     });
 
-    MainWindow window;
+    lumora::ProjectDocument document;
+    MainWindow window(document);
     platform::installQtServices(&window);
     window.showMaximized();
     bool mainShown = false;

@@ -4,6 +4,7 @@
 // life-cycle window shows (a half-typed one refused), and a failure reported with the system's
 // reason.
 #include "CommandFixture.h"
+#include "TestDocument.h"
 #include "TestPaths.h"
 
 #include "results/LifeCycleWindow.h"
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(!item->isEnabled());
         f.newProject(1);
         QVERIFY(item->isEnabled());
-        sessionState().Unsaved = false; // closes without asking
+        testDocument().state().Unsaved = false; // closes without asking
         f.commands->closeProject();
         QVERIFY(!item->isEnabled());
     }
@@ -57,8 +58,6 @@ private slots:
         CommandFixture f;
         f.newProject(2);
         const QString project = f.path("Kontor.LM1");
-        f.services.files.saveAnswers.push_back(project);
-        f.commands->saveProjectAs();
         // The open life-cycle window's period is the workbook's.
         f.form->lifeCycleAction->trigger();
         auto* window = f.form->mdiArea->findChild<LifeCycleWindow*>();
@@ -66,8 +65,14 @@ private slots:
         window->yearsEdit->setText(QStringLiteral("33"));
         QCOMPARE(window->result().options.years, 33);
         window->co2Edit->setText(QStringLiteral("0.25"));
+        // A light source life above the record's: the workbook's is the true one.
+        testDocument().record().syst(1).setLampLife(kRecordLampLifeLimit);
+        testDocument().data().setLampLife(1, 100000);
+        f.services.files.saveAnswers.push_back(project);
+        f.commands->saveProjectAs();
+        const ProjectData data = testDocument().data();
 
-        const ProjectRecord before = projectRecord();
+        const ProjectRecord before = testDocument().record();
         const QString file = f.path("Kontor.xlsx");
         f.services.files.saveAnswers.push_back(file);
         f.form->exportWorkbookAction->trigger();
@@ -87,9 +92,11 @@ private slots:
         const QJsonObject values = probeValues(file);
         QCOMPARE(values.value(QStringLiteral("Years")).toDouble(), 33.0);
         QCOMPARE(values.value(QStringLiteral("Co2Factor")).toDouble(), 0.25);
-        QVERIFY(projectRecord() == before);
-        QVERIFY(!sessionState().Unsaved);
-        QCOMPARE(sessionState().FileName, project);
+        QCOMPARE(values.value(QStringLiteral("LampLife_1")).toDouble(), 100000.0);
+        QVERIFY(testDocument().record() == before);
+        QCOMPARE(testDocument().data(), data);
+        QVERIFY(!testDocument().state().Unsaved);
+        QCOMPARE(testDocument().state().FileName, project);
         LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
     }
 

@@ -3,6 +3,7 @@
 // a count field is left, the refusal of more than six systems on OK, and the edit use.
 #include "dialogs/AlternativesDialog.h"
 #include "OkKeys.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -278,7 +279,7 @@ void AlternativesDialogTest::okRunsTheCountCheckOfTheFieldInTheFocus() {
 void AlternativesDialogTest::editConfirmedUnchangedKeepsNamesAndCosts() {
     GlobalsGuard guard;
     ScopedTestServices services;
-    ProjectRecord& rec = projectRecord();
+    ProjectRecord& rec = testDocument().record();
     rec.header().setAltNo(3);
     rec.header().setSystNo(4);
     const int alternative[] = {1, 2, 2, 3};
@@ -318,13 +319,13 @@ void AlternativesDialogTest::okReadsBackForNew() {
     QCOMPARE(services.messages.texts, QStringList());
     QCOMPARE(dlg.values(), (AlternativesInput{{{"A", "2", "1500"}, {"B", "1", ""}}}));
     GlobalsGuard guard;
-    projectRecord().header().setAltNo(2);
-    storeNewAlternatives(dlg.values(), projectRecord());
-    QCOMPARE(projectRecord().header().SystNo(), 3);
-    QCOMPARE(projectRecord().syst(2).AltName(), QStringLiteral("A"));
-    QCOMPARE(projectRecord().syst(3).AltName(), QStringLiteral("B"));
-    QCOMPARE(projectRecord().syst(1).Common(), 1500.0);
-    QCOMPARE(projectRecord().syst(3).Common(), 0.0);
+    testDocument().record().header().setAltNo(2);
+    storeNewAlternatives(dlg.values(), testDocument().record());
+    QCOMPARE(testDocument().record().header().SystNo(), 3);
+    QCOMPARE(testDocument().record().syst(2).AltName(), QStringLiteral("A"));
+    QCOMPARE(testDocument().record().syst(3).AltName(), QStringLiteral("B"));
+    QCOMPARE(testDocument().record().syst(1).Common(), 1500.0);
+    QCOMPARE(testDocument().record().syst(3).Common(), 0.0);
 }
 
 void AlternativesDialogTest::emptyCountFailsStrictReading() {
@@ -334,9 +335,9 @@ void AlternativesDialogTest::emptyCountFailsStrictReading() {
     enterCount(dlg, 2, ""); // an empty count passes the row check
     QCOMPARE(services.messages.texts, QStringList());
     GlobalsGuard guard;
-    projectRecord().header().setAltNo(2);
+    testDocument().record().header().setAltNo(2);
     try {
-        storeNewAlternatives(dlg.values(), projectRecord());
+        storeNewAlternatives(dlg.values(), testDocument().record());
         QFAIL("an empty count must not convert");
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), QStringLiteral("'' is not a valid integer value"));
@@ -347,7 +348,7 @@ void AlternativesDialogTest::editUseHidesCountsAndWritesNamesAndCosts() {
     GlobalsGuard guard;
     ScopedTestServices services;
     // Alternative 1 of systems 1 and 2, alternative 2 of system 3.
-    ProjectRecord& rec = projectRecord();
+    ProjectRecord& rec = testDocument().record();
     rec.header().setAltNo(2);
     rec.header().setSystNo(3);
     const int alternative[] = {1, 1, 2};

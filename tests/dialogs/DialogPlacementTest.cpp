@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the input dialogs come up: the system input, outdoor and alternatives dialogs are
 // centred on the screen, not over the window that opens them.
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "dialogs/AlternativesDialog.h"
@@ -41,10 +42,11 @@ private slots:
 void DialogPlacementTest::centredOnTheScreen_data() {
     QTest::addColumn<Factory>("make");
     QTest::newRow("system input") << Factory([](Helpers& h, QWidget* owner) {
-        projectRecord().header().setSystNo(1);
-        auto d = std::make_unique<SystemInputDialog>(h.choice, h.outdoor, owner);
+        testDocument().record().header().setSystNo(1);
+        auto d =
+            std::make_unique<SystemInputDialog>(h.choice, h.outdoor, testDocument().state(), owner);
         AltNumbering numbering;
-        d->setValues(newSystemInput(projectRecord(), settingsRecord(), 1, numbering));
+        d->setValues(newSystemInput(testDocument().record(), settingsRecord(), 1, numbering));
         return std::unique_ptr<QDialog>(std::move(d));
     });
     QTest::newRow("outdoor") << Factory([](Helpers&, QWidget* owner) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F1 pressed in a dialog's focused control opens the dialog's own help context; F1 with a
 // modifier does not.
+#include "TestDocument.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
 #include "dialogs/OutdoorDialog.h"
@@ -45,7 +46,7 @@ private slots:
             owned = std::make_unique<ProjectDialog>();
             break;
         case 1:
-            owned = std::make_unique<SystemInputDialog>(choice, outdoor);
+            owned = std::make_unique<SystemInputDialog>(choice, outdoor, testDocument().state());
             break;
         case 2:
             dialog = &outdoor;

@@ -2,6 +2,7 @@
 // Each dialog's help topic speaks of the dialog's fields, groups and buttons in the words the
 // dialog shows, so that a user can find in the topic what the window says.
 
+#include "TestDocument.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
 #include "dialogs/OutdoorDialog.h"
@@ -85,7 +86,7 @@ void HelpWordsTest::topicUsesTheWindowsWords_data() {
     QTest::newRow("project") << std::function<QWidget*()>([] { return new ProjectDialog; })
                              << kProjectHelpContext;
     QTest::newRow("system input") << std::function<QWidget*()>([this] {
-        return new SystemInputDialog(choice_, outdoor_);
+        return new SystemInputDialog(choice_, outdoor_, testDocument().state());
     }) << kInputHelpContext;
     QTest::newRow("outdoor") << std::function<QWidget*()>([] { return new OutdoorDialog; })
                              << kOutdoorHelpContext;

@@ -3,6 +3,7 @@
 // Alt+F): what is filled and marked, what is emptied for the user to give, what stays, the
 // checks run as if typed, and refused or cancelled files that fill nothing.
 #include "PhotometricFixtures.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "dialogs/SystemInputDialog.h"
@@ -10,6 +11,7 @@
 #include "platform/testing/Doubles.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,20 +35,20 @@ struct Env {
     ScopedTestServices services;
     LampChoiceDialog choice;
     OutdoorDialog outdoor;
-    SystemInputDialog dlg{choice, outdoor};
+    SystemInputDialog dlg{choice, outdoor, testDocument().state()};
     QTemporaryDir dir;
     SystemInput before;
 
     Env() {
-        projectRecord() = ProjectRecord();
+        testDocument().record() = ProjectRecord();
         settingsRecord().setBuiltInDefaults();
-        sessionState() = SessionState();
-        ProjectHeaderRef h = projectRecord().header();
+        testDocument().state() = SessionState();
+        ProjectHeaderRef h = testDocument().record().header();
         h.setCalcMethod(1);
         h.setAltNo(1);
         h.setSystNo(1);
         AltNumbering numbering;
-        before = newSystemInput(projectRecord(), settingsRecord(), 1, numbering);
+        before = newSystemInput(testDocument().record(), settingsRecord(), 1, numbering);
         before.luminaireType = QStringLiteral("gammal armatur");
         before.luminaireCount = QStringLiteral("12");
         before.lampType = QStringLiteral("gammal lampa");
@@ -167,6 +169,19 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
                             f.text == &SystemInput::lampCount || f.text == &SystemInput::lampType ||
                             f.text == &SystemInput::lampPower || f.text == &SystemInput::ballast;
         QVERIFY2(env.marked(f.text) == filled, qPrintable(f.objectName));
+    }
+    // The file the system came from, for the project to keep.
+    QVERIFY(shown.photometricFile);
+    QCOMPARE(shown.photometricFile->name, name);
+    QCOMPARE(shown.photometricFile->format,
+             name.endsWith(QStringLiteral(".ies"), Qt::CaseInsensitive)
+                 ? QStringLiteral("IES")
+                 : QStringLiteral("EULUMDAT"));
+    QCOMPARE(shown.photometricFile->read, QDate::currentDate().toString(Qt::ISODate));
+    if (name == QStringLiteral("a.ldt")) {
+        QCOMPARE(shown.photometricFile->manufacturer, QStringLiteral("Ljusfabriken AB"));
+        QCOMPARE(shown.photometricFile->luminaire, QStringLiteral("Pendel 2x36"));
+        QCOMPARE(shown.photometricFile->catalogue, QStringLiteral("PX-236"));
     }
     QFETCH(QStringList, messages);
     QCOMPARE(env.services.messages.texts, messages);

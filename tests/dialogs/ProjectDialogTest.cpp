@@ -4,6 +4,7 @@
 #include "dialogs/ProjectDialog.h"
 #include "OkKeys.h"
 #include "RandomFields.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
@@ -63,10 +64,10 @@ ProjectInput newInput() {
 
 // What New and Edit project do with the dialog's values after OK.
 void storeNew(const ProjectDialog& dlg) {
-    storeNewProject(dlg.values(), settingsRecord(), projectRecord());
+    storeNewProject(dlg.values(), settingsRecord(), testDocument().record());
 }
 void storeEdited(const ProjectDialog& dlg) {
-    storeEditedProject(dlg.values(), projectRecord());
+    storeEditedProject(dlg.values(), testDocument().record());
 }
 
 // Shows the dialog as the program does (selectNormalType runs) and waits until it can take keys.
@@ -133,12 +134,12 @@ void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
     GlobalsGuard guard;
     settingsRecord().setDesigner("Eva Ek");
     settingsRecord().setCalcMethod(2);
-    ProjectHeaderRef h = projectRecord().header();
+    ProjectHeaderRef h = testDocument().record().header();
     h.setProject("gammalt");
     h.setSystNo(5);
     h.setAltNo(3);
     h.setArea(77);
-    projectRecord().syst(1).setCommon(99);
+    testDocument().record().syst(1).setCommon(99);
 
     ProjectDialog dlg;
     const Controls c(dlg);
@@ -154,7 +155,7 @@ void ProjectDialogTest::defaultsGiveANormalOneSystemProject() {
     QCOMPARE(h.Area(), 0.0);
     QCOMPARE(h.AltNo(), 1);
     QCOMPARE(h.SystNo(), 1);
-    QCOMPARE(projectRecord().syst(1).Common(), 0.0);
+    QCOMPARE(testDocument().record().syst(1).Common(), 0.0);
     QCOMPARE(int(h.CalcMethod()), 2);
 }
 
@@ -194,11 +195,11 @@ void ProjectDialogTest::getValuesReadsTypedFields() {
     retype(c.areaEdit, area);
     retype(c.commonCostEdit, common);
     storeNew(dlg);
-    const ProjectHeaderRef h = projectRecord().header();
+    const ProjectHeaderRef h = testDocument().record().header();
     QCOMPARE(h.Project(), QStringLiteral("Kv. Tallen"));
     QCOMPARE(h.SystNo(), 4);
     QCOMPARE(h.Area(), storedArea);
-    QCOMPARE(projectRecord().syst(1).Common(), storedCommon);
+    QCOMPARE(testDocument().record().syst(1).Common(), storedCommon);
     QCOMPARE(services.beeper.count, 0);
 }
 
@@ -240,8 +241,8 @@ void ProjectDialogTest::comparativeSwitchRelabelsRefillsAndFocuses() {
 
 void ProjectDialogTest::comparativeStoreSetsOnlyAltNo() {
     GlobalsGuard guard;
-    projectRecord().header().setSystNo(4);
-    projectRecord().syst(1).setCommon(250);
+    testDocument().record().header().setSystNo(4);
+    testDocument().record().syst(1).setCommon(250);
     ProjectDialog dlg;
     const Controls c(dlg);
     dlg.setValues(newInput());
@@ -250,10 +251,10 @@ void ProjectDialogTest::comparativeStoreSetsOnlyAltNo() {
     QTest::keyClick(c.countEdit, Qt::Key_Up); // the up-down's arrow key in the field
     QCOMPARE(c.countEdit->text(), QStringLiteral("3"));
     storeNew(dlg);
-    const ProjectHeaderRef h = projectRecord().header();
+    const ProjectHeaderRef h = testDocument().record().header();
     QCOMPARE(h.AltNo(), 3);
     QCOMPARE(h.SystNo(), 4);
-    QCOMPARE(projectRecord().syst(1).Common(), 250.0);
+    QCOMPARE(testDocument().record().syst(1).Common(), 250.0);
 }
 
 void ProjectDialogTest::comparativeTakesTypedOne() {
@@ -270,7 +271,7 @@ void ProjectDialogTest::comparativeTakesTypedOne() {
     QCOMPARE(c.countEdit->text(), QStringLiteral("1"));
     QCOMPARE(services.beeper.count, 0);
     storeNew(dlg);
-    QCOMPARE(projectRecord().header().AltNo(), 1);
+    QCOMPARE(testDocument().record().header().AltNo(), 1);
 }
 
 void ProjectDialogTest::keyFiltersBeepOnRefusedCharacters_data() {
@@ -330,8 +331,8 @@ void ProjectDialogTest::emptyCountFailsAfterTextsAreStored() {
     } catch (const ConversionError& e) {
         QCOMPARE(e.message(), QStringLiteral("'' is not a valid integer value"));
     }
-    QCOMPARE(projectRecord().header().Project(), QStringLiteral("Skolan"));
-    QCOMPARE(projectRecord().header().Area(), 40.0);
+    QCOMPARE(testDocument().record().header().Project(), QStringLiteral("Skolan"));
+    QCOMPARE(testDocument().record().header().Area(), 40.0);
 }
 
 void ProjectDialogTest::comparativeCountTakesTypedDigit() {
@@ -368,10 +369,10 @@ void ProjectDialogTest::nextNewStartsAtProjectName() {
 void ProjectDialogTest::nextEditStartsAtProjectName() {
     GlobalsGuard guard;
     ScopedTestServices services;
-    projectRecord().header().setProject("Kontor");
+    testDocument().record().header().setProject("Kontor");
     ProjectDialog dlg;
     const Controls c(dlg);
-    dlg.setEditValues(projectInputOf(projectRecord()));
+    dlg.setEditValues(projectInputOf(testDocument().record()));
     QVERIFY(showActive(dlg));
     QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
     for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != c.areaEdit; ++tabs)
@@ -381,7 +382,7 @@ void ProjectDialogTest::nextEditStartsAtProjectName() {
     QVERIFY(!dlg.isVisible());
     dlg.endEdit();
 
-    dlg.setEditValues(projectInputOf(projectRecord())); // the next Redigera > Projektdialog
+    dlg.setEditValues(projectInputOf(testDocument().record())); // the next Redigera > Projektdialog
     QVERIFY(showActive(dlg));
     QTRY_COMPARE(QApplication::focusWidget(), c.projectEdit);
     QVERIFY(!c.projectEdit->hasSelectedText()); // typing adds to the stored name
@@ -434,14 +435,14 @@ void ProjectDialogTest::showForNewResetsToNormal() {
 
 void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
     GlobalsGuard guard;
-    ProjectHeaderRef h = projectRecord().header();
+    ProjectHeaderRef h = testDocument().record().header();
     h.setAltNo(3);
     h.setSystNo(5);
     h.setArea(12.5);
     ProjectDialog dlg; // type selection still "normal", as after an Open
     const Controls c(dlg);
 
-    dlg.setEditValues(projectInputOf(projectRecord()));
+    dlg.setEditValues(projectInputOf(testDocument().record()));
     QVERIFY(showActive(dlg));
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal al&ternativ:"));
     QCOMPARE(c.countEdit->text(), QStringLiteral("3"));
@@ -477,13 +478,13 @@ void ProjectDialogTest::editLayoutComparativeSurvivesShowAndEnds() {
 void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     GlobalsGuard guard;
     settingsRecord().setCalcMethod(1);
-    ProjectHeaderRef h = projectRecord().header();
+    ProjectHeaderRef h = testDocument().record().header();
     h.setProject("Kontor");
     h.setDate("2024-05-01");
     h.setAltNo(1);
     h.setSystNo(2);
     h.setCalcMethod(2);
-    projectRecord().syst(1).setCommon(1234.56);
+    testDocument().record().syst(1).setCommon(1234.56);
     ProjectDialog dlg;
     const Controls c(dlg);
     dlg.setValues(newInput());
@@ -491,7 +492,7 @@ void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     chooseType(dlg, 1); // left comparative by a New
     dlg.reject();
 
-    dlg.setEditValues(projectInputOf(projectRecord()));
+    dlg.setEditValues(projectInputOf(testDocument().record()));
     QCOMPARE(c.calculationTypeGroup->selectedIndex(), 0);
     QCOMPARE(c.countLabel->text(), QStringLiteral("Antal &system:"));
     QCOMPARE(c.countEdit->text(), QStringLiteral("2"));
@@ -503,7 +504,7 @@ void ProjectDialogTest::editNormalShowsStoredValuesAndWritesThemBack() {
     dlg.accept();
     storeEdited(dlg);
     dlg.endEdit();
-    QCOMPARE(projectRecord().syst(1).Common(), 1234.56);
+    QCOMPARE(testDocument().record().syst(1).Common(), 1234.56);
     QCOMPARE(h.Date(), QStringLiteral("2024-05-01"));
     QCOMPARE(int(h.CalcMethod()), 2);
     QCOMPARE(h.SystNo(), 2);
@@ -517,7 +518,7 @@ void ProjectDialogTest::editConfirmedUnchangedKeepsEveryByte() {
     std::mt19937_64 random(4141);
     ProjectDialog dlg;
     for (int round = 0; round < 12; ++round) {
-        ProjectRecord& rec = projectRecord();
+        ProjectRecord& rec = testDocument().record();
         for (const char* name : {"Project", "Descr", "Date", "Name", "Area"})
             lumora::testing::randomFieldBytes(rec.bytes().data(), fieldNamed(headerFields(), name),
                                               random);
@@ -536,7 +537,7 @@ void ProjectDialogTest::editConfirmedUnchangedKeepsEveryByte() {
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         storeEdited(dlg);
         dlg.endEdit();
-        QVERIFY2(projectRecord() == before, qPrintable(QString::number(round)));
+        QVERIFY2(testDocument().record() == before, qPrintable(QString::number(round)));
     }
     QCOMPARE(services.messages.texts, QStringList());
 }
@@ -549,9 +550,9 @@ void ProjectDialogTest::storedAreaComesBackUnchanged() {
     ProjectDialog dlg;
     const Controls c(dlg);
     for (const double area : {0.0, 7.0, 120.0, 45.5, 0.1, 99.5, 12345.6, 999999.9}) {
-        ProjectHeaderRef h = projectRecord().header();
+        ProjectHeaderRef h = testDocument().record().header();
         h.setArea(area);
-        dlg.setEditValues(projectInputOf(projectRecord()));
+        dlg.setEditValues(projectInputOf(testDocument().record()));
         QVERIFY(showActive(dlg));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -559,8 +560,8 @@ void ProjectDialogTest::storedAreaComesBackUnchanged() {
         dlg.endEdit();
         QCOMPARE(h.Area(), area);
     }
-    projectRecord().header().setArea(455);
-    dlg.setEditValues(projectInputOf(projectRecord()));
+    testDocument().record().header().setArea(455);
+    dlg.setEditValues(projectInputOf(testDocument().record()));
     QVERIFY(showActive(dlg));
     c.areaEdit->setFocus();
     c.areaEdit->setCursorPosition(c.areaEdit->text().size() - 1);
@@ -569,7 +570,7 @@ void ProjectDialogTest::storedAreaComesBackUnchanged() {
     QTest::keyClick(c.areaEdit, Qt::Key_Return);
     storeEdited(dlg);
     dlg.endEdit();
-    QCOMPARE(projectRecord().header().Area(), 45.5);
+    QCOMPARE(testDocument().record().header().Area(), 45.5);
     QCOMPARE(services.beeper.count, 0);
 }
 

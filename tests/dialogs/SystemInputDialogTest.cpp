@@ -3,6 +3,7 @@
 // key filters, F4 and F6.
 #include "OkKeys.h"
 #include "RandomFields.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "core/Errors.h"
@@ -44,15 +45,15 @@ struct Env {
     ScopedTestServices services;
     LampChoiceDialog choice;
     OutdoorDialog outdoor;
-    SystemInputDialog dlg{choice, outdoor};
+    SystemInputDialog dlg{choice, outdoor, testDocument().state()};
     AltNumbering numbering;
 
     Env() {
-        projectRecord() = ProjectRecord();
+        testDocument().record() = ProjectRecord();
         settingsRecord().setBuiltInDefaults();
-        sessionState() = SessionState();
+        testDocument().state() = SessionState();
         lampList().clear();
-        ProjectHeaderRef h = projectRecord().header();
+        ProjectHeaderRef h = testDocument().record().header();
         h.setProject(QStringLiteral("Kv. Hjorten"));
         h.setCalcMethod(1);
         h.setAltNo(1);
@@ -60,12 +61,17 @@ struct Env {
         fillNew(1);
     }
     void fillNew(int n) {
-        dlg.setValues(newSystemInput(projectRecord(), settingsRecord(), n, numbering));
+        dlg.setValues(newSystemInput(testDocument().record(), settingsRecord(), n, numbering));
     }
+    // As the program fills and stores: with the project's own data.
     void fillStored(int n) {
-        dlg.setValues(storedSystemInput(projectRecord(), settingsRecord(), n));
+        dlg.setValues(
+            storedSystemInput(testDocument().record(), testDocument().data(), settingsRecord(), n));
     }
-    void store(int n) { storeSystemInput(dlg.values(), projectRecord(), n); }
+    void storeWithData(int n) {
+        storeSystemInput(dlg.values(), testDocument().record(), testDocument().data(), n);
+    }
+    void store(int n) { storeSystemInput(dlg.values(), testDocument().record(), n); }
     // The next modal dialog's answer.
     void script(std::function<int(QDialog&)> answer) {
         services.dialogs.scripts.push_back(std::move(answer));
@@ -97,7 +103,7 @@ struct Env {
         FilteredEdit* type = inputEdit(dlg, &SystemInput::luminaireType);
         type->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(type, Qt::Key_F6);
-        QVERIFY(sessionState().Outdoor);
+        QVERIFY(testDocument().state().Outdoor);
         dlg.reject();
     }
 };
@@ -181,20 +187,20 @@ void SystemInputDialogTest::defaultValuesFromBuiltInSettings() {
 
 void SystemInputDialogTest::energyPriceRiseInPlaceOfRate() {
     Env env;
-    projectRecord().header().setCalcMethod(2);
+    testDocument().record().header().setCalcMethod(2);
     settingsRecord().setEnergyPriceRise(3);
     env.fillNew(1);
     QCOMPARE(caption(env.dlg, &SystemInput::rate)->text(), u8("Energiprisökning (%)"));
     QCOMPARE(inputEdit(env.dlg, &SystemInput::rate)->text(), QStringLiteral("3.00"));
     // The field holds the price rise, so the stored rate stays.
-    projectRecord().syst(1).setRate(7.5);
+    testDocument().record().syst(1).setRate(7.5);
     env.store(1);
-    QCOMPARE(projectRecord().syst(1).Rate(), 7.5);
+    QCOMPARE(testDocument().record().syst(1).Rate(), 7.5);
 }
 
 void SystemInputDialogTest::comparativeSystemsNumberedWithinAlternative() {
     Env env;
-    ProjectRecord& rec = projectRecord();
+    ProjectRecord& rec = testDocument().record();
     rec.header().setAltNo(2);
     const char* names[] = {"Alt A", "Alt A", "Alt B"};
     const int alternatives[] = {1, 1, 2};
@@ -220,7 +226,7 @@ void SystemInputDialogTest::comparativeSystemsNumberedWithinAlternative() {
 
 void SystemInputDialogTest::storedValuesShowEveryDecimalAndReadBackUnchanged() {
     Env env;
-    SystemRecordRef s = projectRecord().syst(2);
+    SystemRecordRef s = testDocument().record().syst(2);
     s.setDescr(u8("Allmänbelysning"));
     s.setSaveFactor(0.25);
     s.setEnergyPrice(0.8);
@@ -240,7 +246,7 @@ void SystemInputDialogTest::storedValuesShowEveryDecimalAndReadBackUnchanged() {
     s.setLampChange(25);
     s.setLumCleaning(75);
     s.setMaintTermin(36);
-    const ProjectRecord before = projectRecord();
+    const ProjectRecord before = testDocument().record();
 
     SystemInputDialog& d = env.dlg;
     env.fillStored(2);
@@ -260,7 +266,7 @@ void SystemInputDialogTest::storedValuesShowEveryDecimalAndReadBackUnchanged() {
 
     // Confirmed unchanged, everything comes back exactly as it was.
     env.store(2);
-    QVERIFY(projectRecord() == before);
+    QVERIFY(testDocument().record() == before);
 }
 
 void SystemInputDialogTest::fieldCheckOnLeaving_data() {
@@ -282,9 +288,11 @@ void SystemInputDialogTest::fieldCheckOnLeaving_data() {
                                     << false << u8("Troligen fel antal ljuskällor i armaturen!");
     QTest::newRow("life 450 warned") << systemInputField(&SystemInput::lampLife).objectName << "450"
                                      << false << u8("Troligen felaktigt angiven livslängd!");
-    QTest::newRow("life 70000 refused")
-        << systemInputField(&SystemInput::lampLife).objectName << "70000" << true
-        << u8("Livslängden får vara högst 65535 timmar!");
+    QTest::newRow("life 100000 taken")
+        << systemInputField(&SystemInput::lampLife).objectName << "100000" << false << QString();
+    QTest::newRow("life 1000001 refused")
+        << systemInputField(&SystemInput::lampLife).objectName << "1000001" << true
+        << u8("Livslängden får vara högst 1000000 timmar!");
     QTest::newRow("power 0.5 refused")
         << systemInputField(&SystemInput::lampPower).objectName << "0.5" << true
         << u8("Ljuskällans effekt skall ligga mellan 1 och 10000 W!");
@@ -376,18 +384,22 @@ void SystemInputDialogTest::valueTooLargeForItsFieldIsNeverStored() {
     Env env;
     QVERIFY(env.showActive());
     inputEdit(env.dlg, &SystemInput::luminaireCount)->setText(QStringLiteral("1"));
-    inputEdit(env.dlg, &SystemInput::lampLife)->setText(QStringLiteral("70000"));
-    // OK repeats only the check of the field in the focus, but a life that 16 bits cannot
+    inputEdit(env.dlg, &SystemInput::lampLife)->setText(QStringLiteral("1000001"));
+    // OK repeats only the check of the field in the focus, but a life that the project cannot
     // hold is refused wherever it stands.
     inputEdit(env.dlg, &SystemInput::description)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(inputEdit(env.dlg, &SystemInput::description), Qt::Key_Return);
     QVERIFY(env.dlg.isVisible());
-    QCOMPARE(env.messages(), QStringList{u8("Livslängden får vara högst 65535 timmar!")});
+    QCOMPARE(env.messages(), QStringList{u8("Livslängden får vara högst 1000000 timmar!")});
     QCOMPARE(QApplication::focusWidget(), inputEdit(env.dlg, &SystemInput::lampLife));
     // Read back directly, it is a range error and the record is left alone.
-    const ProjectRecord before = projectRecord();
+    const ProjectRecord before = testDocument().record();
+    const ProjectData data = testDocument().data();
     QVERIFY_THROWS_EXCEPTION(RangeError, env.store(1));
-    QVERIFY(projectRecord() == before);
+    QVERIFY_THROWS_EXCEPTION(RangeError, storeSystemInput(env.dlg.values(), testDocument().record(),
+                                                          testDocument().data(), 1));
+    QVERIFY(testDocument().record() == before);
+    QCOMPARE(testDocument().data(), data);
 }
 
 void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte_data() {
@@ -403,19 +415,34 @@ void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte() {
     Env env;
     std::mt19937_64 random(41 + static_cast<int>(by));
     for (int round = 0; round < 8; ++round) {
-        std::uint8_t* base = projectRecord().bytes().data() + kSystemOffset + kSystemSize;
+        std::uint8_t* base = testDocument().record().bytes().data() + kSystemOffset + kSystemSize;
         for (const SystemInputField& f : systemInputFields())
             lumora::testing::randomFieldBytes(base, fieldNamed(systemFields(), f.recordField),
                                               random);
-        projectRecord().syst(2).setLampPower(17.5); // as typed: "17,5"
-        const ProjectRecord before = projectRecord();
+        testDocument().record().syst(2).setLampPower(17.5); // as typed: "17,5"
+        // Every other round a life above the record's, kept in the project's data, and the
+        // photometric file the system came from.
+        testDocument().clearData();
+        if (round % 2 == 0) {
+            testDocument().record().syst(2).setLampLife(kRecordLampLifeLimit);
+            testDocument().data().setLampLife(
+                2, std::uniform_int_distribution<int>(kRecordLampLifeLimit + 1,
+                                                      kMaxProjectLampLife)(random));
+            testDocument().data().setPhotometricFile(
+                2, PhotometricSource{QStringLiteral("armatur.ldt"), QStringLiteral("EULUMDAT"),
+                                     QStringLiteral("Ljusfabriken AB"), QStringLiteral("LP-600"),
+                                     QStringLiteral("LP-600-40"), QStringLiteral("2027-01-05")});
+        }
+        const ProjectRecord before = testDocument().record();
+        const ProjectData data = testDocument().data();
         env.fillStored(2);
         QVERIFY(env.showActive());
         lumora::testing::pressOk(env.dlg, by);
         QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
         QVERIFY(!env.dlg.isVisible());
-        env.store(2);
-        QVERIFY2(projectRecord() == before, qPrintable(QString::number(round)));
+        env.storeWithData(2);
+        QVERIFY2(testDocument().record() == before, qPrintable(QString::number(round)));
+        QCOMPARE(testDocument().data(), data);
     }
     QCOMPARE(env.messages(), QStringList());
 }
@@ -552,7 +579,7 @@ void SystemInputDialogTest::keyFilters() {
 void SystemInputDialogTest::f6TakesOverOutdoorCosts() {
     Env env;
     SystemInputDialog& d = env.dlg;
-    sessionState().OutdoorReset = true;
+    testDocument().state().OutdoorReset = true;
     OutdoorFields before = env.outdoor.fields();
     before.spacing = QStringLiteral("77");
     env.outdoor.setFields(before);
@@ -575,8 +602,8 @@ void SystemInputDialogTest::f6TakesOverOutdoorCosts() {
     QTest::keyClick(inputEdit(d, &SystemInput::luminaireType), Qt::Key_F6);
 
     QCOMPARE(spacingSeen, QStringLiteral("0")); // the reset request was honoured
-    QVERIFY(!sessionState().OutdoorReset);
-    QVERIFY(sessionState().Outdoor);
+    QVERIFY(!testDocument().state().OutdoorReset);
+    QVERIFY(testDocument().state().Outdoor);
     QCOMPARE(inputEdit(d, &SystemInput::luminaireType)->text(), QStringLiteral("Mast 100E25"));
     QCOMPARE(inputEdit(d, &SystemInput::luminaireCount)->text(), QStringLiteral("      25"));
     QCOMPARE(inputEdit(d, &SystemInput::luminairePrice)->text(), QStringLiteral("     349"));
@@ -613,7 +640,7 @@ void SystemInputDialogTest::f6CancelledLeavesDialogAsItWas() {
     inputEdit(d, &SystemInput::luminaireType)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(inputEdit(d, &SystemInput::luminaireType), Qt::Key_F6);
     QCOMPARE(inputEdit(d, &SystemInput::luminaireCount)->text(), QString());
-    QVERIFY(!sessionState().Outdoor);
+    QVERIFY(!testDocument().state().Outdoor);
     QCOMPARE(caption(d, &SystemInput::luminaireCount)->text(), QStringLiteral("Antal ( st )"));
     // The outdoor result was still computed on close, and the texts stay for the next F6.
     QCOMPARE(outdoorResult().Poles, 25);
@@ -634,7 +661,7 @@ void SystemInputDialogTest::activationRestoresStandardCaptions() {
         Env env;
         SystemInputDialog& d = env.dlg;
         env.takeOverOutdoorCostsAndClose();
-        sessionState().Outdoor = false;
+        testDocument().state().Outdoor = false;
         QVERIFY(env.showActive());
         QCOMPARE(child<QGroupBox>(&d, "luminaireGroup")->title(), QStringLiteral(" Armaturer "));
         QCOMPARE(caption(d, &SystemInput::luminaireCount)->text(), QStringLiteral("Antal ( st )"));
@@ -653,7 +680,7 @@ void SystemInputDialogTest::derivedIntervalFollowsLifeAndBurningTime() {
     inputEdit(d, &SystemInput::lampLife)->setText(QStringLiteral("16000"));
     QCOMPARE(inputEdit(d, &SystemInput::cleaningInterval)->text(), QStringLiteral("24"));
 
-    sessionState().Outdoor = true;
+    testDocument().state().Outdoor = true;
     QVERIFY(env.showActive());
     inputEdit(d, &SystemInput::lampLife)->setFocus(Qt::OtherFocusReason);
     inputEdit(d, &SystemInput::lampLife)->clear();
@@ -702,10 +729,10 @@ void SystemInputDialogTest::f4FetchesLightSourceData() {
     QCOMPARE(QApplication::focusWidget(), inputEdit(d, &SystemInput::lampChange));
     // The long type is shown whole and stored cut to 20 characters.
     env.store(1);
-    QCOMPARE(projectRecord().syst(1).LampType(), QStringLiteral("HQI-T 150W/NDL med e"));
+    QCOMPARE(testDocument().record().syst(1).LampType(), QStringLiteral("HQI-T 150W/NDL med e"));
 
     // "&Välj" does the same; in outdoor mode the interval follows the chosen life.
-    sessionState().Outdoor = true;
+    testDocument().state().Outdoor = true;
     inputEdit(d, &SystemInput::burningTime)->setText(QStringLiteral("4000"));
     env.scriptLampChoice(0, QDialog::Accepted);
     QTest::mouseClick(child<QPushButton>(&d, "chooseLampButton"), Qt::LeftButton);
@@ -766,7 +793,7 @@ void SystemInputDialogTest::failedLampChoiceReportsOnceAndEnds() {
     SystemInputDialog& d = env.dlg;
     addLamp("T8 36W/840 konv. don", 36, 8.5, 45.5, 12000);
     env.scriptLampChoice(0, QDialog::Accepted);
-    sessionState().Outdoor = true;
+    testDocument().state().Outdoor = true;
     QVERIFY(env.showActive());
     inputEdit(d, &SystemInput::burningTime)->clear();
     inputEdit(d, &SystemInput::description)->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 // The system input dialog while a project is entered: cancelling a later system asks first,
 // and "Som föregående system" takes the running data of the system before. Headless, with
 // real keys.
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "dialogs/FilteredEdit.h"
@@ -37,20 +38,20 @@ struct Env {
     ScopedTestServices services;
     LampChoiceDialog choice;
     OutdoorDialog outdoor;
-    SystemInputDialog dlg{choice, outdoor};
+    SystemInputDialog dlg{choice, outdoor, testDocument().state()};
     AltNumbering numbering;
     QList<Asked> asked;
 
     Env() {
-        projectRecord() = ProjectRecord();
+        testDocument().record() = ProjectRecord();
         settingsRecord().setBuiltInDefaults();
-        sessionState() = SessionState();
-        ProjectHeaderRef h = projectRecord().header();
+        testDocument().state() = SessionState();
+        ProjectHeaderRef h = testDocument().record().header();
         h.setProject(QStringLiteral("Kv. Hjorten"));
         h.setCalcMethod(1);
         h.setAltNo(1);
         h.setSystNo(3);
-        dlg.setValues(newSystemInput(projectRecord(), settingsRecord(), 1, numbering));
+        dlg.setValues(newSystemInput(testDocument().record(), settingsRecord(), 1, numbering));
     }
     // The next question answered with button `index`, after noting what it showed.
     void answerQuestion(int index) {
@@ -89,7 +90,7 @@ void cancelBy(SystemInputDialog& dlg, Way way) {
 
 // System 1 with running data unlike the settings' defaults.
 void storeFirstSystem() {
-    SystemRecordRef s = projectRecord().syst(1);
+    SystemRecordRef s = testDocument().record().syst(1);
     s.setSaveFactor(0.25);
     s.setEnergyPrice(1.37);
     s.setBurningTime(3100);
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(env.showActive());
         auto* button = child<QPushButton>(&env.dlg, "previousSystemButton");
         QVERIFY(!button->isVisible());
-        env.dlg.setPreviousSystem(storedSystemInput(projectRecord(), settingsRecord(), 1));
+        env.dlg.setPreviousSystem(storedSystemInput(testDocument().record(), settingsRecord(), 1));
         QVERIFY(button->isVisible());
         QCOMPARE(button->text(), QString::fromUtf8("&Som föregående system"));
         env.dlg.setPreviousSystem(std::nullopt);
@@ -184,27 +185,29 @@ private slots:
     void previousSystemTakesTheRunningData() {
         Env env;
         storeFirstSystem();
-        env.dlg.setValues(newSystemInput(projectRecord(), settingsRecord(), 2, env.numbering));
+        env.dlg.setValues(
+            newSystemInput(testDocument().record(), settingsRecord(), 2, env.numbering));
         const SystemInput fresh = env.dlg.values();
-        env.dlg.setPreviousSystem(storedSystemInput(projectRecord(), settingsRecord(), 1));
+        env.dlg.setPreviousSystem(storedSystemInput(testDocument().record(), settingsRecord(), 1));
         // A new system still starts from the defaults.
         QCOMPARE(fresh.energyPrice,
-                 newSystemInput(projectRecord(), settingsRecord(), 3, env.numbering).energyPrice);
+                 newSystemInput(testDocument().record(), settingsRecord(), 3, env.numbering)
+                     .energyPrice);
         QVERIFY(env.showActive());
         QTest::keyClicks(QApplication::focusWidget(), "Korridor");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), inputEdit(env.dlg, &SystemInput::luminaireType));
         SystemInput expected = fresh;
         expected.description = QStringLiteral("Korridor");
-        takeRunningData(expected, storedSystemInput(projectRecord(), settingsRecord(), 1));
+        takeRunningData(expected, storedSystemInput(testDocument().record(), settingsRecord(), 1));
         QCOMPARE(env.dlg.values(), expected);
         QCOMPARE(env.services.messages.texts, QStringList());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(env.dlg.result(), int(QDialog::Accepted));
-        storeSystemInput(env.dlg.values(), projectRecord(), 2);
-        const ConstSystemRecordRef one = std::as_const(projectRecord()).syst(1);
-        const ConstSystemRecordRef two = std::as_const(projectRecord()).syst(2);
+        storeSystemInput(env.dlg.values(), testDocument().record(), 2);
+        const ConstSystemRecordRef one = std::as_const(testDocument().record()).syst(1);
+        const ConstSystemRecordRef two = std::as_const(testDocument().record()).syst(2);
         QCOMPARE(two.SaveFactor(), one.SaveFactor());
         QCOMPARE(two.EnergyPrice(), one.EnergyPrice());
         QCOMPARE(two.BurningTime(), one.BurningTime());

@@ -2,6 +2,7 @@
 // The luminaire information lines: columns under their headings, fittings, alternative groups.
 #include "model/LuminaireInfoBuilder.h"
 #include "ReportFixtures.h"
+#include "core/ProjectData.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -48,6 +49,23 @@ TEST(LumInfoGolden, ComparativeProjectGroupsUnderAlternativeNames) {
     const StyledLines lines = buildLuminaireInfo(rec);
     EXPECT_EQ(plainTexts(lines), plainTexts(want));
     EXPECT_EQ(lines, want);
+}
+
+// A system filled from a photometric file has the file below it: name, maker, luminaire.
+TEST(LumInfoGolden, PhotometricFileBelowItsSystem) {
+    ProjectData data;
+    data.setPhotometricFile(1, PhotometricSource{"armatur.ldt", "EULUMDAT", "Ljusfabriken AB",
+                                                 "LP-600-40", "LP6", "2027-01-05"});
+    const StyledLines want = {
+        {"Nr Beteckning   Armaturtyp     Bestyckning", luminfo::headerStyle()},
+        {" 1 Korridor     Downlight 2x26 2 x 58 W T8", luminfo::systemStyle()},
+        {"   Fotometrisk fil: armatur.ldt, Ljusfabriken AB, LP-600-40", luminfo::systemStyle()},
+        {" 2 Trapphus     Plafond        1 x 55 W Kompaktlysrör", luminfo::systemStyle()},
+    };
+    EXPECT_EQ(buildLuminaireInfo(normalProject(), data), want);
+    // Without a luminaire name its catalogue number stands in; empty names are left out.
+    EXPECT_EQ(photometricSourceText({"a.ies", "IES", "", "", "K-12", "2027-01-05"}),
+              QStringLiteral("Fotometrisk fil: a.ies, K-12"));
 }
 
 TEST(LumInfoStyles, BlueHeaderBlackSystemsBoldRedHeadings) {

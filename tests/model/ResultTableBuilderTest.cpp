@@ -252,6 +252,16 @@ QStringList linesStarting(const StyledLines& lines, const QString& prefix) {
     return out;
 }
 
+// The life the calculation used where the record holds 65 535 h in its place.
+TEST(ReportLampLife, ShowsTheLifeTheCalculationUsed) {
+    ProjectRecord rec = normalProject();
+    rec.syst(1).setLampLife(65535);
+    LampLifeOverrides lives{};
+    lives[0] = 100000;
+    EXPECT_EQ(linesStarting(buildResultTable(rec, false, lives), "Lamplivslängd:"),
+              QStringList{"Lamplivslängd:          100000   10000 tim"});
+}
+
 TEST(ReportArea, DensitiesNeedMoreThanOneTenthSquareMetre) {
     struct Case {
         double area;

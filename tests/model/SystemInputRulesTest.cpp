@@ -124,11 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{InputField::LampPrice, "0", R, "Ljuskällan måste ges ett pris!"},
         CheckCase{InputField::LampLife, "500", P, ""},
         CheckCase{InputField::LampLife, "60000", P, ""},
+        // LED modules: above the record's 65 535 h, kept in the project's own data.
+        CheckCase{InputField::LampLife, "65536", P, ""},
+        CheckCase{InputField::LampLife, "200000", P, ""},
         CheckCase{InputField::LampLife, "0", R, "Ljuskällan måste ges en livslängd!"},
         CheckCase{InputField::LampLife, "450", W, "Troligen felaktigt angiven livslängd!"},
-        CheckCase{InputField::LampLife, "60001", W, "Troligen felaktigt angiven livslängd!"},
-        CheckCase{InputField::LampLife, "65535", W, "Troligen felaktigt angiven livslängd!"},
-        CheckCase{InputField::LampLife, "65536", R, "Livslängden får vara högst 65535 timmar!"},
+        CheckCase{InputField::LampLife, "499", W, "Troligen felaktigt angiven livslängd!"},
+        CheckCase{InputField::LampLife, "200001", W, "Troligen felaktigt angiven livslängd!"},
+        CheckCase{InputField::LampLife, "1000000", W, "Troligen felaktigt angiven livslängd!"},
+        CheckCase{InputField::LampLife, "1000001", R, "Livslängden får vara högst 1000000 timmar!"},
         CheckCase{InputField::Ballast, "100", P, ""},
         CheckCase{InputField::Ballast, "100.1", R,
                   "Driftdonets egenförbrukning får vara max 100 W!"},
@@ -156,9 +160,12 @@ TEST(InputRules, CleaningCheckReadsLampsAndChangeCostAsTheyStand) {
 }
 
 TEST(InputRules, FitMessageOnlyForWholeNumbersThatDoNotFit) {
-    EXPECT_FALSE(fitMessage(InputField::LampLife, QStringLiteral("65535"), false));
-    EXPECT_EQ(fitMessage(InputField::LampLife, QStringLiteral("65536"), false),
-              u8("Livslängden får vara högst 65535 timmar!"));
+    EXPECT_FALSE(fitMessage(InputField::LampLife, QStringLiteral("65536"), false));
+    EXPECT_FALSE(fitMessage(InputField::LampLife, QStringLiteral("1000000"), false));
+    EXPECT_EQ(fitMessage(InputField::LampLife, QStringLiteral("1000001"), false),
+              u8("Livslängden får vara högst 1000000 timmar!"));
+    EXPECT_EQ(fitMessage(InputField::MaintTermin, QStringLiteral("65536"), false),
+              u8("Tid mellan rengöring får vara högst 65535 månader!"));
     // A bad text is judged by what its reading gives, so an overlong one cannot slip through.
     EXPECT_TRUE(fitMessage(InputField::MaintTermin, QStringLiteral("99999999999999999999"), false));
     EXPECT_FALSE(fitMessage(InputField::LampNo, QString(), false));

@@ -129,6 +129,46 @@ TEST(StoreSystemInput, WritesBackExactlyWhatWasShown) {
     EXPECT_TRUE(cleared.syst(1).Descr().isEmpty());
 }
 
+// A light source life above the record's 16 bits: 65 535 h in the record and the true life in
+// the project's data, shown again when the system is reopened; a lower life takes it away.
+// The photometric file travels with the system the same way.
+TEST(StoreSystemInput, LifeAboveTheRecordIsKeptInTheProjectsData) {
+    ProjectRecord rec = annuityProject(2);
+    setStoredSystem(rec.syst(2));
+    ProjectData data;
+    SystemInput in = storedSystemInput(rec, data, builtInSettings(), 2);
+    in.lampLife = QStringLiteral("100000");
+    in.photometricFile =
+        PhotometricSource{QStringLiteral("armatur.ldt"),     QStringLiteral("EULUMDAT"),
+                          QStringLiteral("Ljusfabriken AB"), QStringLiteral("LP-600"),
+                          QStringLiteral("LP-600-40"),       QStringLiteral("2027-01-05")};
+    storeSystemInput(in, rec, data, 2);
+    EXPECT_EQ(rec.syst(2).LampLife(), kRecordLampLifeLimit);
+    EXPECT_EQ(data.lampLife(2), 100000);
+    EXPECT_EQ(data.lampLife(1), std::nullopt);
+    EXPECT_EQ(storedSystemInput(rec, data, builtInSettings(), 2), in);
+    // Read back from the block as the file holds it.
+    const DataBlockReading back = readDataBlock(dataBlockBytes(data), 2);
+    ASSERT_EQ(back.kind, DataBlockReading::Kind::Read);
+    EXPECT_EQ(storedSystemInput(rec, back.data, builtInSettings(), 2), in);
+
+    // Another program set the record's life: the record wins.
+    ProjectRecord changed = rec;
+    changed.syst(2).setLampLife(12000);
+    EXPECT_EQ(storedSystemInput(changed, data, builtInSettings(), 2).lampLife,
+              QStringLiteral("12000"));
+
+    in.lampLife = QStringLiteral("65535");
+    storeSystemInput(in, rec, data, 2);
+    EXPECT_EQ(rec.syst(2).LampLife(), kRecordLampLifeLimit);
+    EXPECT_EQ(data.lampLife(2), std::nullopt);
+    in.lampLife = QStringLiteral("20000");
+    in.photometricFile.reset();
+    storeSystemInput(in, rec, data, 2);
+    EXPECT_EQ(rec.syst(2).LampLife(), 20000);
+    EXPECT_TRUE(data.isEmpty());
+}
+
 struct TooLarge {
     QString SystemInput::*text;
     const char* value;

@@ -3,9 +3,12 @@
 #include "print/InputPages.h"
 #include "PrintTestSupport.h"
 #include "ReportFixtures.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 #include "model/OutdoorRecord.h"
 
+#include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lumora::print {
@@ -297,6 +300,31 @@ TEST(OutdoorPage, ComparativeHasAlternativeAndPositionRows) {
     EXPECT_EQ(texts[17], "text 650,-560 \"       1               2       3                \"");
     EXPECT_EQ(texts[18], "text 650,-610 \"       1       2       1       1       2       3\"");
     EXPECT_EQ(texts[19], "text 650,-670 \"" + six("      ES") + "\"");
+}
+
+// With the project's own data: the true light source life in its row, and below the table the
+// photometric file each system came from.
+TEST(InputPage, OwnDataGivesTheTrueLifeAndThePhotometricFile) {
+    ProjectRecord rec = testfix::normalProject();
+    rec.syst(1).setLampLife(65535);
+    ProjectData data;
+    data.setLampLife(1, 100000);
+    data.setPhotometricFile(2, PhotometricSource{"armatur.ldt", "EULUMDAT", "Ljusfabriken AB",
+                                                 "LP-600-40", "", "2027-01-05"});
+    RecordingSurface paper;
+    PrintSheet sheet(paper, 1);
+    int y = -500;
+    printInputTable(rec, false, y, sheet, &data);
+    const auto texts = textsOf(paper.ops);
+    // The life row's values, at the row's height beside its label.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "text 200,-1830 \"Lamplivslängd (tim):\""),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "text 650,-1830 \"  100000   10000\""),
+              texts.end());
+    EXPECT_EQ(texts.back(),
+              "text 200,-2250 \"System 2: Fotometrisk fil: armatur.ldt, Ljusfabriken AB, "
+              "LP-600-40\"");
+    EXPECT_EQ(y, -500 - 120 - 1580 - 50);
 }
 
 } // namespace

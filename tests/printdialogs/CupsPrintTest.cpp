@@ -3,6 +3,7 @@
 // cups-pdf queue that ./test sets up, checked in the PDF that cups-pdf writes.
 #include "PdfCheck.h"
 #include "ReportFixtures.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 #include "core/SessionState.h"
 #include "platform/testing/Doubles.h"
@@ -30,8 +31,8 @@ private slots:
         }
         lumora::testing::GlobalsGuard globals;
         platform::testing::ScopedTestServices services;
-        projectRecord() = testfix::comparativeProject();
-        sessionState().Outdoor = false;
+        testDocument().record() = testfix::comparativeProject();
+        testDocument().state().Outdoor = false;
         SettingsRecord& s = settingsRecord();
         s.setPrintSummary(true);
         s.setPrintTables(true);
@@ -46,7 +47,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({queue, QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.print(&parent); });
+        platform::runCommand([&] { commands.print(&parent, testDocument()); });
         QVERIFY2(services.messages.texts.isEmpty(),
                  qPrintable(services.messages.texts.join(u'\n')));
 
@@ -62,8 +63,8 @@ private slots:
                 return false;
             }(),
             60000);
-        // Five systems in three alternatives: overview, summary, two pages of tables, inputs, chart. The
-        // file may still be growing: it is read until it is whole.
+        // Five systems in three alternatives: overview, summary, two pages of tables, inputs,
+        // chart. The file may still be growing: it is read until it is whole.
         QTRY_COMPARE_WITH_TIMEOUT(testing::pdfInfo(written, QStringLiteral("Pages")),
                                   QStringLiteral("6"), 30000);
         // cups-pdf keeps the job's title in PostScript string brackets.

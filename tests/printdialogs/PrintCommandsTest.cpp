@@ -4,6 +4,7 @@
 #include "printdialogs/PrintCommands.h"
 #include "PdfCheck.h"
 #include "ReportFixtures.h"
+#include "TestDocument.h"
 #include "WidgetTestSupport.h"
 #include "core/SessionState.h"
 #include "platform/QuestionDialog.h"
@@ -176,7 +177,7 @@ class PrintCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        projectRecord() = testfix::normalProject();
+        testDocument().record() = testfix::normalProject();
         // The overview's box as on a first run: checked.
         LifeCycleWindow::optionsFile()->remove(QLatin1String(PrintCommands::kOverviewKey));
     }
@@ -275,8 +276,10 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QStringLiteral("lumora-ingen-sadan-skrivare"), QPageSize::A4});
         QWidget parent;
-        platform::runCommand(
-            [&] { preview ? commands.preview(&parent) : commands.print(&parent); });
+        platform::runCommand([&] {
+            preview ? commands.preview(&parent, testDocument())
+                    : commands.print(&parent, testDocument());
+        });
         QStringList shown = {QStringLiteral("PrnDlg"), QStringLiteral("PrinterSetupDialog")};
         if (preview)
             shown << QStringLiteral("PrintPreviewDialog");
@@ -326,7 +329,7 @@ private slots:
         QWidget parent;
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
-        platform::runCommand([&] { commands.print(&parent); });
+        platform::runCommand([&] { commands.print(&parent, testDocument()); });
 
         QCOMPARE(services.dialogs.shown, QStringList{QStringLiteral("PrnDlg")});
         const PrintScope chosen{true, false, true, true};
@@ -371,7 +374,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.print(&parent); });
+        platform::runCommand([&] { commands.print(&parent, testDocument()); });
         QVERIFY(firstChecked);
         QVERIFY2(services.messages.texts.isEmpty(), qPrintable(services.messages.texts.join('|')));
         QCOMPARE(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("4"));
@@ -389,7 +392,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         PrintCommands next;
-        platform::runCommand([&] { next.print(&parent); });
+        platform::runCommand([&] { next.print(&parent, testDocument()); });
         QVERIFY(!nextChecked);
     }
 
@@ -401,7 +404,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QStringLiteral("lumora-ingen-sadan-skrivare"), QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.print(&parent); });
+        platform::runCommand([&] { commands.print(&parent, testDocument()); });
         QCOMPARE(
             services.messages.texts,
             QStringList{QStringLiteral("Skrivaren \"lumora-ingen-sadan-skrivare\" finns inte.")});
@@ -416,7 +419,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.print(&parent); });
+        platform::runCommand([&] { commands.print(&parent, testDocument()); });
         QVERIFY(services.messages.texts.isEmpty());
         QCOMPARE(services.files.lastSave.filter, QStringLiteral("PDF-fil (*.pdf)"));
     }
@@ -466,7 +469,7 @@ private slots:
         services.files.saveAnswers.push_back(path);
         PrintCommands::instance().setChoice({QString(), QPageSize::A4});
         PrintCommands::installTextPrinting();
-        ResultTableWindow form;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -486,8 +489,8 @@ private slots:
         {
             RecordingPrinter printer(2);
             QtPrintDevice device(printer);
-            QVERIFY_THROWS_EXCEPTION(PrintError,
-                                     runPrintJob(device, PrintScope{}, currentSource()));
+            QVERIFY_THROWS_EXCEPTION(
+                PrintError, runPrintJob(device, PrintScope{}, currentSource(testDocument())));
             QCOMPARE(printer.printerState(), QPrinter::Aborted);
             // The device lets the painter go when the failure has passed it.
             QCOMPARE(printer.log.filter(QStringLiteral("abort")).size(), 1);
@@ -495,14 +498,14 @@ private slots:
         RecordingPrinter failing(2);
         try {
             QtPrintDevice device(failing);
-            runPrintJob(device, PrintScope{}, currentSource());
+            runPrintJob(device, PrintScope{}, currentSource(testDocument()));
         } catch (const PrintError&) {
         }
         QCOMPARE(failing.log, (QStringList{"begin", "newPage", "newPage", "abort", "end"}));
         RecordingPrinter whole(10);
         {
             QtPrintDevice device(whole);
-            runPrintJob(device, PrintScope{}, currentSource());
+            runPrintJob(device, PrintScope{}, currentSource(testDocument()));
         }
         QVERIFY(!whole.log.contains(QStringLiteral("abort")));
         QCOMPARE(whole.log.last(), QStringLiteral("end"));
@@ -553,7 +556,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.preview(&parent); });
+        platform::runCommand([&] { commands.preview(&parent, testDocument()); });
         QCOMPARE(services.files.lastSave.filter, QStringLiteral("PDF-fil (*.pdf)"));
         QCOMPARE(stayedOpen, !writable);
         if (writable) {
@@ -577,14 +580,14 @@ private slots:
     void lifeCycleWindowAsksForThePrinterThenPrints() {
         GlobalsGuard globals;
         ScopedTestServices services;
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().clearData();
         LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lcc.pdf"));
         services.files.saveAnswers.push_back(path);
         PrintCommands::instance().setChoice({QString(), QPageSize::A4});
         PrintCommands::installTextPrinting();
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -625,15 +628,15 @@ private slots:
     void sensitivityPagePrintsItsTableWhole() {
         GlobalsGuard globals;
         ScopedTestServices services;
-        projectRecord() = testfix::comparativeProject();
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().record() = testfix::comparativeProject();
+        testDocument().clearData();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("k.pdf"));
         services.files.saveAnswers.push_back(path);
         PrintCommands::instance().setChoice({QString(), QPageSize::A4});
         PrintCommands::installTextPrinting();
         services.dialogs.answer(QDialog::Accepted); // the printer as it is
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -670,7 +673,7 @@ private slots:
         PrintCommands commands;
         commands.setChoice({QString(), QPageSize::A4});
         QWidget parent;
-        platform::runCommand([&] { commands.preview(&parent); });
+        platform::runCommand([&] { commands.preview(&parent, testDocument()); });
         QCOMPARE(services.dialogs.shown,
                  (QStringList{QStringLiteral("PrnDlg"), QStringLiteral("PrintPreviewDialog")}));
         QVERIFY(services.messages.texts.isEmpty());

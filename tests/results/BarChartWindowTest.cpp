@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/BarChartWindow.h"
+#include "TestDocument.h"
 #include "core/ProjectRecord.h"
 #include "platform/testing/Doubles.h"
 
@@ -12,17 +13,17 @@ class BarDiagramWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        saved_ = projectRecord();
-        auto h = projectRecord().header();
+        saved_ = testDocument().record();
+        auto h = testDocument().record().header();
         h.setAltNo(1);
         h.setSystNo(2);
-        projectRecord().syst(1).setTotalCost(47300);
-        projectRecord().syst(2).setTotalCost(12000);
+        testDocument().record().syst(1).setTotalCost(47300);
+        testDocument().record().syst(2).setTotalCost(12000);
     }
-    void cleanup() { projectRecord() = saved_; }
+    void cleanup() { testDocument().record() = saved_; }
 
     void windowProperties() {
-        BarChartWindow w;
+        BarChartWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false); // on the stack here
         QCOMPARE(w.windowTitle(), QString("Resultat från Ekonomikalkyl - Stapeldiagram"));
         QCOMPARE(w.minimumSize(), QSize(380, 270));
@@ -31,7 +32,7 @@ private slots:
     }
 
     void closingDestroysIt() {
-        QPointer<BarChartWindow> w = new BarChartWindow;
+        QPointer<BarChartWindow> w = new BarChartWindow(testDocument());
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
         w->show();
         w->close();
@@ -39,7 +40,7 @@ private slots:
     }
 
     void paintsTheChartAndRepaintsOnResize() {
-        BarChartWindow w;
+        BarChartWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.resize(600, 400);
         w.show();
@@ -57,7 +58,7 @@ private slots:
 
     void f1OpensItsHelpContext() {
         platform::testing::ScopedTestServices services;
-        BarChartWindow w;
+        BarChartWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));

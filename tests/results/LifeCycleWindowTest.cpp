@@ -3,6 +3,7 @@
 // refusals on leaving a field, the kept emission factor, the chart, and the project file.
 #include "results/LifeCycleWindow.h"
 #include "CoreTestUtil.h"
+#include "TestDocument.h"
 #include "core/CostCalculation.h"
 #include "core/NumberFormat.h"
 #include "core/Overview.h"
@@ -11,6 +12,7 @@
 #include "model/ChartPalette.h"
 #include "platform/testing/Doubles.h"
 #include "results/ChartExport.h"
+#include "results/SensitivityPage.h"
 
 #include <QChart>
 #include <QChartView>
@@ -26,6 +28,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <random>
 
 using namespace lumora;
 using lumora::platform::testing::ScopedTestServices;
@@ -77,25 +81,25 @@ class LifeCycleWindowTest : public QObject {
 
 private slots:
     void init() {
-        savedRecord_ = projectRecord();
+        savedRecord_ = testDocument().record();
         savedSettings_ = settingsRecord();
-        projectRecord() = calculatedComparative();
+        testDocument().record() = calculatedComparative();
         settingsRecord().setBuiltInDefaults();
         settingsRecord().setEnergyPriceRise(2);
         clearOptions();
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().clearData();
     }
     void cleanup() {
         LifeCycleWindow::setPrintHandler({});
-        projectRecord() = savedRecord_;
+        testDocument().record() = savedRecord_;
         settingsRecord() = savedSettings_;
         clearOptions();
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().clearData();
     }
 
     void firstValuesAndFigures() {
-        projectRecord().syst(2).setWriteOff(25);
-        LifeCycleWindow w;
+        testDocument().record().syst(2).setWriteOff(25);
+        LifeCycleWindow w(testDocument());
         QCOMPARE(w.windowTitle(), QStringLiteral("Livscykelkostnad"));
         QCOMPARE(w.yearsEdit->text(), QStringLiteral("25"));
         QCOMPARE(w.escalationEdit->text(), QStringLiteral("2.00"));
@@ -103,7 +107,8 @@ private slots:
         QCOMPARE(w.resultTable->columnCount(), 2);
         QCOMPARE(w.resultTable->horizontalHeaderItem(1)->text(),
                  QStringLiteral("Alternativ 2: LED"));
-        const LifeCycleResult r = calculateLifeCycle(projectRecord(), {25, 2, std::nullopt});
+        const LifeCycleResult r =
+            calculateLifeCycle(testDocument().record(), {25, 2, std::nullopt});
         QCOMPARE(cell(w.resultTable, kTermLcc, 1), formatFixed(r.units[1].figures.lcc, 0, 0));
         QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0), kCo2NotGiven);
         QCOMPARE(cell(w.resultTable, kTermDeltaLcc, 0), QString());
@@ -111,7 +116,7 @@ private slots:
 
     void typedFieldsRecalculateAtOnce() {
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -128,7 +133,9 @@ private slots:
         QCOMPARE(w.escalationEdit->text(), QStringLiteral("-50"));
         QCOMPARE(w.result().options.escalation, -50.0);
         QVERIFY(w.result().units[0].figures.lcc <
-                calculateLifeCycle(projectRecord(), {20, 0, std::nullopt}).units[0].figures.lcc);
+                calculateLifeCycle(testDocument().record(), {20, 0, std::nullopt})
+                    .units[0]
+                    .figures.lcc);
         QCOMPARE(services.beeper.count, 1);
 
         typeInto(w.escalationEdit, QStringLiteral("3,5"));
@@ -138,7 +145,7 @@ private slots:
         typeInto(w.co2Edit, QStringLiteral("0.05"));
         QTest::keyClick(w.co2Edit, Qt::Key_Tab);
         QVERIFY(services.messages.texts.isEmpty());
-        const LifeCycleResult r = calculateLifeCycle(projectRecord(), {30, 3.5, 0.05});
+        const LifeCycleResult r = calculateLifeCycle(testDocument().record(), {30, 3.5, 0.05});
         QCOMPARE(cell(w.resultTable, kTermLcc, 0), formatFixed(r.units[0].figures.lcc, 0, 0));
         QCOMPARE(cell(w.resultTable, evenYearlyCostTerm(30), 1),
                  formatFixed(r.units[1].figures.eac, 0, 0));
@@ -187,7 +194,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* edit = w.findChild<FilteredEdit*>(field);
@@ -214,7 +221,7 @@ private slots:
         const auto options =
             takenLifeCycleOptions(w.yearsEdit->text(), w.escalationEdit->text(), w.co2Edit->text());
         QVERIFY(options);
-        const LifeCycleResult shown = calculateLifeCycle(projectRecord(), *options);
+        const LifeCycleResult shown = calculateLifeCycle(testDocument().record(), *options);
         QCOMPARE(w.result().units[0].figures.lcc, shown.units[0].figures.lcc);
         QCOMPARE(w.result().units[0].co2PerYear, shown.units[0].co2PerYear);
         QCOMPARE(w.chartView->chart()->title(), QStringLiteral("Diskonterad ackumulerad kostnad"));
@@ -258,7 +265,7 @@ private slots:
         QFETCH(QString, corrected);
         QFETCH(QString, printedLine);
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         QStringList printed;
         int jobs = 0;
@@ -293,14 +300,14 @@ private slots:
     void emissionFactorIsKeptForTheNextWindow() {
         ScopedTestServices services;
         {
-            LifeCycleWindow w;
+            LifeCycleWindow w(testDocument());
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             typeInto(w.co2Edit, QStringLiteral("0.12"));
             w.close();
         }
         {
-            LifeCycleWindow w;
+            LifeCycleWindow w(testDocument());
             QCOMPARE(w.co2Edit->text(), QStringLiteral("0.12"));
             QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0),
                      QStringLiteral("0.22")); // 1800 kWh * 0.12
@@ -316,47 +323,111 @@ private slots:
         // A factor the window would refuse is not offered.
         LifeCycleWindow::optionsFile()->setValue(QLatin1String(LifeCycleWindow::kCo2FactorKey),
                                                  QStringLiteral("abc"));
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         QCOMPARE(w.co2Edit->text(), QString());
         QVERIFY(services.messages.texts.isEmpty());
     }
 
-    // One rule for the three fields: what the user gave is kept for the run, through edits
-    // and other projects; what was never given follows the open project.
-    void givenValuesOutliveTheWindowAndTheProject() {
+    // One rule for the fields: what the user gives becomes the project's term, kept through
+    // edits and a new window; a project with terms of its own never takes another's, and one
+    // without follows the defaults (a period that follows its systems).
+    void givenValuesAreTheProjectsTerms() {
         ScopedTestServices services;
+        int edits = 0;
         {
-            LifeCycleWindow w;
+            LifeCycleWindow w(testDocument());
+            connect(&w, &LifeCycleWindow::termsChanged, this, [&edits] { ++edits; });
+            QCOMPARE(edits, 0); // showing the defaults is no edit
+            QVERIFY(testDocument().data().isEmpty());
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             typeInto(w.escalationEdit, QStringLiteral("-2"));
             typeInto(w.co2Edit, QStringLiteral("0.1"));
             w.close();
         }
-        // Another project with a longer write-off: the period follows it, the rest is kept.
-        projectRecord() = testutil::exampleProject();
-        projectRecord().syst(1).setWriteOff(30);
+        QVERIFY(edits > 0);
+        const AnalysisTerms given = testDocument().data().analysis();
+        QCOMPARE(given.escalation, -2.0);
+        QCOMPARE(given.co2Factor, 0.1);
+        QCOMPARE(given.span, 20.0);
+        // The same project with a longer write-off and other defaults: its terms stay.
+        testDocument().record().syst(1).setWriteOff(30);
         settingsRecord().setEnergyPriceRise(4);
         {
-            LifeCycleWindow w;
-            QCOMPARE(w.yearsEdit->text(), QStringLiteral("30"));
-            QCOMPARE(w.escalationEdit->text(), QStringLiteral("-2"));
+            LifeCycleWindow w(testDocument());
+            QCOMPARE(w.yearsEdit->text(), QString::number(*given.years));
+            QCOMPARE(w.escalationEdit->text(), QStringLiteral("-2.00"));
             QCOMPARE(w.co2Edit->text(), QStringLiteral("0.1"));
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             typeInto(w.yearsEdit, QStringLiteral("12"));
             w.close();
         }
-        projectRecord().syst(1).setWriteOff(40);
-        LifeCycleWindow w;
+        testDocument().record().syst(1).setWriteOff(40);
+        LifeCycleWindow w(testDocument());
         QCOMPARE(w.yearsEdit->text(), QStringLiteral("12"));
         QCOMPARE(w.result().options.years, 12);
         QCOMPARE(w.result().options.escalation, -2.0);
-        LifeCycleWindow::forgetGivenValues();
-        LifeCycleWindow fresh;
+        // Another project, without terms of its own: today's defaults.
+        testDocument().clearData();
+        LifeCycleWindow fresh(testDocument());
         QCOMPARE(fresh.yearsEdit->text(), QStringLiteral("40"));
         QCOMPARE(fresh.escalationEdit->text(), QStringLiteral("4.00"));
+        QVERIFY(testDocument().data().isEmpty());
         QVERIFY(services.messages.texts.isEmpty());
+    }
+
+    // The project's terms, shown and typed again unchanged, stay exactly as they were (every
+    // decimal they have); a text a field refuses changes none of them.
+    void storedTermsTypedAgainStayAndRefusedTextsStoreNothing() {
+        ScopedTestServices services;
+        std::mt19937 random(43);
+        for (int round = 0; round < 12; ++round) {
+            AnalysisTerms terms;
+            terms.years = std::uniform_int_distribution<int>(1, 100)(random);
+            terms.escalation =
+                std::round(std::uniform_real_distribution<double>(-50, 100)(random) * 1000) / 1000;
+            if (round % 3 != 0)
+                terms.co2Factor =
+                    std::round(std::uniform_real_distribution<double>(0, 10)(random) * 10000) /
+                    10000;
+            terms.span =
+                std::round(std::uniform_real_distribution<double>(1, 90)(random) * 10) / 10;
+            testDocument().clearData();
+            testDocument().data().setAnalysis(terms);
+            LifeCycleWindow w(testDocument());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            for (QLineEdit* edit :
+                 {static_cast<QLineEdit*>(w.yearsEdit), static_cast<QLineEdit*>(w.escalationEdit),
+                  static_cast<QLineEdit*>(w.co2Edit),
+                  static_cast<QLineEdit*>(w.sensitivityPage->spanEdit)}) {
+                const QString shown = edit->text();
+                typeInto(edit, shown);
+                QCOMPARE(edit->text(), shown);
+            }
+            QCOMPARE(testDocument().data().analysis(), terms);
+            const std::pair<QLineEdit*, const char*> refused[] = {
+                {w.yearsEdit, "101"},
+                {w.escalationEdit, "150"},
+                {w.co2Edit, "11"},
+                {w.sensitivityPage->spanEdit, "95"}};
+            for (const auto& [edit, text] : refused) {
+                const QString was = edit->text();
+                // Typed key by key, its taken beginnings ("1", "10") are edits; the refused
+                // whole is never stored.
+                typeInto(edit, QString::fromLatin1(text));
+                const AnalysisTerms typed = testDocument().data().analysis();
+                QVERIFY(*typed.years >= 1 && *typed.years <= 100);
+                QVERIFY(*typed.escalation >= -50 && *typed.escalation <= 100);
+                QVERIFY(!typed.co2Factor || (*typed.co2Factor >= 0 && *typed.co2Factor <= 10));
+                QVERIFY(*typed.span >= 1 && *typed.span <= 90);
+                typeInto(edit, was);
+                QCOMPARE(testDocument().data().analysis(), terms);
+            }
+            QCOMPARE(testDocument().data().analysis(), terms);
+            w.close();
+        }
     }
 
     void normalProjectHasATotalColumn() {
@@ -366,8 +437,8 @@ private slots:
         rec.syst(2).setDescr(QStringLiteral("Korridor"));
         platform::testing::RecordingMessageBox msgs;
         QVERIFY(calculateCosts(rec, msgs));
-        projectRecord() = rec;
-        LifeCycleWindow w;
+        testDocument().record() = rec;
+        LifeCycleWindow w(testDocument());
         QCOMPARE(w.resultTable->columnCount(), 3);
         QCOMPARE(w.resultTable->horizontalHeaderItem(1)->text(),
                  QStringLiteral("System 2: Korridor"));
@@ -379,27 +450,27 @@ private slots:
                  formatFixed(u[0].figures.eac + u[1].figures.eac, 0, 0));
         QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 2), kCo2NotGiven);
         // One system alone needs no total.
-        projectRecord() = calculatedComparative();
-        projectRecord().header().setAltNo(1);
-        projectRecord().header().setSystNo(1);
+        testDocument().record() = calculatedComparative();
+        testDocument().record().header().setAltNo(1);
+        testDocument().record().header().setSystNo(1);
         w.refresh();
         QCOMPARE(w.resultTable->columnCount(), 1);
     }
 
     // A new installation is a step at its year, not a slope from the year before.
     void replacementIsAStepAtItsYear() {
-        projectRecord() = testutil::exampleProject();
-        projectRecord().syst(1).setWriteOff(10);
+        testDocument().record() = testutil::exampleProject();
+        testDocument().record().syst(1).setWriteOff(10);
         platform::testing::RecordingMessageBox msgs;
-        QVERIFY(calculateCosts(projectRecord(), msgs));
+        QVERIFY(calculateCosts(testDocument().record(), msgs));
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         typeInto(w.yearsEdit, QStringLiteral("15"));
         auto* line = qobject_cast<QLineSeries*>(w.chartView->chart()->series().value(0));
         QVERIFY(line);
-        const auto s = projectRecord().syst(1);
+        const auto s = testDocument().record().syst(1);
         const double install = s.InstallCost() * std::pow(1 + s.Rate() / 100, -10);
         const double residual = s.InstallCost() / 2 * std::pow(1 + s.Rate() / 100, -15);
         const std::vector<double>& c = w.result().units[0].figures.cumulative;
@@ -423,7 +494,7 @@ private slots:
 
     // In a narrow window the field row scrolls sideways; no label is squeezed under a field.
     void narrowWindowKeepsTheFieldRowReadable() {
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.resize(260, 500);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -451,7 +522,7 @@ private slots:
         blocker.close();
         services.files.saveAnswers = {dir.filePath("a.png"), dir.filePath("b.svg"),
                                       dir.filePath("fil/c.png")};
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.resize(700, 500);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -476,7 +547,7 @@ private slots:
     }
 
     void chartShowsEveryUnitAndThePayOff() {
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         const QList<QAbstractSeries*> series = w.chartView->chart()->series();
         QCOMPARE(series.size(), 3);
         auto* first = qobject_cast<QLineSeries*>(series[0]);
@@ -492,7 +563,7 @@ private slots:
     // Each alternative in its colour of every chart of the program, on screen and in a saved
     // image; the pay-back mark on the curve in the colour of the alternative that pays back.
     void chartDrawsEachAlternativeInItsPaletteColour() {
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         const auto colour = [](std::size_t k) {
             const platform::Rgb c = unitColour(k);
             return QColor(c.r, c.g, c.b);
@@ -518,11 +589,11 @@ private slots:
     }
 
     void refreshFollowsTheProject() {
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         const double before = w.result().units[0].figures.lcc;
-        projectRecord().syst(1).setEnergyPrice(1.2);
+        testDocument().record().syst(1).setEnergyPrice(1.2);
         platform::testing::RecordingMessageBox msgs;
-        calculateCosts(projectRecord(), msgs);
+        calculateCosts(testDocument().record(), msgs);
         w.refresh();
         QVERIFY(w.result().units[0].figures.lcc > before);
     }
@@ -531,10 +602,10 @@ private slots:
         QTemporaryDir dir;
         const QString without = dir.filePath("without.LM1");
         const QString with = dir.filePath("with.LM1");
-        writeProjectFile(without, projectRecord());
+        writeProjectFile(without, testDocument().record());
         {
             ScopedTestServices services;
-            LifeCycleWindow w;
+            LifeCycleWindow w(testDocument());
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             typeInto(w.yearsEdit, QStringLiteral("40"));
@@ -543,7 +614,7 @@ private slots:
             QTest::keyClick(w.co2Edit, Qt::Key_Tab);
             w.close();
         }
-        writeProjectFile(with, projectRecord());
+        writeProjectFile(with, testDocument().record());
         QFile a(without), b(with);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());

@@ -2,6 +2,7 @@
 // The luminaire information window: its text, window level and the owner's close callback.
 #include "results/LuminaireInfoWindow.h"
 #include "ReportFixtures.h"
+#include "TestDocument.h"
 #include "TextViewCheck.h"
 #include "WidgetTestSupport.h"
 #include "core/ProjectRecord.h"
@@ -21,13 +22,13 @@ class TestLumInfoForm : public QObject {
 
 private slots:
     void init() {
-        savedRecord_ = projectRecord();
-        projectRecord() = testfix::comparativeProject();
+        savedRecord_ = testDocument().record();
+        testDocument().record() = testfix::comparativeProject();
     }
-    void cleanup() { projectRecord() = savedRecord_; }
+    void cleanup() { testDocument().record() = savedRecord_; }
 
     void showsTheSystemsGroupedWithTheirStyles() {
-        LuminaireInfoWindow form;
+        LuminaireInfoWindow form(testDocument());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Beskrivning av armatursystem"));
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        const StyledLines lines = buildLuminaireInfo(projectRecord());
+        const StyledLines lines = buildLuminaireInfo(testDocument().record());
         QCOMPARE(lines.size(), 9); // header, three headings, five systems
         QVERIFY(testfix::sameText(*view, lines));
         QCOMPARE(view->textCursor().position(), 0);
@@ -46,13 +47,13 @@ private slots:
 
     void showsTheWholeTextWithinTheScreen() {
         // Every text at its full 20 characters, as a user's project may have them.
-        for (int i = 1; i <= projectRecord().header().SystNo(); ++i) {
-            auto s = projectRecord().syst(i);
+        for (int i = 1; i <= testDocument().record().header().SystNo(); ++i) {
+            auto s = testDocument().record().syst(i);
             s.setDescr(QStringLiteral("Allmänbelysning kont"));
             s.setLumType(QStringLiteral("Infälld 600x600 opal"));
             s.setLampType(QStringLiteral("LED-rör T8 150cm 24W"));
         }
-        LuminaireInfoWindow form;
+        LuminaireInfoWindow form(testDocument());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* view = form.findChild<QTextEdit*>(QStringLiteral("textView"));
@@ -64,13 +65,13 @@ private slots:
     }
 
     void switchingTheLevelKeepsTextSizeAndPlace() {
-        LuminaireInfoWindow form;
+        LuminaireInfoWindow form(testDocument());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.move(form.pos() - QPoint(13, 17));
         const QRect at = form.geometry();
-        const StyledLines lines = buildLuminaireInfo(projectRecord());
-        projectRecord() = ProjectRecord(); // a rebuilt text would show no systems
+        const StyledLines lines = buildLuminaireInfo(testDocument().record());
+        testDocument().record() = ProjectRecord(); // a rebuilt text would show no systems
         // What "Alltid Överst" does to a shown window.
         form.setStayOnTop(false);
         form.show();
@@ -84,14 +85,14 @@ private slots:
 
     void isTopLevelEvenWithAnOwner() {
         QWidget owner;
-        LuminaireInfoWindow form(&owner);
+        LuminaireInfoWindow form(testDocument(), &owner);
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     }
 
     void staysOnTopUnlessTheOwnerSaysOtherwise() {
-        LuminaireInfoWindow form;
+        LuminaireInfoWindow form(testDocument());
         QVERIFY(form.stayOnTop());
         form.setStayOnTop(false);
         QVERIFY(!form.stayOnTop());
@@ -102,7 +103,7 @@ private slots:
 
     void closingHidesItAndCallsTheOwnerBack() {
         int calls = 0;
-        QPointer<LuminaireInfoWindow> form = new LuminaireInfoWindow;
+        QPointer<LuminaireInfoWindow> form = new LuminaireInfoWindow(testDocument());
         form->setCloseCallback([&] { ++calls; });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -116,7 +117,7 @@ private slots:
 
     void f1OpensItsHelp() {
         platform::testing::ScopedTestServices services;
-        LuminaireInfoWindow form;
+        LuminaireInfoWindow form(testDocument());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);

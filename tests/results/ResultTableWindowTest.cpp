@@ -2,6 +2,7 @@
 // The result table window: shows the report of the record as it is, help, print hook, closing.
 #include "results/ResultTableWindow.h"
 #include "ReportFixtures.h"
+#include "TestDocument.h"
 #include "TextViewCheck.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
@@ -32,19 +33,19 @@ class TestTxtScrForm : public QObject {
 
 private slots:
     void init() {
-        savedRecord_ = projectRecord();
-        savedShell_ = sessionState();
-        projectRecord() = testfix::normalProject();
-        sessionState().Outdoor = false;
+        savedRecord_ = testDocument().record();
+        savedShell_ = testDocument().state();
+        testDocument().record() = testfix::normalProject();
+        testDocument().state().Outdoor = false;
     }
     void cleanup() {
-        projectRecord() = savedRecord_;
-        sessionState() = savedShell_;
+        testDocument().record() = savedRecord_;
+        testDocument().state() = savedShell_;
         ResultTableWindow::setPrintTextHandler({});
     }
 
     void showsTheReportWithItsStylesAndCaretAtStart() {
-        QPointer<ResultTableWindow> form = new ResultTableWindow;
+        QPointer<ResultTableWindow> form = new ResultTableWindow(testDocument());
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(form->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
@@ -58,7 +59,7 @@ private slots:
         // A hint and a name a screen reader can use (it once said "33").
         QCOMPARE(view->statusTip(), QStringLiteral("Resultatet som tabell. F5 skriver ut det."));
         QCOMPARE(view->accessibleName(), QStringLiteral("Resultat som tabell"));
-        QVERIFY(testfix::sameText(*view, buildResultTable(projectRecord(), false)));
+        QVERIFY(testfix::sameText(*view, buildResultTable(testDocument().record(), false)));
         QCOMPARE(view->textCursor().position(), 0);
         QCOMPARE(view->verticalScrollBar()->value(), 0);
         QCOMPARE(view->horizontalScrollBar()->value(), 0);
@@ -75,7 +76,7 @@ private slots:
     }
     void titleIsCentredOverTheWidestLine() {
         QFETCH(int, width);
-        ResultTableWindow form;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.resize(width, 480);
         form.show();
@@ -108,12 +109,12 @@ private slots:
     }
 
     void readsTheOutdoorFlagAndComparativeRecord() {
-        projectRecord() = testfix::comparativeProject();
-        sessionState().Outdoor = true;
-        ResultTableWindow form;
+        testDocument().record() = testfix::comparativeProject();
+        testDocument().state().Outdoor = true;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.fillText();
-        const StyledLines want = buildResultTable(projectRecord(), true);
+        const StyledLines want = buildResultTable(testDocument().record(), true);
         QVERIFY(testfix::sameText(*form.textView, want));
         QVERIFY(form.textView->toPlainText().contains(QStringLiteral("Stolpar,linspänn ant: ")));
         // A second fill replaces the text rather than adding to it.
@@ -122,7 +123,7 @@ private slots:
     }
 
     void keysScrollAndSelectButNeverEdit() {
-        ResultTableWindow form;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -148,7 +149,7 @@ private slots:
             printed = doc.toPlainText();
             printedWidth = doc.rootFrame()->frameFormat().width();
         });
-        ResultTableWindow form;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -160,7 +161,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         QCOMPARE(prints, 1);
         QCOMPARE(title, QStringLiteral("Utskrift från Lumora"));
-        QCOMPARE(printed, plainTexts(buildResultTable(projectRecord(), false)).join(u'\n'));
+        QCOMPARE(printed, plainTexts(buildResultTable(testDocument().record(), false)).join(u'\n'));
         // The page lays the text out over its own width, not the view's.
         QCOMPARE(printedWidth.type(), QTextLength::VariableLength);
 
@@ -175,7 +176,7 @@ private slots:
         platform::testing::ScopedTestServices services;
         ResultTableWindow::setPrintTextHandler(
             [](QTextDocument&, const QString&) { throw std::runtime_error("printer gone"); });
-        ResultTableWindow form;
+        ResultTableWindow form(testDocument());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -185,13 +186,14 @@ private slots:
 
     void asADocumentChildItGoesWithItsSubWindow() {
         QMdiArea area;
-        QPointer<ResultTableWindow> form = new ResultTableWindow;
+        QPointer<ResultTableWindow> form = new ResultTableWindow(testDocument());
         QPointer<QMdiSubWindow> sub = area.addSubWindow(form);
         area.show();
         sub->show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QCOMPARE(sub->windowTitle(), QStringLiteral("Resultat från Ekonomikalkyl - Tabell"));
-        QVERIFY(testfix::sameText(*form->textView, buildResultTable(projectRecord(), false)));
+        QVERIFY(
+            testfix::sameText(*form->textView, buildResultTable(testDocument().record(), false)));
         sub->close();
         flushDeletes();
         QVERIFY(form.isNull());

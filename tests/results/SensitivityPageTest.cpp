@@ -4,6 +4,7 @@
 // period, and the open project left as it was.
 #include "results/SensitivityPage.h"
 #include "CoreTestUtil.h"
+#include "TestDocument.h"
 #include "core/CostCalculation.h"
 #include "core/NumberFormat.h"
 #include "core/SettingsRecord.h"
@@ -55,24 +56,50 @@ class SensitivityPageTest : public QObject {
 
 private slots:
     void init() {
-        savedRecord_ = projectRecord();
+        savedRecord_ = testDocument().record();
         savedSettings_ = settingsRecord();
-        projectRecord() = calculatedComparative();
+        testDocument().record() = calculatedComparative();
         settingsRecord().setBuiltInDefaults();
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().clearData();
         LifeCycleWindow::optionsFile()->remove(QLatin1String(LifeCycleWindow::kCo2FactorKey));
     }
     void cleanup() {
         LifeCycleWindow::setPrintHandler({});
-        projectRecord() = savedRecord_;
+        testDocument().record() = savedRecord_;
         settingsRecord() = savedSettings_;
-        LifeCycleWindow::forgetGivenValues();
+        testDocument().clearData();
+    }
+
+    // The what-if cases are those of the life the project keeps above the record's 65 535 h,
+    // the light source life factor scaling that life.
+    void casesUseTheProjectsLightSourceLife() {
+        ScopedTestServices services;
+        testDocument().record().syst(1).setLampLife(kRecordLampLifeLimit);
+        testDocument().data().setLampLife(1, 100000);
+        LifeCycleWindow w(testDocument());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.pages->setCurrentWidget(w.sensitivityPage);
+        w.sensitivityPage->ensureCalculated();
+        const SensitivityResult& shown = w.sensitivityPage->result();
+        const SensitivityResult expected = calculateSensitivity(
+            testDocument().record(), shown.options, shown.span, testDocument().lampLives());
+        const SensitivityResult recordOnly =
+            calculateSensitivity(testDocument().record(), shown.options, shown.span);
+        ASSERT_FALSE(shown.rows.empty());
+        const auto lcc = [](const SensitivityResult& r, std::size_t row) {
+            return r.rows[row].high.result->units[0].figures.lcc;
+        };
+        for (std::size_t row = 0; row < shown.rows.size(); ++row)
+            QCOMPARE(lcc(shown, row), lcc(expected, row));
+        QVERIFY(lcc(shown, 0) != lcc(recordOnly, 0));
+        w.close();
     }
 
     void spanFieldTakesKeysAndRefusesOutside1To90() {
         ScopedTestServices services;
         {
-            LifeCycleWindow w;
+            LifeCycleWindow w(testDocument());
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
@@ -114,7 +141,7 @@ private slots:
             w.close();
         }
         // Kept for the next window, as the window's other fields.
-        LifeCycleWindow next;
+        LifeCycleWindow next(testDocument());
         QCOMPARE(next.sensitivityPage->spanEdit->text(), QStringLiteral("12.5"));
     }
 
@@ -123,7 +150,7 @@ private slots:
     // So is a period half typed, which the page's figures are made from too.
     void halfTypedSpanIsNotPrinted() {
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         QStringList printed;
         LifeCycleWindow::setPrintHandler([&](QWidget*, const QString& title, const auto&) {
@@ -167,7 +194,7 @@ private slots:
     // factors in their fixed order with the base in the middle.
     void tornadoAndTableOfEachChoice() {
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.pages->setCurrentWidget(w.sensitivityPage);
@@ -214,7 +241,7 @@ private slots:
     // leaves out labels that have no room.
     void everyFactorIsLabelledAtTheFirstSize() {
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.pages->setCurrentWidget(w.sensitivityPage);
@@ -239,9 +266,9 @@ private slots:
 
     // The page follows the window's period and increase, and never writes the open project.
     void followsTheWindowAndLeavesTheProjectAsItWas() {
-        const ProjectRecord before = projectRecord();
+        const ProjectRecord before = testDocument().record();
         ScopedTestServices services;
-        LifeCycleWindow w;
+        LifeCycleWindow w(testDocument());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         // Not shown yet: nothing formed.
@@ -258,7 +285,7 @@ private slots:
                  expected.rows[2].high.result->units[1].figures.lcc);
         w.sensitivityPage->spanEdit->setFocus();
         retype(QStringLiteral("60"));
-        QVERIFY(projectRecord() == before);
+        QVERIFY(testDocument().record() == before);
         w.close();
     }
 };

@@ -3,6 +3,7 @@
 // Shared pieces of the widget tests: finding controls by objectName, and a guard that puts
 // back every global a test changes.
 
+#include "TestDocument.h"
 #include "core/ProjectRecord.h"
 #include "core/SessionState.h"
 #include "core/SettingsRecord.h"
@@ -49,15 +50,18 @@ inline void minimiseAndRestore(QWidget& window) {
 class GlobalsGuard {
 public:
     GlobalsGuard()
-        : record_(projectRecord()), settings_(settingsRecord()), session_(sessionState()),
-          lamps_(lampList()), outdoorResult_(outdoorResult()) {
+        : record_(testDocument().record()), data_(testDocument().data()),
+          settings_(settingsRecord()), session_(testDocument().state()), lamps_(lampList()),
+          outdoorResult_(outdoorResult()) {
         for (int i = 0; i < 6; ++i)
             outdoor_[static_cast<size_t>(i)] = outdoorRecord(i + 1);
     }
     ~GlobalsGuard() {
-        projectRecord() = record_;
+        testDocument().record() = record_;
+        testDocument().clearData();
+        testDocument().data() = data_;
         settingsRecord() = settings_;
-        sessionState() = session_;
+        testDocument().state() = session_;
         lampList() = lamps_;
         outdoorResult() = outdoorResult_;
         for (int i = 0; i < 6; ++i)
@@ -68,6 +72,7 @@ public:
 
 private:
     ProjectRecord record_;
+    ProjectData data_;
     SettingsRecord settings_;
     SessionState session_;
     LampList lamps_;

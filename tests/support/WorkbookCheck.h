@@ -86,9 +86,11 @@ inline void applyChange(ProjectRecord& rec, LifeCycleOptions& o, const QString& 
 // Lumora's figure under every numeric defined name of the workbook of `rec` (calculated here);
 // nullopt where Lumora gives no figure (no rate of return).
 using Figures = std::map<QString, std::optional<double>>;
-inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options) {
+// `lives`: light source lives above what the record holds, as the project's own data gives them.
+inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options,
+                             const LampLifeOverrides& lives = {}) {
     platform::testing::RecordingMessageBox box;
-    if (!calculateCosts(rec, box))
+    if (!calculateCosts(rec, box, lives))
         throw std::runtime_error("the calculation failed");
     Figures out;
     const auto h = rec.header();
@@ -103,6 +105,7 @@ inline Figures lumoraFigures(ProjectRecord rec, const LifeCycleOptions& options)
     for (int i = 1; i <= h.SystNo(); ++i) {
         for (const char* f : kInputFields)
             out[name(f, i)] = systemNumber(rec, i, f);
+        out[name("LampLife", i)] = lampLifeOf(rec, i, lives);
         for (const char* f : kResultFields)
             out[name(f, i)] = systemNumber(rec, i, f);
         if (h.AltNo() >= 2)

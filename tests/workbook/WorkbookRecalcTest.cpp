@@ -30,6 +30,7 @@ struct Case {
     LifeCycleOptions options;
     bool outdoor = false;
     std::vector<std::pair<QString, double>> changes; // input cells changed in the sheet
+    LampLifeOverrides lives{}; // lives above the record's, from the project's own data
 };
 
 std::vector<Case> cases() {
@@ -67,6 +68,14 @@ std::vector<Case> cases() {
         {{q("LumNo_3"), 3}, {q("MaintTermin_2"), 1000}, {q("Years"), 1}});
     add(q("outdoor"), outdoorProject(), 25, 1.5,
         {{q("LumCleaning_2"), 900}, {q("Escalation"), -35}, {q("BurningTime_2"), 8760}}, true);
+    // A 100 000 h LED module: the record holds 65 535 h, the sheet and its formulas the true
+    // life; cleaned every 12 months, so that the change cost follows the life.
+    ProjectRecord led = testutil::exampleProject();
+    led.syst(1).setLampLife(kRecordLampLifeLimit);
+    led.syst(1).setMaintTermin(12);
+    led.syst(1).setBurningTime(8760);
+    add(q("led"), led, 20, 2.5, {{q("Years"), 30}, {q("EnergyPrice_1"), 0.9}});
+    all.back().lives[0] = 100000;
     return all;
 }
 
@@ -136,9 +145,10 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
     for (const Case& c : all) {
         ProjectRecord rec = c.rec;
         platform::testing::RecordingMessageBox box;
-        ASSERT_TRUE(calculateCosts(rec, box)) << c.name.toStdString();
+        ASSERT_TRUE(calculateCosts(rec, box, c.lives)) << c.name.toStdString();
         workbook::WorkbookOptions options;
         options.lifeCycle = c.options;
+        options.lampLives = c.lives;
         options.outdoor = c.outdoor;
         options.projectFile = c.name + QStringLiteral(".LM1");
         const QString written = dir.filePath(c.name + QStringLiteral(".xlsx"));
@@ -155,8 +165,8 @@ TEST(WorkbookRecalculation, LibreOfficeGivesLumorasFiguresAlsoAfterInputsChange)
             plain << out;
             const QString converted =
                 dir.filePath(QStringLiteral("calc/") + QFileInfo(out).fileName());
-            expected[converted] =
-                change ? lumoraFigures(changed, changedOptions) : lumoraFigures(c.rec, c.options);
+            expected[converted] = change ? lumoraFigures(changed, changedOptions, c.lives)
+                                         : lumoraFigures(c.rec, c.options, c.lives);
         }
     }
     ASSERT_TRUE(prepareWorkbooks(dir, jobs));
