@@ -2,6 +2,7 @@
 #include "print/OverviewPage.h"
 #include "core/Overview.h"
 
+#include "core/AnalysisTerms.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "model/ChartPalette.h"
@@ -164,9 +165,8 @@ double niceStep(double range, int parts) {
 LifeCycleOptions overviewOptions(const PrintSource& source) {
     if (source.lifeCycle)
         return *source.lifeCycle;
-    LifeCycleOptions options;
-    options.years = longestWriteOff(source.rec);
-    return options;
+    // Printed without the program's settings: the starting terms with no price increase.
+    return lifeCycleOptionsOf(defaultAnalysisTerms(source.rec, 0, std::nullopt));
 }
 
 void printOverviewChart(const Overview& overview, int left, int top, int width, int height,

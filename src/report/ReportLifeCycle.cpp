@@ -2,6 +2,7 @@
 // lumora-report lcc: the life-cycle cost figures of the window, as text or as one JSON object.
 #include "report/Report.h"
 
+#include "core/AnalysisTerms.h"
 #include "core/LifeCycleCost.h"
 #include "model/LifeCycleTable.h"
 #include "report/JsonNumbers.h"
@@ -31,10 +32,22 @@ std::vector<FieldOption> lifeCycleFieldOptions() {
 }
 
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args) {
-    return lifeCycleOptionsFrom(
-        args.value("--years").value_or(QString::number(longestWriteOff(rec))),
-        args.value("--escalation").value_or(QStringLiteral("0")),
-        args.value("--co2").value_or(QString()));
+    const std::optional<QString> years = args.value("--years");
+    const std::optional<QString> escalation = args.value("--escalation");
+    const std::optional<QString> co2 = args.value("--co2");
+    const LifeCycleOptions given = lifeCycleOptionsFrom(
+        years.value_or(QString()), escalation.value_or(QString()), co2.value_or(QString()));
+    // What is not given: the starting terms, with no price increase (the tool reads no
+    // settings).
+    LifeCycleOptions options =
+        lumora::lifeCycleOptionsOf(defaultAnalysisTerms(rec, 0, std::nullopt));
+    if (years)
+        options.years = given.years;
+    if (escalation)
+        options.escalation = given.escalation;
+    if (co2)
+        options.co2Factor = given.co2Factor;
+    return options;
 }
 
 QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/LifeCycleWindow.h"
+#include "core/AnalysisTerms.h"
 #include "core/Overview.h"
 
 #include "core/NumberFormat.h"
@@ -49,6 +50,20 @@ struct GivenValues {
 GivenValues& givenValues() {
     static GivenValues values;
     return values;
+}
+
+// The period, increase and factor the fields open with: those given in this run, else the
+// terms a project without its own starts with. The factor is the options file's text, taken
+// by the field's own rule.
+struct OpeningTexts {
+    QString years, escalation, co2;
+};
+OpeningTexts openingTexts(const ProjectRecord& rec, const QString& storedCo2) {
+    const GivenValues& given = givenValues();
+    const AnalysisTerms start =
+        defaultAnalysisTerms(rec, settingsRecord().EnergyPriceRise(), std::nullopt);
+    return {given.years.value_or(QString::number(*start.years)),
+            given.escalation.value_or(formatFixed(*start.escalation, 0, 2)), storedCo2};
 }
 
 LifeCycleWindow::PrintHandler& printHandler() {
@@ -190,12 +205,11 @@ LifeCycleWindow::LifeCycleWindow(QWidget* parent) : QWidget(parent) {
 
     // First values by the rule of the fields (a factor in the options file that the window
     // would refuse is dropped).
+    const OpeningTexts opening = openingTexts(projectRecord(), storedCo2Factor(*optionsFile()));
+    yearsEdit->setText(opening.years);
+    escalationEdit->setText(opening.escalation);
+    co2Edit->setText(opening.co2);
     const GivenValues& given = givenValues();
-    yearsEdit->setText(given.years.value_or(QString::number(longestWriteOff(projectRecord()))));
-    const double rise = settingsRecord().EnergyPriceRise();
-    escalationEdit->setText(given.escalation.value_or(
-        formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)));
-    co2Edit->setText(storedCo2Factor(*optionsFile()));
     sensitivityPage->spanEdit->setText(
         given.span.value_or(QString::number(kDefaultSensitivitySpan)));
 
@@ -492,13 +506,8 @@ void LifeCycleWindow::checkFieldOnExit(FilteredEdit* edit) {
 
 LifeCycleOptions LifeCycleWindow::openingOptions(const ProjectRecord& rec) {
     // The constructor's first field values, as options.
-    const GivenValues& given = givenValues();
-    const double rise = settingsRecord().EnergyPriceRise();
-    return lifeCycleOptionsFrom(
-        given.years.value_or(QString::number(longestWriteOff(rec))),
-        given.escalation.value_or(
-            formatFixed(rise >= kMinEscalation && rise <= kMaxEscalation ? rise : 0, 0, 2)),
-        storedCo2Factor(*optionsFile()));
+    const OpeningTexts opening = openingTexts(rec, storedCo2Factor(*optionsFile()));
+    return lifeCycleOptionsFrom(opening.years, opening.escalation, opening.co2);
 }
 
 } // namespace lumora
