@@ -87,6 +87,10 @@ int exitCodeFor(const CalcOutcome& outcome);
 int writeOutputFile(CommandContext& ctx, const QString& out, const std::function<void()>& write);
 // Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
+// A subcommand's figures on standard output: the JSON text when `json`, else each of the lines
+// on one of its own. Only the form asked for is made.
+void writeJsonOrLines(CommandContext& ctx, bool json, const std::function<QByteArray()>& jsonText,
+                      const std::function<QStringList()>& lines);
 
 // The arguments of lcc, sensitivity and xlsx: one project file, options that take one value
 // each (a life-cycle field's value checked as the life-cycle window checks that field) and
@@ -115,6 +119,12 @@ std::vector<FieldOption> lifeCycleFieldOptions();
 // The life-cycle options of --years, --escalation and --co2 as given, by default the longest
 // write-off period, 0 % and no emission factor.
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args);
+// The steps of lcc and overview: their arguments checked (`usage` tells them), then, unless
+// only the arguments are checked, the project calculated and `write` given it, the life-cycle
+// options of the arguments and whether --json was given. The exit code.
+using LifeCycleWriter =
+    std::function<void(const ProjectRecord& rec, const LifeCycleOptions& options, bool json)>;
+int lifeCycleCommand(CommandContext& ctx, const QString& usage, const LifeCycleWriter& write);
 
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add

@@ -137,13 +137,10 @@ std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString&
     return parsed;
 }
 
-int reportLifeCycle(CommandContext& ctx) {
+int lifeCycleCommand(CommandContext& ctx, const QString& usage, const LifeCycleWriter& write) {
     int exitCode = kExitOk;
-    const auto args = fieldArguments(
-        ctx,
-        QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
-                       "KG_PER_KWH and --json"),
-        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
+    const auto args =
+        fieldArguments(ctx, usage, lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
     if (ctx.argumentsOnly)
@@ -151,17 +148,21 @@ int reportLifeCycle(CommandContext& ctx) {
     const auto calculated = calculatedProject(ctx, args->path, exitCode);
     if (!calculated)
         return exitCode;
-    const ProjectRecord& rec = *calculated;
-    const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args));
-    if (args->has("--json")) {
-        const QByteArray text = lifeCycleJson(rec, result);
-        ctx.out.write(text.constData(), text.size());
-    } else {
-        for (const QString& line : lifeCycleTableText(result, buildLifeCycleTable(rec, result)))
-            ctx.out << line.toStdString() << '\n';
-    }
-    ctx.out.flush();
+    write(*calculated, lifeCycleOptionsOf(*calculated, *args), args->has("--json"));
     return kExitOk;
+}
+
+int reportLifeCycle(CommandContext& ctx) {
+    return lifeCycleCommand(
+        ctx,
+        QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
+                       "KG_PER_KWH and --json"),
+        [&ctx](const ProjectRecord& rec, const LifeCycleOptions& options, bool json) {
+            const LifeCycleResult result = calculateLifeCycle(rec, options);
+            writeJsonOrLines(
+                ctx, json, [&] { return lifeCycleJson(rec, result); },
+                [&] { return lifeCycleTableText(result, buildLifeCycleTable(rec, result)); });
+        });
 }
 
 } // namespace lumora::report
