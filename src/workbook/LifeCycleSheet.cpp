@@ -234,6 +234,189 @@ int writeLifeCycleTotal(Sheet& sh, const LifeCycleResult& lcc, int row) {
     return row + 2;
 }
 
+// Where a unit's block lies on the sheet: its system columns, its own columns and its rows.
+struct UnitBlock {
+    std::vector<SystemColumns> cols;
+    int amountCol, presentCol, cumulativeCol, savingCol;
+    int titleRow, headingRow, lccRow, eacRow, deltaRow, paybackRow, irrRow;
+    int firstYear, lastYear;
+    bool compared; // an alternative set against alternative 1
+};
+
+UnitBlock unitBlockAt(int row, const ProjectShape& shape, const std::vector<int>& groupOf, int u) {
+    UnitBlock b;
+    int col = 1;
+    for (int i = 1; i <= shape.systNo; ++i)
+        if (shape.comparative ? groupOf[std::size_t(i - 1)] == u : i == u) {
+            b.cols.push_back({i, col, col + 1, col + 2});
+            col += 3;
+        }
+    b.compared = shape.comparative && u >= 2;
+    b.amountCol = col;
+    b.presentCol = col + 1;
+    b.cumulativeCol = col + 2;
+    b.savingCol = col + 3;
+    b.titleRow = row;
+    b.headingRow = row + 1;
+    b.lccRow = row + 2;
+    b.eacRow = row + 3;
+    b.deltaRow = row + 4;
+    b.paybackRow = row + 5;
+    b.irrRow = row + 6;
+    b.firstYear = row + (b.compared ? 7 : 4);
+    b.lastYear = b.firstYear + kLastYearRow;
+    return b;
+}
+
+void writeUnitHeadings(Sheet& sh, const ProjectRecord& rec, const LifeCycleResult& lcc,
+                       const LifeCycleUnit& unit, const UnitBlock& b) {
+    sh.text(b.titleRow, 0, lifeCycleUnitName(rec, lcc, unit), Style::Title);
+    sh.text(b.headingRow, 0, QStringLiteral("År"), Style::Heading);
+    sh.height(b.headingRow, 48); // three lines of the wrapped headings
+    for (const SystemColumns& c : b.cols) {
+        sh.text(b.headingRow, c.investment,
+                QStringLiteral("System %1: investering och restvärde ( kr )").arg(c.system),
+                Style::Heading);
+        sh.text(b.headingRow, c.running,
+                QStringLiteral("System %1: löpande kostnader ( kr )").arg(c.system),
+                Style::Heading);
+        sh.text(b.headingRow, c.present, QStringLiteral("System %1: nuvärde ( kr )").arg(c.system),
+                Style::Heading);
+    }
+    sh.text(b.headingRow, b.amountCol, QStringLiteral("Belopp ( kr )"), Style::Heading);
+    sh.text(b.headingRow, b.presentCol, QStringLiteral("Nuvärde ( kr )"), Style::Heading);
+    sh.text(b.headingRow, b.cumulativeCol, QStringLiteral("Ackumulerat nuvärde ( kr )"),
+            Style::Heading);
+    if (b.compared)
+        sh.text(b.headingRow, b.savingCol, QStringLiteral("Besparing mot alternativ 1 ( kr )"),
+                Style::Heading);
+}
+
+// Each system's year rows, worked out here by the same steps as the formulas and added to the
+// unit's in `own`, and its LCC and EAC.
+void writeSystemYears(Sheet& sh, const ProjectRecord& rec, const UnitBlock& b, int years,
+                      double escalation, UnitYears& own) {
+    own.amount.assign(kLastYearRow + 1, 0);
+    own.present.assign(kLastYearRow + 1, 0);
+    for (const SystemColumns& c : b.cols) {
+        const SystemCosts s = systemCosts(rec, c.system);
+        const int n = std::max(s.writeOff, 1);
+        const int lastInvestment = (years - 1) / n * n;
+        const QString i = QString::number(c.system);
+        const QString wo = QStringLiteral("MAX(WriteOff_%1,1)").arg(i);
+        for (int t = 0; t <= kLastYearRow; ++t) {
+            const int r = b.firstYear + t;
+            const QString year = QStringLiteral("$A%1").arg(r + 1);
+            double invest = (t < years && t % n == 0) ? s.install : 0;
+            invest -= t == years ? s.install * double(lastInvestment + n - years) / n : 0;
+            const double running =
+                t >= 1 && t <= years ? s.energy * std::pow(1 + escalation, t - 1) + s.lamp + s.maint
+                                     : 0;
+            const double pv = (invest + running) * std::pow(1 + s.rate, -t);
+            // A new installation at every write-off period that starts before the end; the
+            // last one's remaining value, written off linearly, back at the end.
+            sh.formula(r, c.investment,
+                       QStringLiteral("IF(%1<Years,IF(MOD(%1,%2)=0,InstallCost_%3,0),0)-"
+                                      "IF(%1=Years,InstallCost_%3*(INT((Years-1)/%2)*%2+%2-"
+                                      "Years)/%2,0)")
+                           .arg(year, wo, i),
+                       invest, kFormatKr);
+            sh.formula(r, c.running,
+                       QStringLiteral("IF(AND(%1>=1,%1<=Years),EnergyCost_%2*(1+Escalation/"
+                                      "100)^(%1-1)+LampCost_%2+MaintCost_%2,0)")
+                           .arg(year, i),
+                       running, kFormatKr);
+            sh.formula(r, c.present,
+                       QStringLiteral("(%1+%2)*(1+Rate_%3/100)^(-%4)")
+                           .arg(cellRef(r, c.investment), cellRef(r, c.running), i, year),
+                       pv, kFormatKr);
+            own.amount[std::size_t(t)] += invest + running;
+            own.present[std::size_t(t)] += pv;
+        }
+        const LifeCycleFigures f = systemLifeCycle(s, years, escalation);
+        sh.formula(b.lccRow, c.present,
+                   QStringLiteral("SUM(%1:%2)")
+                       .arg(cellRef(b.firstYear, c.present), cellRef(b.lastYear, c.present)),
+                   f.lcc, kFormatKr);
+        sh.formula(b.eacRow, c.present,
+                   QStringLiteral("IF(Rate_%1=0,%2/Years,%2*(Rate_%1/100)/"
+                                  "(1-(1+Rate_%1/100)^(-Years)))")
+                       .arg(i, cellRef(b.lccRow, c.present)),
+                   f.eac, kFormatKr);
+    }
+}
+
+// The unit's year rows over its systems' columns, and against alternative 1 its saving, which
+// it returns.
+std::vector<double> writeUnitYears(Sheet& sh, const LifeCycleResult& lcc, const UnitBlock& b,
+                                   const BaseBlock& base, UnitYears& own) {
+    const int years = lcc.options.years;
+    double cumulative = 0;
+    std::vector<double> saving(kLastYearRow + 1, 0);
+    for (int t = 0; t <= kLastYearRow; ++t) {
+        const int r = b.firstYear + t;
+        const std::size_t ti = std::size_t(t);
+        sh.number(r, 0, t, kFormatWhole, Style::Year);
+        QStringList amountTerms, presentTerms;
+        for (const SystemColumns& c : b.cols) {
+            amountTerms << cellRef(r, c.investment) << cellRef(r, c.running);
+            presentTerms << cellRef(r, c.present);
+        }
+        const QString none = QStringLiteral("0");
+        sh.formula(r, b.amountCol, b.cols.empty() ? none : amountTerms.join(u'+'), own.amount[ti],
+                   kFormatKr);
+        sh.formula(r, b.presentCol, b.cols.empty() ? none : presentTerms.join(u'+'),
+                   own.present[ti], kFormatKr);
+        cumulative += own.present[ti];
+        own.cumulative.push_back(cumulative);
+        sh.formula(r, b.cumulativeCol,
+                   t == 0 ? cellRef(r, b.presentCol)
+                          : cellRef(r - 1, b.cumulativeCol) + u'+' + cellRef(r, b.presentCol),
+                   cumulative, kFormatKr);
+        if (b.compared) {
+            const double baseAmount = t <= years ? lcc.units[0].figures.amounts[ti] : 0.0;
+            saving[ti] = baseAmount - own.amount[ti];
+            sh.formula(r, b.savingCol,
+                       absoluteRef(base.firstYear + t, base.amountCol) + u'-' +
+                           cellRef(r, b.amountCol),
+                       saving[ti], kFormatKr);
+        }
+    }
+    if (years < kLastYearRow)
+        sh.hideRows(b.firstYear + years + 1, b.lastYear);
+    return saving;
+}
+
+// The unit's LCC and EAC, and against alternative 1 the difference, the pay-back and the rate.
+void writeUnitTotals(Sheet& sh, Sheet* helper, const Overview& overview, const LifeCycleUnit& unit,
+                     const UnitBlock& b, const BaseBlock& base, const UnitYears& own,
+                     const std::vector<double>& saving) {
+    const LifeCycleResult& lcc = overview.lifeCycle;
+    const int u = unit.number;
+    QStringList lccTerms, eacTerms;
+    for (const SystemColumns& c : b.cols) {
+        lccTerms << cellRef(b.lccRow, c.present);
+        eacTerms << cellRef(b.eacRow, c.present);
+    }
+    sh.text(b.lccRow, 0, QStringLiteral("Livscykelkostnad (LCC), kr"), Style::Total);
+    sh.formula(b.lccRow, b.presentCol, b.cols.empty() ? QStringLiteral("0") : lccTerms.join(u'+'),
+               unit.figures.lcc, kFormatKr, Style::Total);
+    sh.name(fieldName("LCC", u), b.lccRow, b.presentCol);
+    sh.text(b.eacRow, 0, QStringLiteral("Årlig kostnad (EAC), kr/år"), Style::Total);
+    sh.formula(b.eacRow, b.presentCol, b.cols.empty() ? QStringLiteral("0") : eacTerms.join(u'+'),
+               unit.figures.eac, kFormatKr, Style::Total);
+    sh.name(fieldName("EAC", u), b.eacRow, b.presentCol);
+    if (b.compared) {
+        const LifeCycleComparison& cmp = lcc.comparisons[std::size_t(u - 2)];
+        sh.text(b.deltaRow, 0, QStringLiteral("Skillnad i LCC mot alternativ 1, kr"));
+        sh.formula(b.deltaRow, b.presentCol, QStringLiteral("LCC_%1-LCC_1").arg(u), cmp.deltaLcc,
+                   kFormatKr);
+        sh.name(fieldName("DeltaLCC", u), b.deltaRow, b.presentCol);
+        writeComparisonCells(sh, *helper, overview, u, base, own, b.cumulativeCol, b.savingCol,
+                             b.firstYear, b.paybackRow, b.irrRow, saving);
+    }
+}
+
 } // namespace
 
 PageSetup writeLifeCycleSheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
@@ -271,164 +454,24 @@ PageSetup writeLifeCycleSheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec
     int widest = 1;
     for (const LifeCycleUnit& unit : lcc.units) {
         const int u = unit.number;
-        std::vector<int> systems;
-        for (int i = 1; i <= shape.systNo; ++i)
-            if (shape.comparative ? groupOf[std::size_t(i - 1)] == u : i == u)
-                systems.push_back(i);
-        const bool compared = shape.comparative && u >= 2;
-        std::vector<SystemColumns> cols;
-        int col = 1;
-        for (int i : systems) {
-            cols.push_back({i, col, col + 1, col + 2});
-            col += 3;
-        }
-        const int amountCol = col, presentCol = col + 1, cumulativeCol = col + 2,
-                  savingCol = col + 3;
-        widest = std::max(widest, compared ? savingCol : cumulativeCol);
-
-        const int titleRow = row, headingRow = row + 1, lccRow = row + 2, eacRow = row + 3;
-        const int deltaRow = row + 4, paybackRow = row + 5, irrRow = row + 6;
-        const int firstYear = row + (compared ? 7 : 4);
-        const int lastYear = firstYear + kLastYearRow;
+        const UnitBlock b = unitBlockAt(row, shape, groupOf, u);
+        widest = std::max(widest, b.compared ? b.savingCol : b.cumulativeCol);
         // Every unit starts a page; the first follows the sheet's title (and total).
         if (!blocks.empty())
-            setup.breaks.push_back(titleRow);
-        blocks.push_back({u, titleRow, firstYear, cumulativeCol});
-        sh.text(titleRow, 0, lifeCycleUnitName(rec, lcc, unit), Style::Title);
-        sh.text(headingRow, 0, QStringLiteral("År"), Style::Heading);
-        sh.height(headingRow, 48); // three lines of the wrapped headings
-        for (const SystemColumns& c : cols) {
-            sh.text(headingRow, c.investment,
-                    QStringLiteral("System %1: investering och restvärde ( kr )").arg(c.system),
-                    Style::Heading);
-            sh.text(headingRow, c.running,
-                    QStringLiteral("System %1: löpande kostnader ( kr )").arg(c.system),
-                    Style::Heading);
-            sh.text(headingRow, c.present,
-                    QStringLiteral("System %1: nuvärde ( kr )").arg(c.system), Style::Heading);
-        }
-        sh.text(headingRow, amountCol, QStringLiteral("Belopp ( kr )"), Style::Heading);
-        sh.text(headingRow, presentCol, QStringLiteral("Nuvärde ( kr )"), Style::Heading);
-        sh.text(headingRow, cumulativeCol, QStringLiteral("Ackumulerat nuvärde ( kr )"),
-                Style::Heading);
-        if (compared)
-            sh.text(headingRow, savingCol, QStringLiteral("Besparing mot alternativ 1 ( kr )"),
-                    Style::Heading);
-
-        // The year rows, worked out here by the same steps as the formulas.
+            setup.breaks.push_back(b.titleRow);
+        blocks.push_back({u, b.titleRow, b.firstYear, b.cumulativeCol});
+        writeUnitHeadings(sh, rec, lcc, unit, b);
         UnitYears own;
-        own.amount.assign(kLastYearRow + 1, 0);
-        own.present.assign(kLastYearRow + 1, 0);
-        for (const SystemColumns& c : cols) {
-            const SystemCosts s = systemCosts(rec, c.system);
-            const int n = std::max(s.writeOff, 1);
-            const int lastInvestment = (years - 1) / n * n;
-            const QString i = QString::number(c.system);
-            const QString wo = QStringLiteral("MAX(WriteOff_%1,1)").arg(i);
-            for (int t = 0; t <= kLastYearRow; ++t) {
-                const int r = firstYear + t;
-                const QString year = QStringLiteral("$A%1").arg(r + 1);
-                double invest = (t < years && t % n == 0) ? s.install : 0;
-                invest -= t == years ? s.install * double(lastInvestment + n - years) / n : 0;
-                const double running =
-                    t >= 1 && t <= years
-                        ? s.energy * std::pow(1 + escalation, t - 1) + s.lamp + s.maint
-                        : 0;
-                const double pv = (invest + running) * std::pow(1 + s.rate, -t);
-                // A new installation at every write-off period that starts before the end; the
-                // last one's remaining value, written off linearly, back at the end.
-                sh.formula(r, c.investment,
-                           QStringLiteral("IF(%1<Years,IF(MOD(%1,%2)=0,InstallCost_%3,0),0)-"
-                                          "IF(%1=Years,InstallCost_%3*(INT((Years-1)/%2)*%2+%2-"
-                                          "Years)/%2,0)")
-                               .arg(year, wo, i),
-                           invest, kFormatKr);
-                sh.formula(r, c.running,
-                           QStringLiteral("IF(AND(%1>=1,%1<=Years),EnergyCost_%2*(1+Escalation/"
-                                          "100)^(%1-1)+LampCost_%2+MaintCost_%2,0)")
-                               .arg(year, i),
-                           running, kFormatKr);
-                sh.formula(r, c.present,
-                           QStringLiteral("(%1+%2)*(1+Rate_%3/100)^(-%4)")
-                               .arg(cellRef(r, c.investment), cellRef(r, c.running), i, year),
-                           pv, kFormatKr);
-                own.amount[std::size_t(t)] += invest + running;
-                own.present[std::size_t(t)] += pv;
-            }
-            const LifeCycleFigures f = systemLifeCycle(s, years, escalation);
-            sh.formula(lccRow, c.present,
-                       QStringLiteral("SUM(%1:%2)")
-                           .arg(cellRef(firstYear, c.present), cellRef(lastYear, c.present)),
-                       f.lcc, kFormatKr);
-            sh.formula(eacRow, c.present,
-                       QStringLiteral("IF(Rate_%1=0,%2/Years,%2*(Rate_%1/100)/"
-                                      "(1-(1+Rate_%1/100)^(-Years)))")
-                           .arg(i, cellRef(lccRow, c.present)),
-                       f.eac, kFormatKr);
-        }
-        double cumulative = 0;
-        std::vector<double> saving(kLastYearRow + 1, 0);
-        for (int t = 0; t <= kLastYearRow; ++t) {
-            const int r = firstYear + t;
-            const std::size_t ti = std::size_t(t);
-            sh.number(r, 0, t, kFormatWhole, Style::Year);
-            QStringList amountTerms, presentTerms;
-            for (const SystemColumns& c : cols) {
-                amountTerms << cellRef(r, c.investment) << cellRef(r, c.running);
-                presentTerms << cellRef(r, c.present);
-            }
-            const QString none = QStringLiteral("0");
-            sh.formula(r, amountCol, cols.empty() ? none : amountTerms.join(u'+'), own.amount[ti],
-                       kFormatKr);
-            sh.formula(r, presentCol, cols.empty() ? none : presentTerms.join(u'+'),
-                       own.present[ti], kFormatKr);
-            cumulative += own.present[ti];
-            own.cumulative.push_back(cumulative);
-            sh.formula(r, cumulativeCol,
-                       t == 0 ? cellRef(r, presentCol)
-                              : cellRef(r - 1, cumulativeCol) + u'+' + cellRef(r, presentCol),
-                       cumulative, kFormatKr);
-            if (compared) {
-                const double baseAmount = t <= years ? lcc.units[0].figures.amounts[ti] : 0.0;
-                saving[ti] = baseAmount - own.amount[ti];
-                sh.formula(r, savingCol,
-                           absoluteRef(base.firstYear + t, base.amountCol) + u'-' +
-                               cellRef(r, amountCol),
-                           saving[ti], kFormatKr);
-            }
-        }
-        if (years < kLastYearRow)
-            sh.hideRows(firstYear + years + 1, lastYear);
-
-        QStringList lccTerms, eacTerms;
-        for (const SystemColumns& c : cols) {
-            lccTerms << cellRef(lccRow, c.present);
-            eacTerms << cellRef(eacRow, c.present);
-        }
-        sh.text(lccRow, 0, QStringLiteral("Livscykelkostnad (LCC), kr"), Style::Total);
-        sh.formula(lccRow, presentCol, cols.empty() ? QStringLiteral("0") : lccTerms.join(u'+'),
-                   unit.figures.lcc, kFormatKr, Style::Total);
-        sh.name(fieldName("LCC", u), lccRow, presentCol);
-        sh.text(eacRow, 0, QStringLiteral("Årlig kostnad (EAC), kr/år"), Style::Total);
-        sh.formula(eacRow, presentCol, cols.empty() ? QStringLiteral("0") : eacTerms.join(u'+'),
-                   unit.figures.eac, kFormatKr, Style::Total);
-        sh.name(fieldName("EAC", u), eacRow, presentCol);
-        if (compared) {
-            const LifeCycleComparison& cmp = lcc.comparisons[std::size_t(u - 2)];
-            sh.text(deltaRow, 0, QStringLiteral("Skillnad i LCC mot alternativ 1, kr"));
-            sh.formula(deltaRow, presentCol, QStringLiteral("LCC_%1-LCC_1").arg(u), cmp.deltaLcc,
-                       kFormatKr);
-            sh.name(fieldName("DeltaLCC", u), deltaRow, presentCol);
-            writeComparisonCells(sh, *helper, overview, u, base, own, cumulativeCol, savingCol,
-                                 firstYear, paybackRow, irrRow, saving);
-        }
+        writeSystemYears(sh, rec, b, years, escalation, own);
+        const std::vector<double> saving = writeUnitYears(sh, lcc, b, base, own);
+        writeUnitTotals(sh, helper, overview, unit, b, base, own, saving);
         if (u == 1) {
-            base.amountCol = amountCol;
-            base.cumulativeCol = cumulativeCol;
-            base.firstYear = firstYear;
+            base.amountCol = b.amountCol;
+            base.cumulativeCol = b.cumulativeCol;
+            base.firstYear = b.firstYear;
             base.years = own;
         }
-        row = lastYear + 3;
+        row = b.lastYear + 3;
     }
     sh.fitColumns(0, 0, 30);
     sh.fitColumns(1, widest, 15);
