@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -67,17 +68,14 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
     geometryGroup_ = new RadioGroup(QStringLiteral(" Stolpgeometri "), items, this);
     geometryGroup_->setObjectName(QStringLiteral("geometryGroup"));
 
-    okButton_ = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("OK"),
-                                QStringLiteral("Avbryt och spara värden för kalkylen."));
-    cancelButton_ = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Avbryt"),
-                                    QStringLiteral("Avbryt utan att spara värden."));
-    helpButton_ = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                                  QStringLiteral("Anropa hjälptext."));
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::showHelp(kOutdoorHelpContext); });
+    const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
+        *this, kOutdoorHelpContext,
+        {QStringLiteral("OK"), QStringLiteral("Avbryt"), QStringLiteral("&Hjälp"),
+         QStringLiteral("Avbryt och spara värden för kalkylen."),
+         QStringLiteral("Avbryt utan att spara värden."), QStringLiteral("Anropa hjälptext.")});
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
     platform::installHelpKey(this, kOutdoorHelpContext);
 
     // Every number here is a whole number, metres and whole kronor.
@@ -112,9 +110,7 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);

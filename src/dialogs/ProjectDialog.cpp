@@ -6,6 +6,7 @@
 #include "dialogs/NamedControls.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/UpDown.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -117,14 +118,11 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         w->setSizePolicy(p);
     }
 
-    okButton = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"));
-    cancelButton = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"));
-    helpButton = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kProjectHelpContext); }); });
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kProjectHelpContext);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
     platform::installHelpKey(this, kProjectHelpContext);
     connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
             [this] { applyCalculationType(); });
@@ -158,9 +156,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    platform::addDialogButtons(*buttons, dialogButtons);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);

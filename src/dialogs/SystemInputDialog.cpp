@@ -12,6 +12,7 @@
 #include "model/LampList.h"
 #include "model/PhotometricInput.h"
 #include "model/SystemInput.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -171,17 +172,20 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         QStringLiteral("photometricFileButton"), QStringLiteral("Hämta från &fotometrisk fil..."),
         QStringLiteral("Hämta armatur- och ljuskälledata från tillverkarens "
                        "fotometriska fil (EULUMDAT eller IES)"));
-    okButton_ = makeButton(QStringLiteral("okButton"), QStringLiteral("&Ok"),
-                           QStringLiteral("Sparar angivna värden för beräkning"));
-    cancelButton_ = makeButton(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"),
-                               QStringLiteral("Avbryter utan att spara värden"));
-    helpButton_ = makeButton(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                             QStringLiteral("Anrop av hjälpsystemet"));
+    platform::DialogButtonTexts texts;
+    texts.okHint = QStringLiteral("Sparar angivna värden för beräkning");
+    texts.cancelHint = QStringLiteral("Avbryter utan att spara värden");
+    texts.helpHint = QStringLiteral("Anrop av hjälpsystemet");
+    // Ok is the default button: Enter on a focused button presses that button, elsewhere OK.
+    // Ok checks the values first (acceptIfValuesFit).
+    const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
+        *this, kInputHelpContext, texts, platform::OkButton::ConnectedByDialog);
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
     photometricNoteLabel_ = new QLabel(this);
     photometricNoteLabel_->setObjectName(QStringLiteral("photometricNoteLabel"));
     photometricNoteLabel_->hide();
-    // Enter on a focused button presses that button; elsewhere it presses OK.
-    okButton_->setDefault(true);
 
     auto* groups = new QGridLayout;
     groups->addWidget(groups_[0], 0, 0);
@@ -191,9 +195,7 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(photometricFileButton_);
     buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(groups);
     top->addWidget(photometricNoteLabel_);
@@ -205,7 +207,6 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     connect(photometricFileButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(previousSystemButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { takePreviousRunningData(); }); });
     focusWatch_ =
@@ -213,8 +214,6 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
             if (now == cancelButton_)
                 fieldBeforeCancel_ = fieldIndex(old) >= 0 ? old : nullptr;
         });
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
     // Typing, F4 or F6 over a value from a photometric file takes its mark away.
     for (FilteredEdit* e : edits_)
