@@ -54,6 +54,19 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    buildFields();
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kProjectHelpContext);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
+    platform::installHelpKey(this, kProjectHelpContext);
+    connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
+            [this] { applyCalculationType(); });
+    layOutControls(dialogButtons);
+}
+
+void ProjectDialog::buildFields() {
     projectEdit = makeNamedEdit(
         this, QStringLiteral("projectEdit"),
         QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."), 40);
@@ -117,16 +130,9 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
+}
 
-    const platform::DialogButtons dialogButtons =
-        platform::makeDialogButtons(*this, kProjectHelpContext);
-    okButton = dialogButtons.ok;
-    cancelButton = dialogButtons.cancel;
-    helpButton = dialogButtons.help;
-    platform::installHelpKey(this, kProjectHelpContext);
-    connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
-            [this] { applyCalculationType(); });
-
+void ProjectDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* grid = new QGridLayout;
     int row = 0;
     auto addRow = [&](const QString& name, const QString& caption, QWidget* field) {
