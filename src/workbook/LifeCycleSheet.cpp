@@ -90,29 +90,38 @@ struct BaseBlock {
     UnitYears years;
 };
 
-// Alternative k's discounted pay-back and internal rate of return over the helper columns.
-void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, int k,
-                          const BaseBlock& base, const UnitYears& own, int cumulativeCol,
-                          int savingCol, int firstYear, int paybackRow, int irrRow,
-                          const std::vector<double>& saving) {
-    const HelperColumns hc = helperColumnsOf(k);
-    const QString life = sh.name();
-    const int lastYear = firstYear + kLastYearRow;
-    const int hFirst = kHelperFirstRow, hLast = kHelperFirstRow + kLastYearRow;
-    helper.text(kHelperHeadingRow, hc.difference,
-                QStringLiteral("Alternativ %1: ackumulerat nuvärde mot alternativ 1 ( kr )").arg(k),
-                Style::Heading);
-    helper.text(kHelperHeadingRow, hc.crossing, QStringLiteral("Alternativ %1: korsning").arg(k),
-                Style::Heading);
-    helper.text(kHelperHeadingRow, hc.overtaking,
-                QStringLiteral("Alternativ %1: blir dyrare").arg(k), Style::Heading);
-    helper.text(
-        kHelperHeadingRow, hc.trial,
-        QStringLiteral("Alternativ %1: besparingens nuvärde vid prövad ränta ( kr )").arg(k),
-        Style::Heading);
-    helper.text(kHelperHeadingRow, hc.change, QStringLiteral("Alternativ %1: teckenbyte").arg(k),
-                Style::Heading);
+// Where alternative k's comparison lies: its columns and rows on the life-cycle sheet (`life`)
+// and its columns on the helper sheet.
+struct ComparisonPlace {
+    int k;
+    HelperColumns hc;
+    QString life;
+    int cumulativeCol, savingCol, firstYear, lastYear, paybackRow, irrRow;
+};
+constexpr int kHelperLastRow = kHelperFirstRow + kLastYearRow;
 
+void writeComparisonHeadings(Sheet& helper, const ComparisonPlace& p) {
+    helper.text(
+        kHelperHeadingRow, p.hc.difference,
+        QStringLiteral("Alternativ %1: ackumulerat nuvärde mot alternativ 1 ( kr )").arg(p.k),
+        Style::Heading);
+    helper.text(kHelperHeadingRow, p.hc.crossing,
+                QStringLiteral("Alternativ %1: korsning").arg(p.k), Style::Heading);
+    helper.text(kHelperHeadingRow, p.hc.overtaking,
+                QStringLiteral("Alternativ %1: blir dyrare").arg(p.k), Style::Heading);
+    helper.text(
+        kHelperHeadingRow, p.hc.trial,
+        QStringLiteral("Alternativ %1: besparingens nuvärde vid prövad ränta ( kr )").arg(p.k),
+        Style::Heading);
+    helper.text(kHelperHeadingRow, p.hc.change,
+                QStringLiteral("Alternativ %1: teckenbyte").arg(p.k), Style::Heading);
+}
+
+// The helper rows of every year: the difference to alternative 1 with its crossings, and the
+// saving's present value at each trial rate with its changes of sign.
+void writeComparisonYears(Sheet& helper, const ComparisonPlace& p, const BaseBlock& base,
+                          const UnitYears& own, const std::vector<double>& saving) {
+    const int hFirst = kHelperFirstRow;
     // The first year whose accumulated cost is no more than alternative 1's, after a year 0
     // that costs more: the crossing, interpolated linearly within its year.
     double differenceBefore = 0, trialBefore = 0;
@@ -120,53 +129,58 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
         const int r = hFirst + t;
         const double difference =
             own.cumulative[std::size_t(t)] - base.years.cumulative[std::size_t(t)];
-        helper.formula(r, hc.difference,
-                       sheetCellRef(life, firstYear + t, cumulativeCol) + u'-' +
-                           sheetCellRef(life, base.firstYear + t, base.cumulativeCol),
+        helper.formula(r, p.hc.difference,
+                       sheetCellRef(p.life, p.firstYear + t, p.cumulativeCol) + u'-' +
+                           sheetCellRef(p.life, base.firstYear + t, base.cumulativeCol),
                        difference, kFormatKr);
         const bool crossing = t > 0 && differenceBefore > 0 && difference <= 0;
-        helper.formula(r, hc.crossing,
-                       t == 0 ? QStringLiteral("0")
-                              : QStringLiteral("IF(AND(%1>0,%2<=0),1,0)")
-                                    .arg(cellRef(r - 1, hc.difference), cellRef(r, hc.difference)),
+        helper.formula(r, p.hc.crossing,
+                       t == 0
+                           ? QStringLiteral("0")
+                           : QStringLiteral("IF(AND(%1>0,%2<=0),1,0)")
+                                 .arg(cellRef(r - 1, p.hc.difference), cellRef(r, p.hc.difference)),
                        crossing ? 1 : 0, kFormatWhole);
         // The other way: no dearer the year before, dearer now.
         const bool overtaking = t > 0 && differenceBefore <= 0 && difference > 0;
-        helper.formula(r, hc.overtaking,
-                       t == 0 ? QStringLiteral("0")
-                              : QStringLiteral("IF(AND(%1<=0,%2>0),1,0)")
-                                    .arg(cellRef(r - 1, hc.difference), cellRef(r, hc.difference)),
+        helper.formula(r, p.hc.overtaking,
+                       t == 0
+                           ? QStringLiteral("0")
+                           : QStringLiteral("IF(AND(%1<=0,%2>0),1,0)")
+                                 .arg(cellRef(r - 1, p.hc.difference), cellRef(r, p.hc.difference)),
                        overtaking ? 1 : 0, kFormatWhole);
         differenceBefore = difference;
 
         // Present values at the trial rates over (-99 %, 1000 %] find the bracket of the rate
         // of return, and IRR starts from the bracket's middle.
         const double trial = presentValue(saving, trialRate(t));
-        helper.formula(r, hc.trial,
+        helper.formula(r, p.hc.trial,
                        QStringLiteral("%1+NPV(%2,%3)")
-                           .arg(sheetCellRef(life, firstYear, savingCol),
+                           .arg(sheetCellRef(p.life, p.firstYear, p.savingCol),
                                 cellRef(r, kHelperRateCol),
-                                sheetColumnRange(life, savingCol, firstYear + 1, lastYear)),
+                                sheetColumnRange(p.life, p.savingCol, p.firstYear + 1, p.lastYear)),
                        trial, kFormatScientific);
         const bool change =
             t > 0 && ((trial > 0 && trialBefore < 0) || (trial < 0 && trialBefore > 0));
-        helper.formula(r, hc.change,
+        helper.formula(r, p.hc.change,
                        t == 0 ? QStringLiteral("0")
                               : QStringLiteral("IF(SIGN(%1)*SIGN(%2)<0,1,0)")
-                                    .arg(cellRef(r - 1, hc.trial), cellRef(r, hc.trial)),
+                                    .arg(cellRef(r - 1, p.hc.trial), cellRef(r, p.hc.trial)),
                        change ? 1 : 0, kFormatWhole);
         trialBefore = trial;
     }
+}
 
-    const OverviewComparison& cmp = overview.comparisons[std::size_t(k - 2)];
-    const int years = overview.assumptions.years;
-    sh.text(paybackRow, 0, kTermDiscountedPayback);
-    const QString differences = sheetColumnRange(helper.name(), hc.difference, hFirst, hLast);
-    const QString crossing = QStringLiteral("MATCH(1,%1,0)")
-                                 .arg(sheetColumnRange(helper.name(), hc.crossing, hFirst, hLast));
+void writeDiscountedPayback(Sheet& sh, Sheet& helper, const OverviewComparison& cmp, int years,
+                            const ComparisonPlace& p) {
+    const int hFirst = kHelperFirstRow, hLast = kHelperLastRow;
+    sh.text(p.paybackRow, 0, kTermDiscountedPayback);
+    const QString differences = sheetColumnRange(helper.name(), p.hc.difference, hFirst, hLast);
+    const QString crossing =
+        QStringLiteral("MATCH(1,%1,0)")
+            .arg(sheetColumnRange(helper.name(), p.hc.crossing, hFirst, hLast));
     const QString overtaking =
         QStringLiteral("MATCH(1,%1,0)")
-            .arg(sheetColumnRange(helper.name(), hc.overtaking, hFirst, hLast));
+            .arg(sheetColumnRange(helper.name(), p.hc.overtaking, hFirst, hLast));
     // Within the year of a change, linearly: the row `match` holds year match - 1.
     const auto within = [&](const QString& match) {
         return QStringLiteral("%1-2+INDEX(%2,%1-1)/(INDEX(%2,%1-1)-INDEX(%2,%1))")
@@ -176,42 +190,63 @@ void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, in
     immediate.discountedPaybackVerdict = DiscountedPaybackVerdict::Immediate;
     // No dearer at year 0: at once, unless it becomes dearer later; dearer: the years it takes
     // to catch up, if it does within the period.
-    const QString payback = QStringLiteral("IF(%1<=0,IF(ISNA(%2),%3,%4&%5),IF(ISNA(%6),%7,%8))")
-                                .arg(sheetCellRef(helper.name(), hFirst, hc.difference), overtaking,
-                                     formulaText(discountedPaybackText(immediate, years)),
-                                     formulaText(kDearerAfterStart),
-                                     clientFigureFormula(within(overtaking), ClientUnit::Years),
-                                     crossing, notWithinPeriodFormula(), within(crossing));
+    const QString payback =
+        QStringLiteral("IF(%1<=0,IF(ISNA(%2),%3,%4&%5),IF(ISNA(%6),%7,%8))")
+            .arg(sheetCellRef(helper.name(), hFirst, p.hc.difference), overtaking,
+                 formulaText(discountedPaybackText(immediate, years)),
+                 formulaText(kDearerAfterStart),
+                 clientFigureFormula(within(overtaking), ClientUnit::Years), crossing,
+                 notWithinPeriodFormula(), within(crossing));
     const QByteArray yearsFormat = clientNumberFormat(ClientUnit::Years);
     if (cmp.discountedPayback)
-        sh.formula(paybackRow, savingCol, payback, *cmp.discountedPayback, yearsFormat.constData());
+        sh.formula(p.paybackRow, p.savingCol, payback, *cmp.discountedPayback,
+                   yearsFormat.constData());
     else
-        sh.textFormula(paybackRow, savingCol, payback, discountedPaybackText(cmp, years),
+        sh.textFormula(p.paybackRow, p.savingCol, payback, discountedPaybackText(cmp, years),
                        Style::Formula, yearsFormat.constData());
-    sh.name(fieldName("DiscountedPayback", k), paybackRow, savingCol);
+    sh.name(fieldName("DiscountedPayback", p.k), p.paybackRow, p.savingCol);
+}
 
-    sh.text(irrRow, 0, QStringLiteral("Internränta på merinvesteringen, %"));
-    const QString savings = QStringLiteral("%1:%2").arg(absoluteRef(firstYear, savingCol),
-                                                        absoluteRef(lastYear, savingCol));
+void writeRateOfReturn(Sheet& sh, Sheet& helper, const OverviewComparison& cmp,
+                       const ComparisonPlace& p) {
+    const int hFirst = kHelperFirstRow, hLast = kHelperLastRow;
+    sh.text(p.irrRow, 0, QStringLiteral("Internränta på merinvesteringen, %"));
+    const QString savings = QStringLiteral("%1:%2").arg(absoluteRef(p.firstYear, p.savingCol),
+                                                        absoluteRef(p.lastYear, p.savingCol));
     const QString rates = sheetColumnRange(helper.name(), kHelperRateCol, hFirst, hLast);
     const QString first = QStringLiteral("MATCH(1,%1,0)")
-                              .arg(sheetColumnRange(helper.name(), hc.change, hFirst, hLast));
+                              .arg(sheetColumnRange(helper.name(), p.hc.change, hFirst, hLast));
     // A return only of an extra investment (a saving below 0 at year 0) whose savings' present
     // value changes sign once over the trial rates; several changes: several rates, none the
     // return. The trial rates are coarser than the calculation's grid: two roots within one
     // step show no change here and none there.
     const QString changes =
-        QStringLiteral("SUM(%1)").arg(sheetColumnRange(helper.name(), hc.change, hFirst, hLast));
+        QStringLiteral("SUM(%1)").arg(sheetColumnRange(helper.name(), p.hc.change, hFirst, hLast));
     const QString irr =
         QStringLiteral("IF(OR(%4>=0,%5<>1),\"–\",IFERROR(IRR(%2,(INDEX(%3,%1-1)+INDEX(%3,%1))/"
                        "2),\"–\"))")
-            .arg(first, savings, rates, absoluteRef(firstYear, savingCol), changes);
+            .arg(first, savings, rates, absoluteRef(p.firstYear, p.savingCol), changes);
     if (cmp.irr)
-        sh.formula(irrRow, savingCol, irr, *cmp.irr, kFormatRateOfReturn);
+        sh.formula(p.irrRow, p.savingCol, irr, *cmp.irr, kFormatRateOfReturn);
     else
-        sh.textFormula(irrRow, savingCol, irr, QStringLiteral("–"), Style::Formula,
+        sh.textFormula(p.irrRow, p.savingCol, irr, QStringLiteral("–"), Style::Formula,
                        kFormatRateOfReturn);
-    sh.name(fieldName("IRR", k), irrRow, savingCol);
+    sh.name(fieldName("IRR", p.k), p.irrRow, p.savingCol);
+}
+
+// Alternative k's discounted pay-back and internal rate of return over the helper columns.
+void writeComparisonCells(Sheet& sh, Sheet& helper, const Overview& overview, int k,
+                          const BaseBlock& base, const UnitYears& own, int cumulativeCol,
+                          int savingCol, int firstYear, int paybackRow, int irrRow,
+                          const std::vector<double>& saving) {
+    const ComparisonPlace place{
+        k,         helperColumnsOf(k),       sh.name(),  cumulativeCol, savingCol,
+        firstYear, firstYear + kLastYearRow, paybackRow, irrRow};
+    writeComparisonHeadings(helper, place);
+    writeComparisonYears(helper, place, base, own, saving);
+    const OverviewComparison& cmp = overview.comparisons[std::size_t(k - 2)];
+    writeDiscountedPayback(sh, helper, cmp, overview.assumptions.years, place);
+    writeRateOfReturn(sh, helper, cmp, place);
 }
 
 // A normal project's sum of every system: LCC and EAC, as the life-cycle window's "Totalt".
