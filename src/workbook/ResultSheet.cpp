@@ -205,23 +205,24 @@ std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec
     return rowOf;
 }
 
-// The alternatives' totals and pay-off times from `row` on, over the systems' rows.
-void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
-                            const std::map<QString, int>& rowOf, int& row) {
-    const auto sys = [&rec](int i) { return rec.syst(i); };
-    // The systems grouped as the calculation groups them, a counter that starts at 1 and moves
-    // on by one at a system whose alternative is above it.
-    const std::vector<int> groupOf = alternativeOfSystems(rec);
-    const auto group = [&groupOf](int i) { return groupOf[std::size_t(i - 1)]; };
-    const int groupRow = row;
+// The row of the alternative each system is summed in: a counter that starts at 1 and moves
+// on by one at a system whose alternative is above it, as the calculation groups them.
+void writeSummedInRow(Sheet& sh, const ProjectShape& shape, const std::vector<int>& groupOf,
+                      int row) {
     sh.text(row, 0, QStringLiteral("Summeras i alternativ"));
     for (int i = 1; i <= shape.systNo; ++i) {
         const QString prev = i == 1 ? QStringLiteral("1") : cellRef(row, i - 1);
         sh.formula(row, i,
                    QStringLiteral("%1+IF(%2>%1,1,0)").arg(prev, fieldName("Alternative", i)),
-                   group(i), kFormatWhole);
+                   groupOf[std::size_t(i - 1)], kFormatWhole);
     }
-    row += 2;
+}
+
+// The alternatives' headings and names, each named by its first system.
+void writeAlternativeNames(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                           const std::vector<int>& groupOf, int& row) {
+    const auto sys = [&rec](int i) { return rec.syst(i); };
+    const auto group = [&groupOf](int i) { return groupOf[std::size_t(i - 1)]; };
     sh.text(row, 0, QStringLiteral("Alternativ"), Style::Heading);
     for (int k = 1; k <= shape.altNo; ++k)
         sh.text(row, k, QStringLiteral("Alternativ %1").arg(k), Style::Heading);
@@ -236,6 +237,11 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         }
     }
     ++row;
+}
+
+// Each alternative's sums of its systems' costs, power and energy.
+void writeAlternativeSums(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                          const std::map<QString, int>& rowOf, int groupRow, int& row) {
     using Totals = ConstAlternativeTotalsRef;
     const struct {
         const char* label;
@@ -276,8 +282,12 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         }
         ++row;
     }
-    // Pay-off against alternative 1: 0 when not cheaper per year, and 0 when cheaper per year
-    // but no dearer to install.
+}
+
+// Pay-off against alternative 1: 0 when not cheaper per year, and 0 when cheaper per year but
+// no dearer to install.
+void writeAlternativePayOff(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                            int& row) {
     sh.text(row, 0, QStringLiteral("Återbetalningstid ( år )"));
     for (int k = 2; k <= shape.altNo; ++k) {
         const auto a = [k](const char* field) {
@@ -298,6 +308,18 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         sh.name(fieldName("PayOff", k), row, k);
     }
     ++row;
+}
+
+// The alternatives' totals and pay-off times from `row` on, over the systems' rows.
+void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                            const std::map<QString, int>& rowOf, int& row) {
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    const int groupRow = row;
+    writeSummedInRow(sh, shape, groupOf, groupRow);
+    row += 2;
+    writeAlternativeNames(sh, rec, shape, groupOf, row);
+    writeAlternativeSums(sh, rec, shape, rowOf, groupRow, row);
+    writeAlternativePayOff(sh, rec, shape, row);
 }
 
 } // namespace
