@@ -114,6 +114,14 @@ function(lumora_folder_library name alias)
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
         if(LUMORA_UNITY)
+            # A file marked LUMORA_UNITY_APART (one whose system headers define macros that
+            # clash with Qt's names) is compiled on its own.
+            foreach(source IN LISTS compiled)
+                get_source_file_property(apart ${source} LUMORA_UNITY_APART)
+                if(apart)
+                    list(REMOVE_ITEM compiled ${source})
+                endif()
+            endforeach()
             lumora_unity_sources(${name} compiled unity)
             # Still sources of the library, for moc and the file lists, but compiled only
             # through the unity files.
