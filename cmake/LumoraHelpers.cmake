@@ -114,17 +114,18 @@ function(lumora_folder_library name alias)
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
         if(LUMORA_UNITY)
-            # A file whose system headers define macros that clash with Qt's names (X11's
-            # Unsorted, None, Bool, ...) is compiled on its own: the calling folder names it in
-            # LUMORA_UNITY_ALONE, a regular expression.
-            set(together ${compiled})
-            if(LUMORA_UNITY_ALONE)
-                list(FILTER together EXCLUDE REGEX "${LUMORA_UNITY_ALONE}")
-            endif()
-            lumora_unity_sources(${name} together unity)
+            # A file marked LUMORA_UNITY_APART (one whose system headers define macros that
+            # clash with Qt's names) is compiled on its own.
+            foreach(source IN LISTS compiled)
+                get_source_file_property(apart ${source} LUMORA_UNITY_APART)
+                if(apart)
+                    list(REMOVE_ITEM compiled ${source})
+                endif()
+            endforeach()
+            lumora_unity_sources(${name} compiled unity)
             # Still sources of the library, for moc and the file lists, but compiled only
             # through the unity files.
-            set_source_files_properties(${together} PROPERTIES HEADER_FILE_ONLY ON)
+            set_source_files_properties(${compiled} PROPERTIES HEADER_FILE_ONLY ON)
             list(APPEND sources ${unity})
         endif()
         add_library(${name} STATIC ${sources})

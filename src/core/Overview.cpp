@@ -113,75 +113,64 @@ QString co2SavingTerm(int years) {
     return QStringLiteral("Minskade CO₂-utsläpp under %1 år (ton)").arg(years);
 }
 
-Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& options) {
-    Overview o;
-    o.lifeCycle = calculateLifeCycle(rec, options); // checks SystNo and AltNo
-    const LifeCycleResult& lc = o.lifeCycle;
-    o.comparative = lc.comparative;
+namespace {
 
-    for (const LifeCycleUnit& u : lc.units)
-        o.units.push_back(unitOf(
-            lifeCycleUnitName(rec, lc, u),
-            o.comparative ? alternativeFigures(rec, u.number) : systemFigures(rec, u.number), u));
-
-    if (!o.comparative) {
-        // The systems of a normal project form one installation: their sum, in system order.
-        OverviewUnit total{kLifeCycleTotal, 0, 0, 0, 0, 0, 0, std::nullopt, std::nullopt};
-        double co2PerYear = 0, co2Total = 0;
-        bool co2 = lc.options.co2Factor.has_value();
-        for (const OverviewUnit& u : o.units) {
-            total.investment += u.investment;
-            total.yearlyCost += u.yearlyCost;
-            total.runningCost += u.runningCost;
-            total.energyUse += u.energyUse;
-            total.lcc += u.lcc;
-            total.eac += u.eac;
-            co2 = co2 && u.co2PerYear && u.co2Total;
-            if (co2) {
-                co2PerYear += *u.co2PerYear;
-                co2Total += *u.co2Total;
-            }
-        }
+// The systems of a normal project form one installation: their sum, in system order.
+OverviewUnit overviewTotal(const std::vector<OverviewUnit>& units, bool co2Given) {
+    OverviewUnit total{kLifeCycleTotal, 0, 0, 0, 0, 0, 0, std::nullopt, std::nullopt};
+    double co2PerYear = 0, co2Total = 0;
+    bool co2 = co2Given;
+    for (const OverviewUnit& u : units) {
+        total.investment += u.investment;
+        total.yearlyCost += u.yearlyCost;
+        total.runningCost += u.runningCost;
+        total.energyUse += u.energyUse;
+        total.lcc += u.lcc;
+        total.eac += u.eac;
+        co2 = co2 && u.co2PerYear && u.co2Total;
         if (co2) {
-            total.co2PerYear = co2PerYear;
-            total.co2Total = co2Total;
+            co2PerYear += *u.co2PerYear;
+            co2Total += *u.co2Total;
         }
-        o.total = total;
     }
-
-    for (const LifeCycleComparison& lcmp : lc.comparisons) {
-        const int k = lcmp.alternative;
-        const OverviewUnit& base = o.units.front();
-        const OverviewUnit& other = o.units[std::size_t(k - 1)];
-        OverviewComparison c;
-        c.alternative = k;
-        c.extraInvestment = other.investment - base.investment;
-        c.runningSaving = base.runningCost - other.runningCost;
-        c.energySaving = base.energyUse - other.energyUse;
-        if (base.energyUse != 0)
-            c.energySavingPercent = 100 * (base.energyUse - other.energyUse) / base.energyUse;
-        c.payOffVerdict = payOffVerdictOf(rec, k);
-        if (c.payOffVerdict == PayOffVerdict::Years)
-            c.payOff = rec.alt(k).PayOff();
-        c.discountedPaybackVerdict = lcmp.discountedPaybackVerdict;
-        c.discountedPayback = lcmp.discountedPayback;
-        c.dearerAfter = lcmp.dearerAfter;
-        c.irr = lcmp.irr;
-        c.deltaLcc = lcmp.deltaLcc;
-        if (base.co2Total && other.co2Total)
-            c.co2Saving = *base.co2Total - *other.co2Total;
-        o.comparisons.push_back(c);
+    if (co2) {
+        total.co2PerYear = co2PerYear;
+        total.co2Total = co2Total;
     }
+    return total;
+}
 
-    if (o.comparative) {
-        std::size_t lowest = 0;
-        for (std::size_t i = 1; i < o.units.size(); ++i)
-            if (o.units[i].lcc < o.units[lowest].lcc)
-                lowest = i;
-        o.lowestLcc = int(lowest) + 1;
-    }
+// Alternative k against alternative 1.
+OverviewComparison overviewComparison(const ProjectRecord& rec,
+                                      const std::vector<OverviewUnit>& units,
+                                      const LifeCycleComparison& lcmp) {
+    const int k = lcmp.alternative;
+    const OverviewUnit& base = units.front();
+    const OverviewUnit& other = units[std::size_t(k - 1)];
+    OverviewComparison c;
+    c.alternative = k;
+    c.extraInvestment = other.investment - base.investment;
+    c.runningSaving = base.runningCost - other.runningCost;
+    c.energySaving = base.energyUse - other.energyUse;
+    if (base.energyUse != 0)
+        c.energySavingPercent = 100 * (base.energyUse - other.energyUse) / base.energyUse;
+    c.payOffVerdict = payOffVerdictOf(rec, k);
+    if (c.payOffVerdict == PayOffVerdict::Years)
+        c.payOff = rec.alt(k).PayOff();
+    c.discountedPaybackVerdict = lcmp.discountedPaybackVerdict;
+    c.discountedPayback = lcmp.discountedPayback;
+    c.dearerAfter = lcmp.dearerAfter;
+    c.irr = lcmp.irr;
+    c.deltaLcc = lcmp.deltaLcc;
+    if (base.co2Total && other.co2Total)
+        c.co2Saving = *base.co2Total - *other.co2Total;
+    return c;
+}
 
+// The terms the figures rest on, over the systems of the units shown.
+void fillOverviewAssumptions(Overview& o, const ProjectRecord& rec) {
     OverviewAssumptions& a = o.assumptions;
+    const LifeCycleResult& lc = o.lifeCycle;
     a.years = lc.options.years;
     a.escalation = lc.options.escalation;
     a.co2Factor = lc.options.co2Factor;
@@ -200,12 +189,38 @@ Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& opt
         widen(energyPrice, s.EnergyPrice());
         widen(burningTime, s.BurningTime());
     }
-    if (o.comparative)
-        o.differingTerms = differingTermsOf(rec);
     a.rate = rate.value_or(OverviewRange{});
     a.writeOff = writeOff.value_or(OverviewRange{});
     a.energyPrice = energyPrice.value_or(OverviewRange{});
     a.burningTime = burningTime.value_or(OverviewRange{});
+}
+
+} // namespace
+
+Overview calculateOverview(const ProjectRecord& rec, const LifeCycleOptions& options) {
+    Overview o;
+    o.lifeCycle = calculateLifeCycle(rec, options); // checks SystNo and AltNo
+    const LifeCycleResult& lc = o.lifeCycle;
+    o.comparative = lc.comparative;
+
+    for (const LifeCycleUnit& u : lc.units)
+        o.units.push_back(unitOf(
+            lifeCycleUnitName(rec, lc, u),
+            o.comparative ? alternativeFigures(rec, u.number) : systemFigures(rec, u.number), u));
+    if (!o.comparative)
+        o.total = overviewTotal(o.units, lc.options.co2Factor.has_value());
+    for (const LifeCycleComparison& lcmp : lc.comparisons)
+        o.comparisons.push_back(overviewComparison(rec, o.units, lcmp));
+    if (o.comparative) {
+        std::size_t lowest = 0;
+        for (std::size_t i = 1; i < o.units.size(); ++i)
+            if (o.units[i].lcc < o.units[lowest].lcc)
+                lowest = i;
+        o.lowestLcc = int(lowest) + 1;
+    }
+    fillOverviewAssumptions(o, rec);
+    if (o.comparative)
+        o.differingTerms = differingTermsOf(rec);
     return o;
 }
 

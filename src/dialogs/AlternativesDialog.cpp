@@ -3,6 +3,7 @@
 
 #include "core/NumberFormat.h"
 #include "dialogs/FilteredEdit.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -140,21 +141,14 @@ void AlternativesDialog::build() {
         }
     }
 
-    auto button = [this](const QString& name, const QString& caption, int x) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setGeometry(x, kButtonsY, 88, kButtonHeight);
-        return b;
-    };
-    okButton = button(QStringLiteral("okButton"), QStringLiteral("&Ok"), kWindowWidth - 3 * 96);
-    cancelButton =
-        button(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"), kWindowWidth - 2 * 96);
-    helpButton = button(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"), kWindowWidth - 96);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &AlternativesDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kAlternativesHelpContext); }); });
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kAlternativesHelpContext);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
+    okButton->setGeometry(kWindowWidth - 3 * 96, kButtonsY, 88, kButtonHeight);
+    cancelButton->setGeometry(kWindowWidth - 2 * 96, kButtonsY, 88, kButtonHeight);
+    helpButton->setGeometry(kWindowWidth - 96, kButtonsY, 88, kButtonHeight);
     platform::installHelpKey(this, kAlternativesHelpContext);
 
     resize(kWindowWidth, kWindowHeight);

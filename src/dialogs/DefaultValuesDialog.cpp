@@ -3,6 +3,7 @@
 
 #include "core/NumberFormat.h"
 #include "dialogs/FilteredEdit.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -97,24 +98,18 @@ DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
            cleaningIntervalEdit);
     addRow(QStringLiteral("designerLabel"), QStringLiteral("&Projektör:"), designerEdit);
 
-    okButton = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    helpButton = new QPushButton(QStringLiteral("&Hjälp"), this);
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    connect(okButton, &QPushButton::clicked, this, &DefaultValuesDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kDefaultValuesHelpContext); }); });
+    platform::DialogButtonTexts texts;
+    texts.cancel = QStringLiteral("Avbryt");
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kDefaultValuesHelpContext, texts);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
     platform::installHelpKey(this, kDefaultValuesHelpContext);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

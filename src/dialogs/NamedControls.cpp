@@ -3,8 +3,6 @@
 
 #include "dialogs/FilteredEdit.h"
 
-#include <QPushButton>
-
 namespace lumora {
 
 FilteredEdit* makeNamedEdit(QWidget* parent, const QString& name, const QString& hint,
@@ -14,15 +12,6 @@ FilteredEdit* makeNamedEdit(QWidget* parent, const QString& name, const QString&
     e->setTypingLimit(typingLimit);
     e->setStatusTip(hint);
     return e;
-}
-
-QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    if (!hint.isEmpty())
-        b->setStatusTip(hint);
-    return b;
 }
 
 } // namespace lumora

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QPushButton;
 class QWidget;
 
 namespace lumora {
@@ -15,8 +14,5 @@ class FilteredEdit;
 // An edit field with no character rule yet; a typing limit of 0 means none.
 FilteredEdit* makeNamedEdit(QWidget* parent, const QString& name, const QString& hint,
                             int typingLimit = 0);
-// A button; without a hint it shows none.
-QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint = QString());
 
 } // namespace lumora

@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -29,6 +30,30 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
+    buildFields();
+    const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
+        *this, kOutdoorHelpContext,
+        {QStringLiteral("OK"), QStringLiteral("Avbryt"), QStringLiteral("&Hjälp"),
+         QStringLiteral("Avbryt och spara värden för kalkylen."),
+         QStringLiteral("Avbryt utan att spara värden."), QStringLiteral("Anropa hjälptext.")});
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
+    platform::installHelpKey(this, kOutdoorHelpContext);
+
+    // Every number here is a whole number, metres and whole kronor.
+    for (FilteredEdit* e : {polesEdit_, luminairesPerPoleEdit_, spacingEdit_, luminairePriceEdit_,
+                            polePriceEdit_, foundationPriceEdit_, cablePriceEdit_, mountingEdit_,
+                            erectionEdit_, foundationSettingEdit_, cableLayingEdit_})
+        e->setRule(digitRule(u'0', u'9'));
+    layOutControls(dialogButtons);
+
+    // The numeric fields start at "0" with the geometry set at design time.
+    setFields(OutdoorFields{});
+    luminairesPerPoleEdit_->setText(QStringLiteral("0"));
+}
+
+void OutdoorDialog::buildFields() {
     descriptionEdit_ =
         makeNamedEdit(this, QStringLiteral("descriptionEdit"),
                       QStringLiteral("Ange armatur och stolpe (T.ex Fabrikat/Typ, 100E25)"));
@@ -66,26 +91,9 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
         items << geometryText(i);
     geometryGroup_ = new RadioGroup(QStringLiteral(" Stolpgeometri "), items, this);
     geometryGroup_->setObjectName(QStringLiteral("geometryGroup"));
+}
 
-    okButton_ = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("OK"),
-                                QStringLiteral("Avbryt och spara värden för kalkylen."));
-    cancelButton_ = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Avbryt"),
-                                    QStringLiteral("Avbryt utan att spara värden."));
-    helpButton_ = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                                  QStringLiteral("Anropa hjälptext."));
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::showHelp(kOutdoorHelpContext); });
-    platform::installHelpKey(this, kOutdoorHelpContext);
-
-    // Every number here is a whole number, metres and whole kronor.
-    for (FilteredEdit* e : {polesEdit_, luminairesPerPoleEdit_, spacingEdit_, luminairePriceEdit_,
-                            polePriceEdit_, foundationPriceEdit_, cablePriceEdit_, mountingEdit_,
-                            erectionEdit_, foundationSettingEdit_, cableLayingEdit_})
-        e->setRule(digitRule(u'0', u'9'));
-
+void OutdoorDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& label, QWidget* field) {
@@ -112,17 +120,11 @@ OutdoorDialog::OutdoorDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-
-    // The numeric fields start at "0" with the geometry set at design time.
-    setFields(OutdoorFields{});
-    luminairesPerPoleEdit_->setText(QStringLiteral("0"));
 }
 
 std::optional<OutdoorResult> OutdoorDialog::ask(bool& resetRequest) {

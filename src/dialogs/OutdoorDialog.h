@@ -5,6 +5,7 @@
 // over as luminaire price and mounting (the arithmetic is in model/OutdoorRecord.h).
 
 #include "model/OutdoorRecord.h"
+#include "platform/DialogButtons.h"
 
 #include <QDialog>
 #include <QString>
@@ -39,6 +40,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The constructor's steps: the fields and the geometry, then the layout with the buttons.
+    void buildFields();
+    void layOutControls(const platform::DialogButtons& buttons);
+
     FilteredEdit* polesEdit_;
     FilteredEdit* luminairesPerPoleEdit_;
     FilteredEdit* spacingEdit_;

@@ -6,6 +6,7 @@
 #include "dialogs/NamedControls.h"
 #include "dialogs/RadioGroup.h"
 #include "dialogs/UpDown.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -53,6 +54,19 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    buildFields();
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kProjectHelpContext);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
+    platform::installHelpKey(this, kProjectHelpContext);
+    connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
+            [this] { applyCalculationType(); });
+    layOutControls(dialogButtons);
+}
+
+void ProjectDialog::buildFields() {
     projectEdit = makeNamedEdit(
         this, QStringLiteral("projectEdit"),
         QStringLiteral("Övergripande beskrivning av projektet, t.ex fastighet, kvarter etc."), 40);
@@ -116,19 +130,9 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
+}
 
-    okButton = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"));
-    cancelButton = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"));
-    helpButton = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kProjectHelpContext); }); });
-    platform::installHelpKey(this, kProjectHelpContext);
-    connect(calculationTypeGroup, &RadioGroup::selectedIndexChanged, this,
-            [this] { applyCalculationType(); });
-
+void ProjectDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* grid = new QGridLayout;
     int row = 0;
     auto addRow = [&](const QString& name, const QString& caption, QWidget* field) {
@@ -158,9 +162,7 @@ ProjectDialog::ProjectDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    platform::addDialogButtons(*buttons, dialogButtons);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);

@@ -20,6 +20,7 @@
 // the show-time reset is skipped, so the prepared labels stay and no disabled field is focused.
 
 #include "model/ProjectInput.h"
+#include "platform/DialogButtons.h"
 
 #include <QChar>
 #include <QDialog>
@@ -64,6 +65,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The constructor's steps: the fields with their labels, then the layout with the buttons.
+    void buildFields();
+    void layOutControls(const platform::DialogButtons& buttons);
     // Runs at every opening of the dialog: selects the normal type, except in the edit layout.
     void selectNormalType();
     // Relabels for the selected type, refills the count and, when shown, focuses the count.

@@ -12,6 +12,7 @@
 #include "model/LampList.h"
 #include "model/PhotometricInput.h"
 #include "model/SystemInput.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -95,7 +96,12 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     setWindowTitle(QStringLiteral("Inmatning av kalkylförutsättningar"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    buildFields(buildGroups());
+    layOutControls(buildButtons());
+    connectControls();
+}
 
+std::array<QGridLayout*, 4> SystemInputDialog::buildGroups() {
     const std::array<std::pair<QString, QString>, 4> groupNames{{
         {QStringLiteral("generalGroup"), QStringLiteral(" Allmänna uppgifter ")},
         {QStringLiteral("luminaireGroup"), kStandardLuminaireTitle},
@@ -103,7 +109,6 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         {QStringLiteral("maintenanceGroup"), QStringLiteral(" Underhåll ")},
     }};
     std::array<QGridLayout*, 4> grids{};
-    std::array<int, 4> rows{};
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         groups_[g] = new QGroupBox(groupNames[g].second, this);
         groups_[g]->setObjectName(groupNames[g].first);
@@ -117,8 +122,12 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     systemNumberLabel_->setObjectName(QStringLiteral("systemNumberLabel"));
     grids[0]->addWidget(alternativeLabel_, 0, 0);
     grids[0]->addWidget(systemNumberLabel_, 0, 1);
-    rows[0] = 1;
+    return grids;
+}
 
+void SystemInputDialog::buildFields(const std::array<QGridLayout*, 4>& grids) {
+    // The general group's first row holds the alternative and the system number.
+    std::array<int, 4> rows{1, 0, 0, 0};
     // Fields are created in tab order, which is the table's.
     const std::span<const SystemInputField> fields = systemInputFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -160,7 +169,9 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
     previousSystemButton_->hide();
     setTabOrder(edit(&SystemInput::rate), previousSystemButton_);
     setTabOrder(previousSystemButton_, edit(&SystemInput::luminaireType));
+}
 
+platform::DialogButtons SystemInputDialog::buildButtons() {
     const auto makeButton = [this](const QString& name, const QString& caption,
                                    const QString& hint) {
         auto* b = new QPushButton(caption, this);
@@ -173,41 +184,46 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
         QStringLiteral("photometricFileButton"), QStringLiteral("Hämta från &fotometrisk fil..."),
         QStringLiteral("Hämta armatur- och ljuskälledata från tillverkarens "
                        "fotometriska fil (EULUMDAT eller IES)"));
-    okButton_ = makeButton(QStringLiteral("okButton"), QStringLiteral("&Ok"),
-                           QStringLiteral("Sparar angivna värden för beräkning"));
-    cancelButton_ = makeButton(QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"),
-                               QStringLiteral("Avbryter utan att spara värden"));
-    helpButton_ = makeButton(QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                             QStringLiteral("Anrop av hjälpsystemet"));
+    platform::DialogButtonTexts texts;
+    texts.okHint = QStringLiteral("Sparar angivna värden för beräkning");
+    texts.cancelHint = QStringLiteral("Avbryter utan att spara värden");
+    texts.helpHint = QStringLiteral("Anrop av hjälpsystemet");
+    // Ok is the default button: Enter on a focused button presses that button, elsewhere OK.
+    // Ok checks the values first (acceptIfValuesFit).
+    platform::DialogButtons dialogButtons = platform::makeDialogButtons(
+        *this, kInputHelpContext, texts, platform::OkButton::ConnectedByDialog);
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
     photometricNoteLabel_ = new QLabel(this);
     photometricNoteLabel_->setObjectName(QStringLiteral("photometricNoteLabel"));
     photometricNoteLabel_->hide();
-    // Enter on a focused button presses that button; elsewhere it presses OK.
-    okButton_->setDefault(true);
+    return dialogButtons;
+}
 
+void SystemInputDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* groups = new QGridLayout;
     groups->addWidget(groups_[0], 0, 0);
     groups->addWidget(groups_[1], 0, 1);
     groups->addWidget(groups_[2], 1, 0);
     groups->addWidget(groups_[3], 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(photometricFileButton_);
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(photometricFileButton_);
+    buttonRow->addStretch();
+    platform::addDialogButtons(*buttonRow, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(groups);
     top->addWidget(photometricNoteLabel_);
-    top->addLayout(buttons);
+    top->addLayout(buttonRow);
     top->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void SystemInputDialog::connectControls() {
     connect(chooseLampButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { chooseLamp(); }); });
     connect(photometricFileButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(previousSystemButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { takePreviousRunningData(); }); });
     focusWatch_ =
@@ -215,8 +231,6 @@ SystemInputDialog::SystemInputDialog(LampChoiceDialog& lampChoice, OutdoorDialog
             if (now == cancelButton_)
                 fieldBeforeCancel_ = fieldIndex(old) >= 0 ? old : nullptr;
         });
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::showHelp(kInputHelpContext); });
     platform::installHelpKey(this, kInputHelpContext);
     // Typing, F4 or F6 over a value from a photometric file takes its mark away.
     for (FilteredEdit* e : edits_)

@@ -5,11 +5,14 @@
 // SystemInput.h. Its controls are built from that file's field table.
 
 #include "model/SystemInput.h"
+#include "platform/DialogButtons.h"
 #include "platform/QuestionDialog.h"
 
 #include <QDialog>
 #include <array>
 #include <optional>
+
+class QGridLayout;
 
 class QGroupBox;
 class QLabel;
@@ -58,6 +61,13 @@ protected:
     void done(int result) override;
 
 private:
+    // The constructor's steps: the four groups, their fields, the buttons, the layout, and
+    // the connections of every control.
+    std::array<QGridLayout*, 4> buildGroups();
+    void buildFields(const std::array<QGridLayout*, 4>& grids);
+    platform::DialogButtons buildButtons();
+    void layOutControls(const platform::DialogButtons& buttons);
+    void connectControls();
     FilteredEdit* edit(QString SystemInput::*text) const;
     int fieldIndex(const QObject* watched) const;
     void chooseLamp();

@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "model/LampList.h"
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -147,17 +148,11 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
     lampListWidget_->installEventFilter(this);
     lampListWidget_->viewport()->installEventFilter(this);
 
-    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton_->setObjectName(QStringLiteral("okButton"));
-    cancelButton_ = new QPushButton(QStringLiteral("&Avbryt"), this);
-    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    helpButton_ = new QPushButton(QStringLiteral("&Hjälp"), this);
-    helpButton_->setObjectName(QStringLiteral("helpButton"));
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::showHelp(kLampChoiceHelpContext); });
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, kLampChoiceHelpContext);
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
     platform::installHelpKey(this, kLampChoiceHelpContext);
 
     auto* search = new QHBoxLayout;
@@ -165,9 +160,7 @@ LampChoiceDialog::LampChoiceDialog(QWidget* parent) : QDialog(parent) {
     search->addWidget(searchEdit_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(search);
     top->addWidget(lampListWidget_);

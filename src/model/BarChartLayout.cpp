@@ -93,6 +93,90 @@ QString scaleLabel(const BarScale& scale, int j) {
     return formatFixed(value, 6, 0);
 }
 
+namespace {
+
+// The plot's place in the window: left edge, width, top and height, and the window's width.
+struct BarDiagramPlace {
+    int W, L, PW, T, PH;
+};
+
+// Plot frame and title.
+void layOutBarFrame(platform::DrawOps& ops, const BarDiagramPlace& g, Rgb buttonFace) {
+    // Plot frame.
+    ops.push_back(DrawOp::brushColor(kWhite));
+    ops.push_back(DrawOp::penColor(kBlack));
+    ops.push_back(DrawOp::penWidth(3));
+    ops.push_back(DrawOp::rectangle(g.L, g.T, g.L + g.PW, g.T + g.PH));
+
+    // Title.
+    ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Top));
+    ops.push_back(DrawOp::brushColor(buttonFace));
+    ops.push_back(DrawOp::setFont({QStringLiteral("Arial"), 14, true}));
+    ops.push_back(
+        DrawOp::textOut(g.L + g.PW / 2, g.T / 3, QStringLiteral("Resultat från Ekonomikalkyl")));
+}
+
+void layOutBarLegend(platform::DrawOps& ops, const BarDiagramPlace& g, Rgb buttonFace) {
+    // Legend right of the plot, each word just above its box.
+    ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Bottom));
+    const int R = g.W - g.L - g.PW;
+    const int LX = g.W - R / 2;
+    const int LHW = R / 4;
+    const int S = roundCoord(g.PH / 7.0);
+    ops.push_back(DrawOp::penWidth(1));
+    ops.push_back(DrawOp::penColor(kBlack));
+    ops.push_back(DrawOp::setFont({QStringLiteral("Arial"), 12, false}));
+    const struct {
+        Rgb color;
+        const char16_t* text;
+    } legend[] = {
+        {kYellow, u"Underhåll"}, {kRed, u"Ljuskällor"}, {kMaroon, u"Energi"}, {kTeal, u"Kapital"}};
+    for (int i = 0; i < 4; ++i) {
+        const int Y = g.T + 2 * i * S;
+        ops.push_back(DrawOp::brushColor(legend[i].color));
+        ops.push_back(DrawOp::rectangle(LX - LHW, Y, LX + LHW, Y + S));
+        ops.push_back(DrawOp::brushColor(buttonFace));
+        ops.push_back(DrawOp::textOut(LX, Y - 2, QString::fromUtf16(legend[i].text)));
+    }
+}
+
+void layOutBarScale(platform::DrawOps& ops, const BarDiagramPlace& g, const BarScale& scale) {
+    // Scale, grid and labels.
+    const int D = scale.D;
+    ops.push_back(DrawOp::textAlign(HAlign::Right, VAlign::Baseline));
+    const int G = roundCoord(static_cast<double>(g.PH) / (D + 1));
+    for (int j = 1; j <= D; ++j) {
+        ops.push_back(DrawOp::moveTo(g.L, g.T + j * G));
+        ops.push_back(DrawOp::lineTo(g.L + g.PW, g.T + j * G));
+    }
+    for (int j = D + 1; j >= 0; --j)
+        ops.push_back(DrawOp::textOut(g.L - 5, g.T + 5 + j * G, scaleLabel(scale, j)));
+}
+
+void layOutBars(platform::DrawOps& ops, const BarDiagramPlace& g, const std::vector<BarUnit>& units,
+                const BarScale& scale, Rgb buttonFace) {
+    const int N = static_cast<int>(units.size());
+    // Stacked bars, each band drawn over the taller one before it.
+    const BarSlots bar = barSlots(g.L, g.PW, N);
+    const int B = bar.B;
+    const int Yb = g.T + g.PH;
+    for (int n = 1; n <= N; ++n) {
+        const int x = bar.centre(n);
+        const auto bands = barBands(units[static_cast<size_t>(n - 1)]);
+        const Rgb colors[] = {kYellow, kRed, kMaroon, kTeal};
+        for (int b = 0; b < 4; ++b) {
+            ops.push_back(DrawOp::brushColor(colors[b]));
+            ops.push_back(
+                DrawOp::rectangle(x - B, Yb, x + B, Yb - barHeight(bands[b], scale, g.PH)));
+        }
+        ops.push_back(DrawOp::brushColor(buttonFace));
+        ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Top));
+        ops.push_back(DrawOp::textOut(x, g.T + g.PH + 5, QString::number(n)));
+    }
+}
+
+} // namespace
+
 platform::DrawOps barDiagramLayout(const ProjectRecord& rec, int W, int H, Rgb buttonFace) {
     platform::DrawOps ops;
     const std::vector<BarUnit> units = barUnits(rec);
@@ -108,77 +192,15 @@ platform::DrawOps barDiagramLayout(const ProjectRecord& rec, int W, int H, Rgb b
         lf = 0.12;
         pwf = 0.50;
     }
-    const int L = roundCoord(lf * W);
-    const int PW = roundCoord(pwf * W);
-    const int T = roundCoord(0.15 * H);
-    const int PH = roundCoord(0.60 * H);
-
+    const BarDiagramPlace g{W, roundCoord(lf * W), roundCoord(pwf * W), roundCoord(0.15 * H),
+                            roundCoord(0.60 * H)};
     // The canvas fills a text's box with the brush colour.
     ops.push_back(DrawOp::textOpaque(true));
-
-    // Plot frame.
-    ops.push_back(DrawOp::brushColor(kWhite));
-    ops.push_back(DrawOp::penColor(kBlack));
-    ops.push_back(DrawOp::penWidth(3));
-    ops.push_back(DrawOp::rectangle(L, T, L + PW, T + PH));
-
-    // Title.
-    ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Top));
-    ops.push_back(DrawOp::brushColor(buttonFace));
-    ops.push_back(DrawOp::setFont({QStringLiteral("Arial"), 14, true}));
-    ops.push_back(
-        DrawOp::textOut(L + PW / 2, T / 3, QStringLiteral("Resultat från Ekonomikalkyl")));
-
-    // Legend right of the plot, each word just above its box.
-    ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Bottom));
-    const int R = W - L - PW;
-    const int LX = W - R / 2;
-    const int LHW = R / 4;
-    const int S = roundCoord(PH / 7.0);
-    ops.push_back(DrawOp::penWidth(1));
-    ops.push_back(DrawOp::penColor(kBlack));
-    ops.push_back(DrawOp::setFont({QStringLiteral("Arial"), 12, false}));
-    const struct {
-        Rgb color;
-        const char16_t* text;
-    } legend[] = {
-        {kYellow, u"Underhåll"}, {kRed, u"Ljuskällor"}, {kMaroon, u"Energi"}, {kTeal, u"Kapital"}};
-    for (int i = 0; i < 4; ++i) {
-        const int Y = T + 2 * i * S;
-        ops.push_back(DrawOp::brushColor(legend[i].color));
-        ops.push_back(DrawOp::rectangle(LX - LHW, Y, LX + LHW, Y + S));
-        ops.push_back(DrawOp::brushColor(buttonFace));
-        ops.push_back(DrawOp::textOut(LX, Y - 2, QString::fromUtf16(legend[i].text)));
-    }
-
-    // Scale, grid and labels.
+    layOutBarFrame(ops, g, buttonFace);
+    layOutBarLegend(ops, g, buttonFace);
     const BarScale scale = barScaleOf(units);
-    const int D = scale.D;
-    ops.push_back(DrawOp::textAlign(HAlign::Right, VAlign::Baseline));
-    const int G = roundCoord(static_cast<double>(PH) / (D + 1));
-    for (int j = 1; j <= D; ++j) {
-        ops.push_back(DrawOp::moveTo(L, T + j * G));
-        ops.push_back(DrawOp::lineTo(L + PW, T + j * G));
-    }
-    for (int j = D + 1; j >= 0; --j)
-        ops.push_back(DrawOp::textOut(L - 5, T + 5 + j * G, scaleLabel(scale, j)));
-
-    // Stacked bars, each band drawn over the taller one before it.
-    const BarSlots bar = barSlots(L, PW, N);
-    const int B = bar.B;
-    const int Yb = T + PH;
-    for (int n = 1; n <= N; ++n) {
-        const int x = bar.centre(n);
-        const auto bands = barBands(units[static_cast<size_t>(n - 1)]);
-        const Rgb colors[] = {kYellow, kRed, kMaroon, kTeal};
-        for (int b = 0; b < 4; ++b) {
-            ops.push_back(DrawOp::brushColor(colors[b]));
-            ops.push_back(DrawOp::rectangle(x - B, Yb, x + B, Yb - barHeight(bands[b], scale, PH)));
-        }
-        ops.push_back(DrawOp::brushColor(buttonFace));
-        ops.push_back(DrawOp::textAlign(HAlign::Center, VAlign::Top));
-        ops.push_back(DrawOp::textOut(x, T + PH + 5, QString::number(n)));
-    }
+    layOutBarScale(ops, g, scale);
+    layOutBars(ops, g, units, scale, buttonFace);
     return ops;
 }
 

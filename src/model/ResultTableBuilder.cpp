@@ -277,135 +277,160 @@ void systemNumbering(Writer& w, const ProjectRecord& rec, bool comparative) {
     w.row(QStringLiteral("Armatursystem:        "), places, {});
 }
 
-void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor,
-                const LampLifeOverrides& lives) {
-    const double area = rec.header().Area();
-    const bool hasArea = area > 0.1;
-    using Sys = const ConstSystemRecordRef&;
-    const auto row = [&](const TextStyle& style, const QString& label,
-                         const std::function<QString(int, Sys)>& cellOf, const QString& unit) {
-        w.style(style);
-        systemRow(w, rec, label, cellOf, unit);
-    };
-    const auto gap = [&] {
-        w.style(bodyBlack());
-        w.line();
-    };
+using Sys = const ConstSystemRecordRef&;
+
+// The systems' rows of the result table as they are written: a row in a style, a gap.
+struct SystemRowWriter {
+    Writer& w;
+    const ProjectRecord& rec;
+    const LampLifeOverrides& lives; // the lives the calculation used in place of the record's
     const TextStyle black = bodyBlack();
     const TextStyle blue = bodyBlue();
 
-    row(
-        black,
+    void row(const TextStyle& style, const QString& label,
+             const std::function<QString(int, Sys)>& cellOf, const QString& unit) {
+        w.style(style);
+        systemRow(w, rec, label, cellOf, unit);
+    }
+    void gap() {
+        w.style(bodyBlack());
+        w.line();
+    }
+};
+
+void systemInstallRows(SystemRowWriter& r, bool comparative, bool outdoor) {
+    r.row(
+        r.black,
         outdoor ? QStringLiteral("Stolpar,linspänn ant: ")
                 : QStringLiteral("Armatantal:           "),
         [](int, Sys s) { return cellInt(s.LumNo()); }, QStringLiteral(" st"));
-    row(
-        black,
+    r.row(
+        r.black,
         outdoor ? QStringLiteral("Materialkost. / mast: ")
                 : QStringLiteral("Armaturkostnad:       "),
         [](int, Sys s) { return cell(s.LumPrice(), 0); }, QStringLiteral(" kr/st"));
-    row(
-        black,
+    r.row(
+        r.black,
         outdoor ? QStringLiteral("Arbetskostnad / mast: ")
                 : QStringLiteral("Montagekostnad:       "),
         [](int, Sys s) { return cell(s.LumMont(), 0); }, QStringLiteral(" kr/st"));
     // A normal project keeps its one common cost in system 1; in a comparative one only the
     // first system of each alternative carries it.
-    row(
-        black, QStringLiteral("Gemensamma kostnader: "),
+    r.row(
+        r.black, QStringLiteral("Gemensamma kostnader: "),
         [comparative](int i, Sys s) {
             if (comparative)
                 return s.Common() > 0 ? cell(s.Common(), 0) : kBlankCell;
             return i == 1 ? cell(s.Common(), 0) : kBlankCell;
         },
         QStringLiteral(" kr"));
-    row(
-        blue, QStringLiteral("Installationskostnad: "),
+    r.row(
+        r.blue, QStringLiteral("Installationskostnad: "),
         [](int, Sys s) { return cell(s.InstallCost(), 0); }, QStringLiteral(" kr"));
-    gap();
+    r.gap();
+}
 
-    row(
-        black, QStringLiteral("Avskrivningstid:      "),
+void systemCapitalRows(SystemRowWriter& r) {
+    r.row(
+        r.black, QStringLiteral("Avskrivningstid:      "),
         [](int, Sys s) { return cellInt(s.WriteOff()); }, QStringLiteral(" år"));
-    row(
-        black, QStringLiteral("Kalkylränta:          "),
+    r.row(
+        r.black, QStringLiteral("Kalkylränta:          "),
         [](int, Sys s) { return cell(s.Rate(), 2); }, QStringLiteral(" %"));
-    row(
-        black, QStringLiteral("Annuitetsfaktor:      "),
+    r.row(
+        r.black, QStringLiteral("Annuitetsfaktor:      "),
         [](int, Sys s) { return cell(s.AnnuityFactor(), 3); }, QString());
-    row(
-        blue, QStringLiteral("Kapitalkostnad:       "),
+    r.row(
+        r.blue, QStringLiteral("Kapitalkostnad:       "),
         [](int, Sys s) { return cell(s.CapitalCost(), 0); }, QStringLiteral(" kr"));
-    gap();
+    r.gap();
+}
 
-    row(
-        black, QStringLiteral("Energipris:           "),
+void systemEnergyRows(SystemRowWriter& r, bool outdoor) {
+    const double area = r.rec.header().Area();
+    const bool hasArea = area > 0.1;
+    r.row(
+        r.black, QStringLiteral("Energipris:           "),
         [](int, Sys s) { return cell(s.EnergyPrice(), 2); }, QStringLiteral(" kr/kWh"));
-    row(
-        black, QStringLiteral("Brinntid:             "),
+    r.row(
+        r.black, QStringLiteral("Brinntid:             "),
         [](int, Sys s) { return cellInt(s.BurningTime()); }, QStringLiteral(" tim"));
-    row(
-        black, QStringLiteral("Besparingsfaktor:     "),
+    r.row(
+        r.black, QStringLiteral("Besparingsfaktor:     "),
         [](int, Sys s) { return cell(s.SaveFactor(), 2); }, QString());
-    row(
-        black, QStringLiteral("Effekt:               "),
+    r.row(
+        r.black, QStringLiteral("Effekt:               "),
         [](int, Sys s) { return cell(s.InstPower() / 1000, 2); }, QStringLiteral(" kW"));
     if (!outdoor)
-        row(
-            black, QStringLiteral("Effekttäthet:         "),
+        r.row(
+            r.black, QStringLiteral("Effekttäthet:         "),
             [&](int, Sys s) { return hasArea ? cell(s.InstPower() / area, 2) : kDashCellBlank; },
             QStringLiteral(" W/m²"));
-    row(
-        black, QStringLiteral("Energiförbrukning:    "),
+    r.row(
+        r.black, QStringLiteral("Energiförbrukning:    "),
         [](int, Sys s) { return cell(s.EnergyUse(), 0); }, QStringLiteral(" kWh"));
     if (!outdoor)
-        row(
-            black, QStringLiteral("Energitäthet:         "),
+        r.row(
+            r.black, QStringLiteral("Energitäthet:         "),
             [&](int, Sys s) { return hasArea ? cell(s.EnergyUse() / area, 2) : kDashCellBlank; },
             QStringLiteral(" kWh/m²"));
-    row(
-        blue, QStringLiteral("Energikostnad:        "),
+    r.row(
+        r.blue, QStringLiteral("Energikostnad:        "),
         [](int, Sys s) { return cell(s.EnergyCost(), 0); }, QStringLiteral(" kr"));
-    gap();
+    r.gap();
+}
 
-    row(
-        black, QStringLiteral("Lampor/armatur:       "),
+void systemLampRows(SystemRowWriter& r) {
+    r.row(
+        r.black, QStringLiteral("Lampor/armatur:       "),
         [](int, Sys s) { return cellInt(s.LampNo()); }, QStringLiteral(" st"));
-    row(
-        black, QStringLiteral("Lampeffekt:           "),
+    r.row(
+        r.black, QStringLiteral("Lampeffekt:           "),
         [](int, Sys s) { return cell(s.LampPower(), 0); }, QStringLiteral(" W"));
-    row(
-        black, QStringLiteral("Egenförbr. Driftdon:  "),
+    r.row(
+        r.black, QStringLiteral("Egenförbr. Driftdon:  "),
         [](int, Sys s) { return cell(s.Ballast(), 1); }, QStringLiteral(" W"));
-    row(
-        black, QStringLiteral("Lamplivslängd:        "),
-        [&](int i, Sys) { return cellInt(lampLifeOf(rec, i, lives)); }, QStringLiteral(" tim"));
-    row(
-        black, QStringLiteral("Lamppris:             "),
+    r.row(
+        r.black, QStringLiteral("Lamplivslängd:        "),
+        [&r](int i, Sys) { return cellInt(lampLifeOf(r.rec, i, r.lives)); },
+        QStringLiteral(" tim"));
+    r.row(
+        r.black, QStringLiteral("Lamppris:             "),
         [](int, Sys s) { return cell(s.LampPrice(), 2); }, QStringLiteral(" kr"));
-    row(
-        black, QStringLiteral("Byteskostnad:         "),
+    r.row(
+        r.black, QStringLiteral("Byteskostnad:         "),
         [](int, Sys s) { return cell(s.LampChange(), 2); }, QStringLiteral(" kr/st"));
-    row(
-        blue, QStringLiteral("Lampkostnad:          "),
+    r.row(
+        r.blue, QStringLiteral("Lampkostnad:          "),
         [](int, Sys s) { return cell(s.LampCost(), 0); }, QStringLiteral(" kr"));
-    gap();
+    r.gap();
+}
 
-    row(
-        black, QStringLiteral("Armaturrengöring:     "),
+void systemMaintenanceRows(SystemRowWriter& r) {
+    r.row(
+        r.black, QStringLiteral("Armaturrengöring:     "),
         [](int, Sys s) { return cell(s.LumCleaning(), 2); }, QStringLiteral(" kr/st"));
     // 1000 months or more means the luminaires are never cleaned.
-    row(
-        black, QStringLiteral("Rengöringstermin:     "),
+    r.row(
+        r.black, QStringLiteral("Rengöringstermin:     "),
         [](int, Sys s) { return s.MaintTermin() > 999 ? kDashCellLast : cellInt(s.MaintTermin()); },
         QStringLiteral(" mån"));
-    row(
-        blue, QStringLiteral("Underhållskostnad:    "),
+    r.row(
+        r.blue, QStringLiteral("Underhållskostnad:    "),
         [](int, Sys s) { return cell(s.MaintCost(), 0); }, QStringLiteral(" kr"));
-    gap();
+    r.gap();
+}
 
-    row(
-        blue, QStringLiteral("Totalkostnad:         "),
+void systemRows(Writer& w, const ProjectRecord& rec, bool comparative, bool outdoor,
+                const LampLifeOverrides& lives) {
+    SystemRowWriter r{w, rec, lives};
+    systemInstallRows(r, comparative, outdoor);
+    systemCapitalRows(r);
+    systemEnergyRows(r, outdoor);
+    systemLampRows(r);
+    systemMaintenanceRows(r);
+    r.row(
+        r.blue, QStringLiteral("Totalkostnad:         "),
         [](int, Sys s) { return cell(s.TotalCost(), 0); }, QStringLiteral(" kr"));
 }
 

@@ -50,113 +50,149 @@ QString geometryCell(std::int32_t geometry) {
     return geometryLegend(geometry).left(2).rightJustified(kCellWidth);
 }
 
-} // namespace
+// The input table's rows as they are placed: the first system row's y, and a row or a group
+// heading at a distance below it.
+struct InputTableRows {
+    const ProjectRecord& rec;
+    int y0;
+    int L1;
+    Identification id;
+    LampLifeOverrides lives; // the lives the calculation used in place of the record's
+    Rows rows;
 
-void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet& sheet,
-                     const ProjectData* data) {
-    const LampLifeOverrides lives = data ? lampLifeOverrides(rec, *data) : LampLifeOverrides{};
-    const int y0 = y;
-    const bool comparative = rec.header().AltNo() > 1;
-    const double area = rec.header().Area();
-    const Identification id = identify(rec);
-    const int L1 = comparative ? y0 - 170 : y0 - 120;
-    const auto row = [&](int dy, const QString& label, const std::function<QString(Sys)>& cellOf) {
+    Row row(int dy, const QString& label, const std::function<QString(Sys)>& cellOf) const {
         return Row{L1 - dy, label, systemCells(rec, cellOf)};
-    };
-    const auto group = [&](int yy, const QString& label) {
+    }
+    static Row group(int yy, const QString& label) {
         Row r{yy, label, {}};
         r.group = true;
         return r;
-    };
+    }
+};
 
-    sheet.heading();
-    sheet.text(200, y0, QStringLiteral("KALKYLFÖRUTSÄTTNINGAR OCH MELLANRESULTAT"));
-    Rows rows;
-    rows.push_back(group(y0 - 70, QStringLiteral("Installationskostnader")));
+void addInputInstallRows(InputTableRows& t, bool comparative, bool outdoor) {
+    t.rows.push_back(t.group(t.y0 - 70, QStringLiteral("Installationskostnader")));
     if (comparative)
-        rows.push_back({y0 - 120, QStringLiteral("Kalkylalternativ:"), id.alternatives});
-    rows.push_back({L1, QStringLiteral("Armatursystem:"), id.positions});
-    rows.push_back(row(50,
-                       outdoor ? QStringLiteral("Antal stolpar, linsp (st):")
-                               : QStringLiteral("Armaturantal (st):"),
-                       [](Sys s) { return cellInt(s.LumNo()); }));
-    rows.push_back(row(100,
-                       outdoor ? QStringLiteral("Materialkostand / mast (kr):")
-                               : QStringLiteral("Armaturkostnad (kr/st):"),
-                       [](Sys s) { return cell(s.LumPrice(), 0); }));
-    rows.push_back(row(150,
-                       outdoor ? QStringLiteral("Arbetskostnad / mast (kr);")
-                               : QStringLiteral("Montagekostnad (kr/st):"),
-                       [](Sys s) { return cell(s.LumMont(), 0); }));
+        t.rows.push_back({t.y0 - 120, QStringLiteral("Kalkylalternativ:"), t.id.alternatives});
+    t.rows.push_back({t.L1, QStringLiteral("Armatursystem:"), t.id.positions});
+    t.rows.push_back(t.row(50,
+                           outdoor ? QStringLiteral("Antal stolpar, linsp (st):")
+                                   : QStringLiteral("Armaturantal (st):"),
+                           [](Sys s) { return cellInt(s.LumNo()); }));
+    t.rows.push_back(t.row(100,
+                           outdoor ? QStringLiteral("Materialkostand / mast (kr):")
+                                   : QStringLiteral("Armaturkostnad (kr/st):"),
+                           [](Sys s) { return cell(s.LumPrice(), 0); }));
+    t.rows.push_back(t.row(150,
+                           outdoor ? QStringLiteral("Arbetskostnad / mast (kr);")
+                                   : QStringLiteral("Montagekostnad (kr/st):"),
+                           [](Sys s) { return cell(s.LumMont(), 0); }));
     // A normal project keeps its one common cost in system 1.
-    rows.push_back(
-        comparative ? row(200, QStringLiteral("Gemens. kostnader (kr):"),
-                          [](Sys s) { return s.Common() > 0 ? cell(s.Common(), 0) : kBlankCell; })
-                    : Row{L1 - 200, QStringLiteral("Gemens. kostnader (kr):"),
-                          systemCount(rec) > 0 ? QStringList{cell(rec.syst(1).Common(), 0)}
-                                               : QStringList()});
-    rows.push_back(row(250, QStringLiteral("Installationskostnad (kr):"),
-                       [](Sys s) { return cell(s.InstallCost(), 0); }));
-    rows.push_back(group(L1 - 320, QStringLiteral("Kapitalkostnader")));
-    rows.push_back(row(370, QStringLiteral("Avskrivningstid (år):"),
-                       [](Sys s) { return cellInt(s.WriteOff()); }));
-    rows.push_back(
-        row(420, QStringLiteral("Kalkylränta (%):"), [](Sys s) { return cell(s.Rate(), 2); }));
-    rows.push_back(row(470, QStringLiteral("Annuitetsfaktor:"),
-                       [](Sys s) { return cell(s.AnnuityFactor(), 3); }));
-    rows.push_back(row(520, QStringLiteral("Kapitalkostnad (kr):"),
-                       [](Sys s) { return cell(s.CapitalCost(), 0); }));
-    rows.push_back(group(L1 - 590, QStringLiteral("Energikostnader")));
-    rows.push_back(row(640, QStringLiteral("Energipris (kr/kWh):"),
-                       [](Sys s) { return cell(s.EnergyPrice(), 2); }));
-    rows.push_back(row(690, QStringLiteral("Brinntid (tim):"),
-                       [](Sys s) { return cellInt(s.BurningTime()); }));
-    rows.push_back(row(740, QStringLiteral("Besparingsfaktor:"),
-                       [](Sys s) { return cell(s.SaveFactor(), 2); }));
-    rows.push_back(
-        row(790, QStringLiteral("Effekt (W):"), [](Sys s) { return cell(s.InstPower(), 0); }));
-    rows.push_back(row(840, QStringLiteral("Effekttäthet (W/m²):"), [area](Sys s) {
+    t.rows.push_back(
+        comparative ? t.row(200, QStringLiteral("Gemens. kostnader (kr):"),
+                            [](Sys s) { return s.Common() > 0 ? cell(s.Common(), 0) : kBlankCell; })
+                    : Row{t.L1 - 200, QStringLiteral("Gemens. kostnader (kr):"),
+                          systemCount(t.rec) > 0 ? QStringList{cell(t.rec.syst(1).Common(), 0)}
+                                                 : QStringList()});
+    t.rows.push_back(t.row(250, QStringLiteral("Installationskostnad (kr):"),
+                           [](Sys s) { return cell(s.InstallCost(), 0); }));
+}
+
+void addInputCapitalRows(InputTableRows& t) {
+    t.rows.push_back(t.group(t.L1 - 320, QStringLiteral("Kapitalkostnader")));
+    t.rows.push_back(t.row(370, QStringLiteral("Avskrivningstid (år):"),
+                           [](Sys s) { return cellInt(s.WriteOff()); }));
+    t.rows.push_back(
+        t.row(420, QStringLiteral("Kalkylränta (%):"), [](Sys s) { return cell(s.Rate(), 2); }));
+    t.rows.push_back(t.row(470, QStringLiteral("Annuitetsfaktor:"),
+                           [](Sys s) { return cell(s.AnnuityFactor(), 3); }));
+    t.rows.push_back(t.row(520, QStringLiteral("Kapitalkostnad (kr):"),
+                           [](Sys s) { return cell(s.CapitalCost(), 0); }));
+}
+
+void addInputEnergyRows(InputTableRows& t) {
+    const double area = t.rec.header().Area();
+    t.rows.push_back(t.group(t.L1 - 590, QStringLiteral("Energikostnader")));
+    t.rows.push_back(t.row(640, QStringLiteral("Energipris (kr/kWh):"),
+                           [](Sys s) { return cell(s.EnergyPrice(), 2); }));
+    t.rows.push_back(t.row(690, QStringLiteral("Brinntid (tim):"),
+                           [](Sys s) { return cellInt(s.BurningTime()); }));
+    t.rows.push_back(t.row(740, QStringLiteral("Besparingsfaktor:"),
+                           [](Sys s) { return cell(s.SaveFactor(), 2); }));
+    t.rows.push_back(
+        t.row(790, QStringLiteral("Effekt (W):"), [](Sys s) { return cell(s.InstPower(), 0); }));
+    t.rows.push_back(t.row(840, QStringLiteral("Effekttäthet (W/m²):"), [area](Sys s) {
         return area > 0 ? cell(s.InstPower() / area, 2) : kBlankCell;
     }));
-    rows.push_back(row(890, QStringLiteral("Energiförbrukning (kWh):"),
-                       [](Sys s) { return cell(s.EnergyUse(), 0); }));
-    rows.push_back(row(940, QStringLiteral("Energikostnad (kr):"),
-                       [](Sys s) { return cell(s.EnergyCost(), 0); }));
-    rows.push_back(group(L1 - 1010, QStringLiteral("Ljuskällekostnader")));
-    rows.push_back(row(1060, QStringLiteral("Ljuskällor/armatur:"),
-                       [](Sys s) { return cellInt(s.LampNo()); }));
-    rows.push_back(row(1110, QStringLiteral("Ljuskälla effekt (W):"),
-                       [](Sys s) { return cell(s.LampPower(), 0); }));
-    rows.push_back(row(1160, QStringLiteral("Egenförbr.Driftdon (W):"),
-                       [](Sys s) { return cell(s.Ballast(), 1); }));
+    t.rows.push_back(t.row(890, QStringLiteral("Energiförbrukning (kWh):"),
+                           [](Sys s) { return cell(s.EnergyUse(), 0); }));
+    t.rows.push_back(t.row(940, QStringLiteral("Energikostnad (kr):"),
+                           [](Sys s) { return cell(s.EnergyCost(), 0); }));
+}
+
+void addInputLampRows(InputTableRows& t) {
+    t.rows.push_back(t.group(t.L1 - 1010, QStringLiteral("Ljuskällekostnader")));
+    t.rows.push_back(t.row(1060, QStringLiteral("Ljuskällor/armatur:"),
+                           [](Sys s) { return cellInt(s.LampNo()); }));
+    t.rows.push_back(t.row(1110, QStringLiteral("Ljuskälla effekt (W):"),
+                           [](Sys s) { return cell(s.LampPower(), 0); }));
+    t.rows.push_back(t.row(1160, QStringLiteral("Egenförbr.Driftdon (W):"),
+                           [](Sys s) { return cell(s.Ballast(), 1); }));
     QStringList lifeCells;
-    for (int i = 1; i <= systemCount(rec); ++i)
-        lifeCells += cellInt(lampLifeOf(rec, i, lives));
-    rows.push_back({L1 - 1210, QStringLiteral("Lamplivslängd (tim):"), lifeCells});
-    rows.push_back(
-        row(1260, QStringLiteral("Lamppris (kr):"), [](Sys s) { return cell(s.LampPrice(), 0); }));
-    rows.push_back(row(1310, QStringLiteral("Byteskostnad (kr):"),
-                       [](Sys s) { return cell(s.LampChange(), 0); }));
-    rows.push_back(row(1360, QStringLiteral("Lampkostnad (kr):"),
-                       [](Sys s) { return cell(s.LampCost(), 0); }));
-    rows.push_back(group(L1 - 1430, QStringLiteral("Underhållskostnader")));
-    rows.push_back(row(1480, QStringLiteral("Armaturrengöring (kr/st):"),
-                       [](Sys s) { return cell(s.LumCleaning(), 0); }));
-    rows.push_back(row(1530, QStringLiteral("Rengöringstermin (mån):"),
-                       [](Sys s) { return cellInt(s.MaintTermin()); }));
-    rows.push_back(row(1580, QStringLiteral("Underhållskostnad (kr):"),
-                       [](Sys s) { return cell(s.MaintCost(), 0); }));
-    printRows(sheet, rows, kValueX);
-    y = L1 - 1580;
-    if (!data)
-        return;
+    for (int i = 1; i <= systemCount(t.rec); ++i)
+        lifeCells += cellInt(lampLifeOf(t.rec, i, t.lives));
+    t.rows.push_back({t.L1 - 1210, QStringLiteral("Lamplivslängd (tim):"), lifeCells});
+    t.rows.push_back(t.row(1260, QStringLiteral("Lamppris (kr):"),
+                           [](Sys s) { return cell(s.LampPrice(), 0); }));
+    t.rows.push_back(t.row(1310, QStringLiteral("Byteskostnad (kr):"),
+                           [](Sys s) { return cell(s.LampChange(), 0); }));
+    t.rows.push_back(t.row(1360, QStringLiteral("Lampkostnad (kr):"),
+                           [](Sys s) { return cell(s.LampCost(), 0); }));
+}
+
+void addInputMaintenanceRows(InputTableRows& t) {
+    t.rows.push_back(t.group(t.L1 - 1430, QStringLiteral("Underhållskostnader")));
+    t.rows.push_back(t.row(1480, QStringLiteral("Armaturrengöring (kr/st):"),
+                           [](Sys s) { return cell(s.LumCleaning(), 0); }));
+    t.rows.push_back(t.row(1530, QStringLiteral("Rengöringstermin (mån):"),
+                           [](Sys s) { return cellInt(s.MaintTermin()); }));
+    t.rows.push_back(t.row(1580, QStringLiteral("Underhållskostnad (kr):"),
+                           [](Sys s) { return cell(s.MaintCost(), 0); }));
+}
+
+// Below the table, a line for each system filled from a photometric file.
+void printPhotometricSources(const ProjectRecord& rec, const ProjectData& data, int& y,
+                             PrintSheet& sheet) {
     sheet.labels();
     for (int i = 1; i <= systemCount(rec); ++i)
-        if (const auto source = data->photometricFile(i)) {
+        if (const auto source = data.photometricFile(i)) {
             y -= 50;
             sheet.text(200, y,
                        QStringLiteral("System %1: ").arg(i) + photometricSourceText(*source));
         }
+}
+
+} // namespace
+
+void printInputTable(const ProjectRecord& rec, bool outdoor, int& y, PrintSheet& sheet,
+                     const ProjectData* data) {
+    const int y0 = y;
+    const bool comparative = rec.header().AltNo() > 1;
+    const int L1 = comparative ? y0 - 170 : y0 - 120;
+    InputTableRows t{
+        rec, y0, L1, identify(rec), data ? lampLifeOverrides(rec, *data) : LampLifeOverrides{}, {}};
+
+    sheet.heading();
+    sheet.text(200, y0, QStringLiteral("KALKYLFÖRUTSÄTTNINGAR OCH MELLANRESULTAT"));
+    addInputInstallRows(t, comparative, outdoor);
+    addInputCapitalRows(t);
+    addInputEnergyRows(t);
+    addInputLampRows(t);
+    addInputMaintenanceRows(t);
+    printRows(sheet, t.rows, kValueX);
+    y = L1 - 1580;
+    if (data)
+        printPhotometricSources(rec, *data, y, sheet);
 }
 
 void printOutdoorTable(const ProjectRecord& rec, const std::array<const OutdoorRecord*, 6>& outdoor,

@@ -2,6 +2,7 @@
 #include "print/OverviewPage.h"
 #include "core/Overview.h"
 
+#include "core/AnalysisTerms.h"
 #include "core/NumberFormat.h"
 #include "core/ProjectRecord.h"
 #include "model/ChartPalette.h"
@@ -164,156 +165,102 @@ double niceStep(double range, int parts) {
 LifeCycleOptions overviewOptions(const PrintSource& source) {
     if (source.lifeCycle)
         return *source.lifeCycle;
-    LifeCycleOptions options;
-    options.years = longestWriteOff(source.rec);
-    return options;
+    // Printed without the program's settings: the starting terms with no price increase.
+    return lifeCycleOptionsOf(defaultAnalysisTerms(source.rec, 0, std::nullopt));
 }
 
-void printOverviewChart(const Overview& overview, int left, int top, int width, int height,
-                        PrintSheet& sheet) {
-    const LifeCycleResult& lc = overview.lifeCycle;
-    // A unit the calculation gave no years (a damaged record) has no curve to draw.
-    const bool drawable =
-        !lc.units.empty() && std::all_of(lc.units.begin(), lc.units.end(), [](const auto& u) {
-            return !u.figures.cumulative.empty() &&
-                   u.figures.steps.size() == u.figures.cumulative.size();
-        });
-    if (!drawable)
-        return;
-    platform::IDrawSurface& s = sheet.surface();
-    const int years = lc.options.years;
+int OverviewChartLayout::px(double t) const {
+    return plotLeft + roundCoord((plotRight - plotLeft) * t / std::max(years, 1));
+}
 
-    // The curve as drawn: each year's running costs as a slope, a new installation or the
-    // remaining value as a step at its year.
-    const auto curve = [](const LifeCycleFigures& f) {
-        std::vector<std::pair<double, double>> points{{0.0, f.cumulative.front()}};
-        for (std::size_t t = 1; t < f.cumulative.size(); ++t) {
-            points.emplace_back(double(t), f.cumulative[t] - f.steps[t]);
-            if (f.steps[t] != 0)
-                points.emplace_back(double(t), f.cumulative[t]);
-        }
-        return points;
-    };
-    std::vector<std::vector<std::pair<double, double>>> curves;
+int OverviewChartLayout::py(double v) const {
+    return plotBottom + roundCoord((plotTop - plotBottom) * (v - yLow) / (yHigh - yLow));
+}
+
+namespace {
+
+// A unit the calculation gave no years (a damaged record) has no curve to draw.
+bool overviewChartDrawable(const LifeCycleResult& lc) {
+    return !lc.units.empty() && std::all_of(lc.units.begin(), lc.units.end(), [](const auto& u) {
+        return !u.figures.cumulative.empty() &&
+               u.figures.steps.size() == u.figures.cumulative.size();
+    });
+}
+
+// The curve as drawn: each year's running costs as a slope, a new installation or the
+// remaining value as a step at its year.
+OverviewChartLayout::Curve drawnCurve(const LifeCycleFigures& f) {
+    OverviewChartLayout::Curve points{{0.0, f.cumulative.front()}};
+    for (std::size_t t = 1; t < f.cumulative.size(); ++t) {
+        points.emplace_back(double(t), f.cumulative[t] - f.steps[t]);
+        if (f.steps[t] != 0)
+            points.emplace_back(double(t), f.cumulative[t]);
+    }
+    return points;
+}
+
+// The curves and the amount scale over them.
+void layOutCurves(OverviewChartLayout& l, const LifeCycleResult& lc) {
     double lo = 0, hi = 0;
     for (const LifeCycleUnit& u : lc.units) {
-        curves.push_back(curve(u.figures));
-        for (const auto& p : curves.back()) {
+        l.curves.push_back(drawnCurve(u.figures));
+        for (const auto& p : l.curves.back()) {
             lo = std::min(lo, p.second);
             hi = std::max(hi, p.second);
         }
     }
     const double span = hi - lo > 0 ? hi - lo : std::max(1.0, std::abs(hi));
     const double step = niceStep(span, 5);
-    const double yLow = std::floor(lo / step) * step;
-    double yHigh = std::ceil(hi / step) * step;
-    if (yHigh <= yLow)
-        yHigh = yLow + step;
+    l.yLow = std::floor(lo / step) * step;
+    l.yHigh = std::ceil(hi / step) * step;
+    if (l.yHigh <= l.yLow)
+        l.yHigh = l.yLow + step;
+    for (int k = 0; l.yLow + k * step <= l.yHigh + step / 2; ++k)
+        l.ticks.push_back(l.yLow + k * step);
+}
 
-    sheet.font(kLabelFace, kTextSize);
-    std::vector<double> ticks;
-    int tickWidth = 0;
-    for (int k = 0; yLow + k * step <= yHigh + step / 2; ++k) {
-        ticks.push_back(yLow + k * step);
-        tickWidth =
-            std::max(tickWidth, s.textWidth(clientFigure(ticks.back(), ClientUnit::Kronor)));
-    }
-
-    // The legend's rows under the plot: every unit, and the marker when there is one.
-    struct Entry {
-        QString text;
-        std::optional<std::size_t> unit; // none: the pay-back marker
-    };
-    std::vector<Entry> entries;
+// The legend's rows under the plot: every unit, and the marker when there is one, in rows as
+// wide as the plot. The rows it takes.
+int layOutLegend(OverviewChartLayout& l, const Overview& overview,
+                 const std::function<int(const QString&)>& textWidth) {
     for (std::size_t i = 0; i < overview.units.size(); ++i)
-        entries.push_back({overview.units[i].name, i});
+        l.legend.push_back({overview.units[i].name, i, 0, 0});
     const bool anyPayback =
         std::any_of(overview.comparisons.begin(), overview.comparisons.end(),
                     [](const OverviewComparison& c) { return c.discountedPayback.has_value(); });
     if (anyPayback)
-        entries.push_back({QStringLiteral("Diskonterad återbetalningstid"), std::nullopt});
-    const int plotLeft = left + tickWidth + 40;
-    const int plotRight = left + width;
-    std::vector<std::pair<int, int>> placed; // x and row of each entry
-    {
-        int x = plotLeft, row = 0;
-        for (const Entry& e : entries) {
-            const int w = 60 + 15 + s.textWidth(e.text);
-            if (x > plotLeft && x + w > plotRight) {
-                x = plotLeft;
-                ++row;
-            }
-            placed.emplace_back(x, row);
-            x += w + 50;
+        l.legend.push_back({QStringLiteral("Diskonterad återbetalningstid"), std::nullopt, 0, 0});
+    int x = l.plotLeft, row = 0;
+    for (OverviewChartLayout::LegendEntry& e : l.legend) {
+        const int w = 60 + 15 + textWidth(e.text);
+        if (x > l.plotLeft && x + w > l.plotRight) {
+            x = l.plotLeft;
+            ++row;
         }
+        e.x = x;
+        e.y = row; // a row until the plot's bottom is known
+        x += w + 50;
     }
-    const int legendRows = placed.empty() ? 0 : placed.back().second + 1;
-    const int plotTop = top;
-    // Under the plot: the year figures, the axis title, then the legend.
-    const int plotBottom = top - height + (legendRows + 3) * kLine + 20;
+    return l.legend.empty() ? 0 : l.legend.back().y + 1;
+}
 
-    const auto px = [&](double t) {
-        return plotLeft + roundCoord((plotRight - plotLeft) * t / std::max(years, 1));
-    };
-    const auto py = [&](double v) {
-        return plotBottom + roundCoord((plotTop - plotBottom) * (v - yLow) / (yHigh - yLow));
-    };
-
-    // Frame, grid and scales.
-    s.setBrushColor(platform::kWhite);
-    s.setPenColor(platform::kBlack);
-    s.setPenWidth(2);
-    s.rectangle(plotLeft, plotTop, plotRight, plotBottom);
-    sheet.align(HAlign::Right, VAlign::Baseline);
-    for (const double v : ticks) {
-        s.setPenColor(v == 0 ? platform::kBlack : kGrid);
-        s.moveTo(plotLeft, py(v));
-        s.lineTo(plotRight, py(v));
-    }
-    s.setPenColor(platform::kBlack); // texts are drawn in the pen's colour
-    // Far enough left of the frame that the lowest amount keeps clear of the first year under it.
-    for (const double v : ticks)
-        sheet.text(plotLeft - 25, py(v) - 12, clientFigure(v, ClientUnit::Kronor));
-    const int interval = years <= 10 ? 1 : years <= 20 ? 2 : years <= 50 ? 5 : 10;
-    sheet.align(HAlign::Center, VAlign::Top);
-    s.setPenColor(platform::kBlack);
-    for (int t = 0; t <= years; t += interval) {
-        s.moveTo(px(t), plotBottom);
-        s.lineTo(px(t), plotBottom - 12);
-        sheet.text(px(t), plotBottom - 18, QString::number(t));
-    }
-    sheet.text((plotLeft + plotRight) / 2, plotBottom - 18 - kLine, QStringLiteral("År"));
-
-    // The curves, then the pay-back marks on alternative 1's curve where alternative k meets it.
-    s.setPenWidth(7);
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        s.setPenColor(unitColour(i));
-        s.moveTo(px(curves[i].front().first), py(curves[i].front().second));
-        for (std::size_t p = 1; p < curves[i].size(); ++p)
-            s.lineTo(px(curves[i][p].first), py(curves[i][p].second));
-    }
-    const auto mark = [&](int x, int y, Rgb colour) {
-        s.setPenWidth(5);
-        s.setPenColor(colour);
-        s.setBrushColor(platform::kWhite);
-        s.rectangle(x - 16, y + 16, x + 16, y - 16);
-    };
-    // Marks close together keep their years apart: a year that would touch one already
-    // written stands a line higher.
+// The pay-back marks on alternative 1's curve where alternative k meets it. Marks close
+// together keep their years apart: a year that would touch one already written stands a line
+// higher.
+void layOutPaybackMarks(OverviewChartLayout& l, const Overview& overview,
+                        const std::function<int(const QString&)>& textWidth) {
     struct Label {
         int left, right, bottom;
     };
     std::vector<Label> labels;
-    sheet.align(HAlign::Center, VAlign::Bottom);
     for (const OverviewComparison& c : overview.comparisons) {
         if (!c.discountedPayback)
             continue;
         const double t = *c.discountedPayback;
-        const int x = px(t);
-        const int y = py(drawnCumulativeAt(lc.units.front().figures, t));
-        mark(x, y, unitColour(std::size_t(c.alternative - 1)));
+        const int x = l.px(t);
+        const int y = l.py(drawnCumulativeAt(overview.lifeCycle.units.front().figures, t));
         const QString years = clientFigure(t, ClientUnit::Years);
-        const int half = s.textWidth(years) / 2 + 10;
+        const int half = textWidth(years) / 2 + 10;
         Label label{x - half, x + half, y + 30};
         const auto touches = [&label](const Label& o) {
             return label.left < o.right && o.left < label.right &&
@@ -322,27 +269,122 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
         while (std::any_of(labels.begin(), labels.end(), touches))
             label.bottom += kLine;
         labels.push_back(label);
-        sheet.text(x, label.bottom, years);
+        l.marks.push_back({x, y, std::size_t(c.alternative - 1), years, label.bottom});
     }
+}
 
-    // Legend.
-    const int legendTop = plotBottom - 18 - 3 * kLine;
+void drawPaybackMark(platform::IDrawSurface& s, int x, int y, Rgb colour) {
+    s.setPenWidth(5);
+    s.setPenColor(colour);
+    s.setBrushColor(platform::kWhite);
+    s.rectangle(x - 16, y + 16, x + 16, y - 16);
+}
+
+// Frame, grid and scales.
+void drawOverviewFrame(const OverviewChartLayout& l, PrintSheet& sheet) {
+    platform::IDrawSurface& s = sheet.surface();
+    s.setBrushColor(platform::kWhite);
+    s.setPenColor(platform::kBlack);
+    s.setPenWidth(2);
+    s.rectangle(l.plotLeft, l.plotTop, l.plotRight, l.plotBottom);
+    sheet.align(HAlign::Right, VAlign::Baseline);
+    for (const double v : l.ticks) {
+        s.setPenColor(v == 0 ? platform::kBlack : kGrid);
+        s.moveTo(l.plotLeft, l.py(v));
+        s.lineTo(l.plotRight, l.py(v));
+    }
+    s.setPenColor(platform::kBlack); // texts are drawn in the pen's colour
+    // Far enough left of the frame that the lowest amount keeps clear of the first year under it.
+    for (const double v : l.ticks)
+        sheet.text(l.plotLeft - 25, l.py(v) - 12, clientFigure(v, ClientUnit::Kronor));
+    sheet.align(HAlign::Center, VAlign::Top);
+    s.setPenColor(platform::kBlack);
+    for (int t = 0; t <= l.years; t += l.interval) {
+        s.moveTo(l.px(t), l.plotBottom);
+        s.lineTo(l.px(t), l.plotBottom - 12);
+        sheet.text(l.px(t), l.plotBottom - 18, QString::number(t));
+    }
+    sheet.text((l.plotLeft + l.plotRight) / 2, l.plotBottom - 18 - kLine, QStringLiteral("År"));
+}
+
+// The curves, then the pay-back marks with their years.
+void drawOverviewCurves(const OverviewChartLayout& l, PrintSheet& sheet) {
+    platform::IDrawSurface& s = sheet.surface();
+    s.setPenWidth(7);
+    for (std::size_t i = 0; i < l.curves.size(); ++i) {
+        const OverviewChartLayout::Curve& curve = l.curves[i];
+        s.setPenColor(unitColour(i));
+        s.moveTo(l.px(curve.front().first), l.py(curve.front().second));
+        for (std::size_t p = 1; p < curve.size(); ++p)
+            s.lineTo(l.px(curve[p].first), l.py(curve[p].second));
+    }
+    sheet.align(HAlign::Center, VAlign::Bottom);
+    for (const OverviewChartLayout::PaybackMark& m : l.marks) {
+        drawPaybackMark(s, m.x, m.y, unitColour(m.unit));
+        sheet.text(m.x, m.labelBottom, m.years);
+    }
+}
+
+void drawOverviewLegend(const OverviewChartLayout& l, PrintSheet& sheet) {
+    platform::IDrawSurface& s = sheet.surface();
     sheet.align(HAlign::Left, VAlign::Baseline);
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        const int x = placed[e].first;
-        const int y = legendTop - placed[e].second * kLine;
-        if (entries[e].unit) {
+    for (const OverviewChartLayout::LegendEntry& e : l.legend) {
+        if (e.unit) {
             s.setPenWidth(7);
-            s.setPenColor(unitColour(*entries[e].unit));
-            s.moveTo(x, y + 10);
-            s.lineTo(x + 60, y + 10);
+            s.setPenColor(unitColour(*e.unit));
+            s.moveTo(e.x, e.y + 10);
+            s.lineTo(e.x + 60, e.y + 10);
         } else {
-            mark(x + 30, y + 10, platform::kBlack);
+            drawPaybackMark(s, e.x + 30, e.y + 10, platform::kBlack);
         }
-        sheet.text(x + 75, y, entries[e].text);
+        sheet.text(e.x + 75, e.y, e.text);
     }
     s.setPenWidth(2);
     s.setPenColor(platform::kBlack);
+}
+
+} // namespace
+
+std::optional<OverviewChartLayout>
+overviewChartLayout(const Overview& overview, int left, int top, int width, int height,
+                    const std::function<int(const QString&)>& textWidth) {
+    const LifeCycleResult& lc = overview.lifeCycle;
+    if (!overviewChartDrawable(lc))
+        return std::nullopt;
+    OverviewChartLayout l;
+    l.years = lc.options.years;
+    layOutCurves(l, lc);
+    int tickWidth = 0;
+    for (const double v : l.ticks)
+        tickWidth = std::max(tickWidth, textWidth(clientFigure(v, ClientUnit::Kronor)));
+    l.plotLeft = left + tickWidth + 40;
+    l.plotRight = left + width;
+    const int legendRows = layOutLegend(l, overview, textWidth);
+    l.plotTop = top;
+    // Under the plot: the year figures, the axis title, then the legend.
+    l.plotBottom = top - height + (legendRows + 3) * kLine + 20;
+    const int legendTop = l.plotBottom - 18 - 3 * kLine;
+    for (OverviewChartLayout::LegendEntry& e : l.legend)
+        e.y = legendTop - e.y * kLine;
+    l.interval = l.years <= 10 ? 1 : l.years <= 20 ? 2 : l.years <= 50 ? 5 : 10;
+    layOutPaybackMarks(l, overview, textWidth);
+    return l;
+}
+
+void printOverviewChart(const Overview& overview, int left, int top, int width, int height,
+                        PrintSheet& sheet) {
+    if (!overviewChartDrawable(overview.lifeCycle))
+        return;
+    sheet.font(kLabelFace, kTextSize);
+    platform::IDrawSurface& s = sheet.surface();
+    const std::optional<OverviewChartLayout> layout =
+        overviewChartLayout(overview, left, top, width, height,
+                            [&s](const QString& text) { return s.textWidth(text); });
+    if (!layout)
+        return;
+    drawOverviewFrame(*layout, sheet);
+    drawOverviewCurves(*layout, sheet);
+    drawOverviewLegend(*layout, sheet);
 }
 
 void printOverviewPage(PageWriter& w) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printdialogs/PrintScopeDialog.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 
@@ -53,19 +54,13 @@ PrintScopeDialog::PrintScopeDialog(QWidget* parent) : QDialog(parent) {
     printerButton = button("printerButton", QStringLiteral("&Skrivare..."));
     printerButton->setStatusTip(QStringLiteral("Väljer skrivaren eller PDF-fil för utskriften"));
     connect(printerButton, &QPushButton::clicked, this, &PrintScopeDialog::printerChoiceAsked);
-    okButton = button("okButton", QStringLiteral("&Ok"));
-    cancelButton = button("cancelButton", QStringLiteral("&Avbryt"));
-    helpButton = button("helpButton", QStringLiteral("&Hjälp"));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kHelpContext); }); });
+    const platform::DialogButtons dialogButtons = platform::makeDialogButtons(*this, kHelpContext);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* target = new QHBoxLayout;
     target->addWidget(targetLabel, 1);
     target->addWidget(printerButton);

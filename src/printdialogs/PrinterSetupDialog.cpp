@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printdialogs/PrinterSetupDialog.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 
 #include <QComboBox>
@@ -72,17 +73,16 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent) : QDialog(parent) {
     auto* propertiesLayout = new QVBoxLayout(properties);
     propertiesLayout->addWidget(propertiesLabel);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Avbryt"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    platform::DialogButtonTexts texts;
+    texts.ok = QStringLiteral("OK");
+    texts.cancel = QStringLiteral("Avbryt");
+    const platform::DialogButtons dialogButtons =
+        platform::makeDialogButtons(*this, std::nullopt, texts);
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    platform::addDialogButtons(*buttons, dialogButtons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -225,6 +225,18 @@ std::optional<ProjectRecord> calculatedProject(CommandContext& ctx, const QStrin
     return rec;
 }
 
+void writeJsonOrLines(CommandContext& ctx, bool json, const std::function<QByteArray()>& jsonText,
+                      const std::function<QStringList()>& lines) {
+    if (json) {
+        const QByteArray text = jsonText();
+        ctx.out.write(text.constData(), text.size());
+    } else {
+        for (const QString& line : lines())
+            ctx.out << line.toStdString() << '\n';
+    }
+    ctx.out.flush();
+}
+
 int exitCodeFor(const CalcOutcome& outcome) {
     return outcome.calculated ? kExitOk : kExitFailed;
 }

@@ -97,6 +97,10 @@ int exitCodeFor(const CalcOutcome& outcome);
 int writeOutputFile(CommandContext& ctx, const QString& out, const std::function<void()>& write);
 // Wrong arguments: `why` on one line and where to find help on the error stream; kExitUsage.
 int usageError(CommandContext& ctx, const QString& why);
+// A subcommand's figures on standard output: the JSON text when `json`, else each of the lines
+// on one of its own. Only the form asked for is made.
+void writeJsonOrLines(CommandContext& ctx, bool json, const std::function<QByteArray()>& jsonText,
+                      const std::function<QStringList()>& lines);
 
 // The arguments of lcc, sensitivity and xlsx: one project file, options that take one value
 // each (a life-cycle field's value checked as the life-cycle window checks that field) and
@@ -130,6 +134,13 @@ AnalysisTerms reportTerms(const ProjectRecord& rec, const ProjectData& data,
 // The life-cycle options of those terms.
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args,
                                     const ProjectData& data = ProjectData());
+// The steps of lcc and overview: their arguments checked (`usage` tells them), then, unless
+// only the arguments are checked, the project calculated and `write` given it, the project's
+// own data, the life-cycle options of the arguments and whether --json was given.
+// The exit code.
+using LifeCycleWriter = std::function<void(const ProjectRecord& rec, const ProjectData& data,
+                                           const LifeCycleOptions& options, bool json)>;
+int lifeCycleCommand(CommandContext& ctx, const QString& usage, const LifeCycleWriter& write);
 
 // Subcommand handlers, each in its own file and listed in the table in Report.cpp.
 // A new subcommand: declare its handler here, define it in its own Report<Name>.cpp, and add

@@ -2,6 +2,7 @@
 // lumora-report lcc: the life-cycle cost figures of the window, as text or as one JSON object.
 #include "report/Report.h"
 
+#include "core/AnalysisTerms.h"
 #include "core/LifeCycleCost.h"
 #include "model/LifeCycleTable.h"
 #include "report/JsonNumbers.h"
@@ -32,6 +33,8 @@ std::vector<FieldOption> lifeCycleFieldOptions() {
 
 AnalysisTerms reportTerms(const ProjectRecord& rec, const ProjectData& data,
                           const FieldArguments& args) {
+    // What the project's data and the arguments do not give: the starting terms, with no
+    // price increase (the tool reads no settings).
     AnalysisTerms terms = completedTerms(data.analysis(), defaultAnalysisTerms(rec, 0, {}));
     // The options were checked as the window's fields when they were read.
     const auto given = [&](const char* name, LifeCycleField field) {
@@ -51,7 +54,7 @@ AnalysisTerms reportTerms(const ProjectRecord& rec, const ProjectData& data,
 
 LifeCycleOptions lifeCycleOptionsOf(const ProjectRecord& rec, const FieldArguments& args,
                                     const ProjectData& data) {
-    return lifeCycleOptionsOf(reportTerms(rec, data, args));
+    return lumora::lifeCycleOptionsOf(reportTerms(rec, data, args));
 }
 
 QByteArray lifeCycleJson(const ProjectRecord& rec, const LifeCycleResult& result) {
@@ -141,13 +144,10 @@ std::optional<FieldArguments> fieldArguments(CommandContext& ctx, const QString&
     return parsed;
 }
 
-int reportLifeCycle(CommandContext& ctx) {
+int lifeCycleCommand(CommandContext& ctx, const QString& usage, const LifeCycleWriter& write) {
     int exitCode = kExitOk;
-    const auto args = fieldArguments(
-        ctx,
-        QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
-                       "KG_PER_KWH and --json"),
-        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
+    const auto args =
+        fieldArguments(ctx, usage, lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
     if (!args)
         return exitCode;
     if (ctx.argumentsOnly)
@@ -156,17 +156,22 @@ int reportLifeCycle(CommandContext& ctx) {
     const auto calculated = calculatedProject(ctx, args->path, exitCode, &data);
     if (!calculated)
         return exitCode;
-    const ProjectRecord& rec = *calculated;
-    const LifeCycleResult result = calculateLifeCycle(rec, lifeCycleOptionsOf(rec, *args, data));
-    if (args->has("--json")) {
-        const QByteArray text = lifeCycleJson(rec, result);
-        ctx.out.write(text.constData(), text.size());
-    } else {
-        for (const QString& line : lifeCycleTableText(result, buildLifeCycleTable(rec, result)))
-            ctx.out << line.toStdString() << '\n';
-    }
-    ctx.out.flush();
+    write(*calculated, data, lifeCycleOptionsOf(*calculated, *args, data), args->has("--json"));
     return kExitOk;
+}
+
+int reportLifeCycle(CommandContext& ctx) {
+    return lifeCycleCommand(
+        ctx,
+        QStringLiteral("lcc takes one project file, --years T, --escalation PCT, --co2 "
+                       "KG_PER_KWH and --json"),
+        [&ctx](const ProjectRecord& rec, const ProjectData&, const LifeCycleOptions& options,
+               bool json) {
+            const LifeCycleResult result = calculateLifeCycle(rec, options);
+            writeJsonOrLines(
+                ctx, json, [&] { return lifeCycleJson(rec, result); },
+                [&] { return lifeCycleTableText(result, buildLifeCycleTable(rec, result)); });
+        });
 }
 
 } // namespace lumora::report

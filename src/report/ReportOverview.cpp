@@ -81,31 +81,17 @@ QByteArray overviewJson(const Overview& overview) {
 }
 
 int reportOverview(CommandContext& ctx) {
-    int exitCode = kExitOk;
-    const auto args = fieldArguments(
+    return lifeCycleCommand(
         ctx,
         QStringLiteral("overview takes one project file, --years T, --escalation PCT, --co2 "
                        "KG_PER_KWH and --json"),
-        lifeCycleFieldOptions(), {QStringLiteral("--json")}, exitCode);
-    if (!args)
-        return exitCode;
-    if (ctx.argumentsOnly)
-        return kExitOk;
-    ProjectData data;
-    const auto calculated = calculatedProject(ctx, args->path, exitCode, &data);
-    if (!calculated)
-        return exitCode;
-    const ProjectRecord& rec = *calculated;
-    const Overview overview = calculateOverview(rec, lifeCycleOptionsOf(rec, *args, data));
-    if (args->has("--json")) {
-        const QByteArray text = overviewJson(overview);
-        ctx.out.write(text.constData(), text.size());
-    } else {
-        for (const QString& line : overviewText(rec, overview))
-            ctx.out << line.toStdString() << '\n';
-    }
-    ctx.out.flush();
-    return kExitOk;
+        [&ctx](const ProjectRecord& rec, const ProjectData&, const LifeCycleOptions& options,
+               bool json) {
+            const Overview overview = calculateOverview(rec, options);
+            writeJsonOrLines(
+                ctx, json, [&] { return overviewJson(overview); },
+                [&] { return overviewText(rec, overview); });
+        });
 }
 
 } // namespace lumora::report

@@ -55,14 +55,9 @@ int reportPhotometry(CommandContext& ctx) {
                 << reading.reason.toStdString() << '\n';
         return kExitUnreadable;
     }
-    if (json) {
-        const QByteArray text = photometryJson(*reading.data);
-        ctx.out.write(text.constData(), text.size());
-    } else {
-        for (const QString& line : photometricSummary(*reading.data))
-            ctx.out << line.toStdString() << '\n';
-    }
-    ctx.out.flush();
+    writeJsonOrLines(
+        ctx, json, [&] { return photometryJson(*reading.data); },
+        [&] { return photometricSummary(*reading.data); });
     return kExitOk;
 }
 

@@ -108,14 +108,9 @@ int reportSensitivity(CommandContext& ctx) {
             code = kExitFailed;
         }
     }
-    if (json) {
-        const QByteArray text = sensitivityJson(calculated, result);
-        ctx.out.write(text.constData(), text.size());
-    } else {
-        for (const QString& line : sensitivityText(calculated, result))
-            ctx.out << line.toStdString() << '\n';
-    }
-    ctx.out.flush();
+    writeJsonOrLines(
+        ctx, json, [&] { return sensitivityJson(calculated, result); },
+        [&] { return sensitivityText(calculated, result); });
     return code;
 }
 

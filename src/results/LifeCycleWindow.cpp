@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/LifeCycleWindow.h"
+#include "core/AnalysisTerms.h"
 #include "core/Overview.h"
 
 #include "core/NumberFormat.h"
@@ -14,6 +15,7 @@
 #include "results/ChartExport.h"
 #include "results/FiguresChartView.h"
 #include "results/SensitivityPage.h"
+#include "results/TableFill.h"
 
 #include <QApplication>
 #include <QChart>
@@ -318,18 +320,7 @@ void LifeCycleWindow::updateSensitivity() {
 }
 
 void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
-    resultTable->clear();
-    resultTable->setColumnCount(int(table.columns.size()));
-    resultTable->setRowCount(int(table.rows.size()));
-    resultTable->setHorizontalHeaderLabels(table.columns);
-    for (int r = 0; r < table.rows.size(); ++r) {
-        resultTable->setVerticalHeaderItem(r, new QTableWidgetItem(table.rows[r].label));
-        for (int c = 0; c < table.rows[r].cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(table.rows[r].cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            resultTable->setItem(r, c, item);
-        }
-    }
+    fillTableWidget(*resultTable, table);
 }
 
 void LifeCycleWindow::fillChart() {

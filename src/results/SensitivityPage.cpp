@@ -9,6 +9,7 @@
 #include "model/SensitivityTable.h"
 #include "results/ChartExport.h"
 #include "results/FiguresChartView.h"
+#include "results/TableFill.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -246,19 +247,7 @@ void SensitivityPage::fillTornado() {
 }
 
 void SensitivityPage::fillTable() {
-    const LifeCycleTable table = buildSensitivityTable(result_, measure());
-    sensitivityTable->clear();
-    sensitivityTable->setColumnCount(int(table.columns.size()));
-    sensitivityTable->setRowCount(int(table.rows.size()));
-    sensitivityTable->setHorizontalHeaderLabels(table.columns);
-    for (int r = 0; r < table.rows.size(); ++r) {
-        sensitivityTable->setVerticalHeaderItem(r, new QTableWidgetItem(table.rows[r].label));
-        for (int c = 0; c < table.rows[r].cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(table.rows[r].cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            sensitivityTable->setItem(r, c, item);
-        }
-    }
+    fillTableWidget(*sensitivityTable, buildSensitivityTable(result_, measure()));
 }
 
 QStringList SensitivityPage::printedLines() const {

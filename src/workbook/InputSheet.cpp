@@ -136,16 +136,10 @@ void validateRangeCell(Sheet& sh, int row, double minimum, double maximum, bool 
     Book::check(sh.lib().worksheet_data_validation_cell(sh.raw(), row, 1, &v));
 }
 
-} // namespace
-
-PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
-                          const WorkbookOptions& options, const LifeCycleResult& lcc) {
-    PageSetup setup;
-    setup.landscape = false;
+// Whose project it is, its area and its kind of calculation.
+void writeInputProject(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                       PageSetup& setup, int& row) {
     const auto h = rec.header();
-    int row = 0;
-    sh.text(row, 0, QStringLiteral("Indata"), Style::Title);
-    row += 2;
     const RowSpan projectRows{row, row + 5};
     const struct {
         const char* label;
@@ -171,7 +165,11 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
                               : QStringLiteral("Normal kalkyl"));
     row += 2;
     setup.keepWhole.push_back(projectRows);
+}
 
+// The system headings, and in a comparative calculation each system's alternative.
+void writeInputSystems(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                       PageSetup& setup, int& row) {
     // The system headings repeat on every page.
     setup.titleRows = row + 1;
     sh.text(row, 0, QStringLiteral("System"), Style::Heading);
@@ -189,7 +187,11 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
         }
         row += 2;
     }
+}
 
+// Every field of the system input, in its groups, each an input cell with its check.
+void writeInputFields(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                      const WorkbookOptions& options, PageSetup& setup, int& row) {
     static const char* const kGroups[] = {"Allmänna uppgifter", "Armaturer", "Ljuskällor",
                                           "Underhåll"};
     int group = -1;
@@ -224,7 +226,10 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
     }
     setup.keepWhole.back().last = row;
     row += 2;
+}
 
+// The life-cycle terms: period, increase and emission factor.
+void writeInputLifeCycle(Sheet& sh, const LifeCycleResult& lcc, PageSetup& setup, int& row) {
     setup.keepWhole.push_back({row, row + 3});
     sh.text(row++, 0, QStringLiteral("Livscykelkostnad"), Style::Heading);
     sh.text(row, 0, QStringLiteral("Analysperiod ( år )"));
@@ -249,6 +254,21 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
     validateRangeCell(sh, row, 0, 10, false, true,
                       lifeCycleFieldMessage(LifeCycleField::Co2Factor, QStringLiteral("11")));
     row += 2;
+}
+
+} // namespace
+
+PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                          const WorkbookOptions& options, const LifeCycleResult& lcc) {
+    PageSetup setup;
+    setup.landscape = false;
+    int row = 0;
+    sh.text(row, 0, QStringLiteral("Indata"), Style::Title);
+    row += 2;
+    writeInputProject(sh, rec, shape, setup, row);
+    writeInputSystems(sh, rec, shape, setup, row);
+    writeInputFields(sh, rec, shape, options, setup, row);
+    writeInputLifeCycle(sh, lcc, setup, row);
     sh.text(row, 0,
             QStringLiteral("Skuggade celler är indata och kan ändras; "
                            "övriga celler räknas fram."),

@@ -26,108 +26,120 @@ struct ResultRowRule {
     Style style = Style::Formula;
 };
 
-// The systems' rows from `row` on; the row of each rule's key.
-std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec,
-                                             const ProjectShape& shape, int& row,
-                                             const LampLifeOverrides& lives) {
-    std::map<QString, int> rowOf;
-    const auto at = [&rowOf](const char* key, int i) {
-        return cellRef(rowOf.at(QLatin1String(key)), i);
-    };
-    const auto sys = [&rec](int i) { return rec.syst(i); };
+// What the rules of the systems' rows work over: the record, the rows written so far, and the
+// common equipment each system is charged with.
+struct ResultRowContext {
+    const ProjectRecord& rec;
+    const ProjectShape& shape;
+    const std::map<QString, int>& rowOf;
+    const LampLifeOverrides& lives; // the lives the calculation used in place of the record's
+    std::vector<int> counter;       // the comparative calculation's counter after system i
+    std::vector<double> common;
 
-    // Common equipment: in a normal calculation system 1's; in a comparative one a counter c
-    // (0 before system 1) moves on by one at a system whose alternative is above it, and that
-    // system gets its own common equipment.
-    std::vector<int> counter(shape.systNo + 1, 0);
-    std::vector<double> common(shape.systNo + 1, 0);
-    for (int i = 1; i <= shape.systNo; ++i) {
-        counter[i] = counter[i - 1];
-        if (!shape.comparative) {
-            common[i] = i == 1 ? sys(i).Common() : 0;
-        } else if (sys(i).Alternative() > counter[i - 1]) {
-            ++counter[i];
-            common[i] = sys(i).Common();
-        }
-    }
-    const auto before = [&](int i, const char* start) {
+    auto sys(int i) const { return rec.syst(i); }
+    QString at(const char* key, int i) const { return cellRef(rowOf.at(QLatin1String(key)), i); }
+    QString before(int i, const char* start) const {
         return i == 1 ? QString::fromLatin1(start) : at("counter", i - 1);
-    };
+    }
     // Lamp changes per lamp a year that the cleaning price already covers: at the lower of the
     // cleaning and the change frequencies, compared in whole numbers as the calculation does.
-    const auto coveredChange = [&](int i) {
+    double coveredChange(int i) const {
         const auto s = sys(i);
         const int life = lampLifeOf(rec, i, lives);
         const bool within =
             std::int64_t(s.MaintTermin()) * s.BurningTime() >= std::int64_t(12) * life;
         return within ? s.LampChange() * 12 / s.MaintTermin()
                       : s.BurningTime() * s.LampChange() / life;
-    };
+    }
+};
 
-    std::vector<ResultRowRule> rows;
-    if (shape.comparative)
+// Common equipment: in a normal calculation system 1's; in a comparative one a counter c (0
+// before system 1) moves on by one at a system whose alternative is above it, and that system
+// gets its own common equipment.
+void countCommonEquipment(ResultRowContext& x) {
+    const int systNo = x.shape.systNo;
+    x.counter.assign(systNo + 1, 0);
+    x.common.assign(systNo + 1, 0);
+    for (int i = 1; i <= systNo; ++i) {
+        x.counter[i] = x.counter[i - 1];
+        if (!x.shape.comparative) {
+            x.common[i] = i == 1 ? x.sys(i).Common() : 0;
+        } else if (x.sys(i).Alternative() > x.counter[i - 1]) {
+            ++x.counter[i];
+            x.common[i] = x.sys(i).Common();
+        }
+    }
+}
+
+// The installation and its capital cost.
+void addInvestmentRules(std::vector<ResultRowRule>& rows, const ResultRowContext& x) {
+    if (x.shape.comparative)
         rows.push_back({"counter", false, QStringLiteral("Räknare för gemensam utrustning"),
                         kFormatWhole,
-                        [&](int i) {
+                        [&x](int i) {
                             return QStringLiteral("%1+IF(%2>%1,1,0)")
-                                .arg(before(i, "0"), fieldName("Alternative", i));
+                                .arg(x.before(i, "0"), fieldName("Alternative", i));
                         },
-                        [&](int i) { return double(counter[i]); }});
+                        [&x](int i) { return double(x.counter[i]); }});
     rows.push_back(
         {"common", false, QStringLiteral("Gemensam utrustning som räknas ( kr )"), kFormatKr,
-         [&](int i) {
-             if (!shape.comparative)
+         [&x](int i) {
+             if (!x.shape.comparative)
                  return i == 1 ? fieldName("Common", 1) : QStringLiteral("0");
              return QStringLiteral("IF(%1>%2,%3,0)")
-                 .arg(fieldName("Alternative", i), before(i, "0"), fieldName("Common", i));
+                 .arg(fieldName("Alternative", i), x.before(i, "0"), fieldName("Common", i));
          },
-         [&](int i) { return common[i]; }});
+         [&x](int i) { return x.common[i]; }});
     rows.push_back({"perLuminaire", false,
                     QStringLiteral("Installationskostnad per armatur ( kr/st )"), kFormatKrPerItem,
                     [](int i) {
                         return QStringLiteral("%1+%2").arg(fieldName("LumPrice", i),
                                                            fieldName("LumMont", i));
                     },
-                    [&](int i) { return sys(i).LumPrice() + sys(i).LumMont(); }});
+                    [&x](int i) { return x.sys(i).LumPrice() + x.sys(i).LumMont(); }});
     rows.push_back({"InstallCost", true, QStringLiteral("Installationskostnad ( kr )"), kFormatKr,
-                    [&](int i) {
+                    [&x](int i) {
                         return QStringLiteral("%1*%2+%3")
-                            .arg(fieldName("LumNo", i), at("perLuminaire", i), at("common", i));
+                            .arg(fieldName("LumNo", i), x.at("perLuminaire", i), x.at("common", i));
                     },
-                    [&](int i) { return sys(i).InstallCost(); }});
+                    [&x](int i) { return x.sys(i).InstallCost(); }});
     rows.push_back({"AnnuityFactor", true, QStringLiteral("Annuitetsfaktor"), kFormatFactor3,
                     [](int i) {
                         // (1 + r)^n as e^(n ln(1 + r)), as the calculation raises it.
                         return QStringLiteral("(%1/100)/(1-1/EXP(%2*LN(1+%1/100)))")
                             .arg(fieldName("Rate", i), fieldName("WriteOff", i));
                     },
-                    [&](int i) { return sys(i).AnnuityFactor(); }});
+                    [&x](int i) { return x.sys(i).AnnuityFactor(); }});
     rows.push_back({"CapitalCost", true, QStringLiteral("Kapitalkostnad ( kr )"), kFormatKr,
                     [](int i) {
                         return QStringLiteral("%1*%2").arg(fieldName("AnnuityFactor", i),
                                                            fieldName("InstallCost", i));
                     },
-                    [&](int i) { return sys(i).CapitalCost(); }});
+                    [&x](int i) { return x.sys(i).CapitalCost(); }});
+}
+
+// The power, the energy, the lamps, the maintenance and the total.
+void addRunningRules(std::vector<ResultRowRule>& rows, const ResultRowContext& x) {
     rows.push_back({"InstPower", true, QStringLiteral("Installerad effekt ( W )"), kFormatWatt,
                     [](int i) {
                         return QStringLiteral("(%1+%2)*%3*%4")
                             .arg(fieldName("LampPower", i), fieldName("Ballast", i),
                                  fieldName("LumNo", i), fieldName("LampNo", i));
                     },
-                    [&](int i) { return sys(i).InstPower(); }});
+                    [&x](int i) { return x.sys(i).InstPower(); }});
     rows.push_back({"EnergyUse", true, QStringLiteral("Energianvändning ( kWh )"), kFormatKwh,
                     [](int i) {
                         return QStringLiteral("(1-%1)*%2*%3/1000")
                             .arg(fieldName("SaveFactor", i), fieldName("BurningTime", i),
                                  fieldName("InstPower", i));
                     },
-                    [&](int i) { return sys(i).EnergyUse(); }});
+                    [&x](int i) { return x.sys(i).EnergyUse(); }});
     rows.push_back({"EnergyCost", true, QStringLiteral("Kostnad energi ( kr )"), kFormatKr,
                     [](int i) {
                         return QStringLiteral("%1*%2").arg(fieldName("EnergyUse", i),
                                                            fieldName("EnergyPrice", i));
                     },
-                    [&](int i) { return sys(i).EnergyCost(); }});
+                    [&x](int i) { return x.sys(i).EnergyCost(); }});
     rows.push_back({"LampCost", true, QStringLiteral("Kostnad ljuskällor ( kr )"), kFormatKr,
                     [](int i) {
                         return QStringLiteral("%1*(%2+%3)/%4*(%5*%6)")
@@ -135,38 +147,53 @@ std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec
                                  fieldName("LampChange", i), fieldName("LampLife", i),
                                  fieldName("LumNo", i), fieldName("LampNo", i));
                     },
-                    [&](int i) { return sys(i).LampCost(); }});
-    rows.push_back(
-        {"cleaning", false, QStringLiteral("Rengöring ( kr )"), kFormatKr,
-         [](int i) {
-             return QStringLiteral("%1*%2*12/%3")
-                 .arg(fieldName("LumNo", i), fieldName("LumCleaning", i),
-                      fieldName("MaintTermin", i));
-         },
-         [&](int i) { return sys(i).LumNo() * sys(i).LumCleaning() * 12 / sys(i).MaintTermin(); }});
-    rows.push_back({"covered", false, QStringLiteral("Lampbyten som ingår i rengöringen ( kr )"),
-                    kFormatKr,
+                    [&x](int i) { return x.sys(i).LampCost(); }});
+    rows.push_back({"cleaning", false, QStringLiteral("Rengöring ( kr )"), kFormatKr,
                     [](int i) {
-                        return QStringLiteral("%1*%2*IF(%3*%4>=12*%5,%6*12/%3,%4*%6/%5)")
-                            .arg(fieldName("LumNo", i), fieldName("LampNo", i),
-                                 fieldName("MaintTermin", i), fieldName("BurningTime", i),
-                                 fieldName("LampLife", i), fieldName("LampChange", i));
+                        return QStringLiteral("%1*%2*12/%3")
+                            .arg(fieldName("LumNo", i), fieldName("LumCleaning", i),
+                                 fieldName("MaintTermin", i));
                     },
-                    [&](int i) { return (sys(i).LumNo() * sys(i).LampNo()) * coveredChange(i); }});
+                    [&x](int i) {
+                        return x.sys(i).LumNo() * x.sys(i).LumCleaning() * 12 /
+                               x.sys(i).MaintTermin();
+                    }});
+    rows.push_back(
+        {"covered", false, QStringLiteral("Lampbyten som ingår i rengöringen ( kr )"), kFormatKr,
+         [](int i) {
+             return QStringLiteral("%1*%2*IF(%3*%4>=12*%5,%6*12/%3,%4*%6/%5)")
+                 .arg(fieldName("LumNo", i), fieldName("LampNo", i), fieldName("MaintTermin", i),
+                      fieldName("BurningTime", i), fieldName("LampLife", i),
+                      fieldName("LampChange", i));
+         },
+         [&x](int i) { return (x.sys(i).LumNo() * x.sys(i).LampNo()) * x.coveredChange(i); }});
     rows.push_back({"MaintCost", true, QStringLiteral("Kostnad underhåll ( kr )"), kFormatKr,
-                    [&](int i) {
+                    [&x](int i) {
                         // Never below 0; 1000 months or more between cleanings: no cleaning.
                         return QStringLiteral("IF(%1>999,0,MAX(0,%2-%3))")
-                            .arg(fieldName("MaintTermin", i), at("cleaning", i), at("covered", i));
+                            .arg(fieldName("MaintTermin", i), x.at("cleaning", i),
+                                 x.at("covered", i));
                     },
-                    [&](int i) { return sys(i).MaintCost(); }});
+                    [&x](int i) { return x.sys(i).MaintCost(); }});
     rows.push_back({"TotalCost", true, QStringLiteral("Kostnad totalt ( kr )"), kFormatKr,
                     [](int i) {
                         return QStringLiteral("%1+%2+%3+%4")
                             .arg(fieldName("CapitalCost", i), fieldName("EnergyCost", i),
                                  fieldName("LampCost", i), fieldName("MaintCost", i));
                     },
-                    [&](int i) { return sys(i).TotalCost(); }, Style::Total});
+                    [&x](int i) { return x.sys(i).TotalCost(); }, Style::Total});
+}
+
+// The systems' rows from `row` on; the row of each rule's key.
+std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec,
+                                             const ProjectShape& shape, int& row,
+                                             const LampLifeOverrides& lives) {
+    std::map<QString, int> rowOf;
+    ResultRowContext x{rec, shape, rowOf, lives, {}, {}};
+    countCommonEquipment(x);
+    std::vector<ResultRowRule> rows;
+    addInvestmentRules(rows, x);
+    addRunningRules(rows, x);
 
     for (const ResultRowRule& r : rows) {
         rowOf[QLatin1String(r.key)] = row;
@@ -181,23 +208,24 @@ std::map<QString, int> writeSystemResultRows(Sheet& sh, const ProjectRecord& rec
     return rowOf;
 }
 
-// The alternatives' totals and pay-off times from `row` on, over the systems' rows.
-void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
-                            const std::map<QString, int>& rowOf, int& row) {
-    const auto sys = [&rec](int i) { return rec.syst(i); };
-    // The systems grouped as the calculation groups them, a counter that starts at 1 and moves
-    // on by one at a system whose alternative is above it.
-    const std::vector<int> groupOf = alternativeOfSystems(rec);
-    const auto group = [&groupOf](int i) { return groupOf[std::size_t(i - 1)]; };
-    const int groupRow = row;
+// The row of the alternative each system is summed in: a counter that starts at 1 and moves
+// on by one at a system whose alternative is above it, as the calculation groups them.
+void writeSummedInRow(Sheet& sh, const ProjectShape& shape, const std::vector<int>& groupOf,
+                      int row) {
     sh.text(row, 0, QStringLiteral("Summeras i alternativ"));
     for (int i = 1; i <= shape.systNo; ++i) {
         const QString prev = i == 1 ? QStringLiteral("1") : cellRef(row, i - 1);
         sh.formula(row, i,
                    QStringLiteral("%1+IF(%2>%1,1,0)").arg(prev, fieldName("Alternative", i)),
-                   group(i), kFormatWhole);
+                   groupOf[std::size_t(i - 1)], kFormatWhole);
     }
-    row += 2;
+}
+
+// The alternatives' headings and names, each named by its first system.
+void writeAlternativeNames(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                           const std::vector<int>& groupOf, int& row) {
+    const auto sys = [&rec](int i) { return rec.syst(i); };
+    const auto group = [&groupOf](int i) { return groupOf[std::size_t(i - 1)]; };
     sh.text(row, 0, QStringLiteral("Alternativ"), Style::Heading);
     for (int k = 1; k <= shape.altNo; ++k)
         sh.text(row, k, QStringLiteral("Alternativ %1").arg(k), Style::Heading);
@@ -212,6 +240,11 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         }
     }
     ++row;
+}
+
+// Each alternative's sums of its systems' costs, power and energy.
+void writeAlternativeSums(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                          const std::map<QString, int>& rowOf, int groupRow, int& row) {
     using Totals = ConstAlternativeTotalsRef;
     const struct {
         const char* label;
@@ -252,8 +285,12 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         }
         ++row;
     }
-    // Pay-off against alternative 1: 0 when not cheaper per year, and 0 when cheaper per year
-    // but no dearer to install.
+}
+
+// Pay-off against alternative 1: 0 when not cheaper per year, and 0 when cheaper per year but
+// no dearer to install.
+void writeAlternativePayOff(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                            int& row) {
     sh.text(row, 0, QStringLiteral("Återbetalningstid ( år )"));
     for (int k = 2; k <= shape.altNo; ++k) {
         const auto a = [k](const char* field) {
@@ -274,6 +311,18 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
         sh.name(fieldName("PayOff", k), row, k);
     }
     ++row;
+}
+
+// The alternatives' totals and pay-off times from `row` on, over the systems' rows.
+void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
+                            const std::map<QString, int>& rowOf, int& row) {
+    const std::vector<int> groupOf = alternativeOfSystems(rec);
+    const int groupRow = row;
+    writeSummedInRow(sh, shape, groupOf, groupRow);
+    row += 2;
+    writeAlternativeNames(sh, rec, shape, groupOf, row);
+    writeAlternativeSums(sh, rec, shape, rowOf, groupRow, row);
+    writeAlternativePayOff(sh, rec, shape, row);
 }
 
 } // namespace

@@ -212,26 +212,39 @@ QString writeTermWorkings(Sheet& helper, int col, const ProjectRecord& rec,
              parts.join(u'&'));
 }
 
-} // namespace
-
-PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
-                            const ProjectShape& shape, const Overview& overview,
-                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks) {
-    PageSetup setup;
-    const bool total = overview.total && overview.units.size() > 1;
-    const int units = int(overview.units.size());
-    const int columns = units + (total ? 1 : 0);
-    setup.landscape = columns > 3;
-    const int years = overview.assumptions.years;
-    const bool hasFactor = overview.assumptions.co2Factor.has_value();
+// The summary sheet as it is written: the sheet, what it shows, the row reached, the blocks
+// kept whole on a page, and where the unit table put each of its rows.
+struct SummaryWriter {
+    Sheet& sh;
+    const ProjectRecord& rec;
+    const ProjectShape& shape;
+    const Overview& overview;
+    PageSetup& setup;
+    int units;
+    bool total; // a normal project's total column after the units
+    int years;
+    bool hasFactor;
+    QString co2Guard; // "–" in place of a CO2 figure without an emission factor
     int row = 0;
-    sh.text(row, 0, QStringLiteral("Sammanfattning"), Style::Title);
-    row += 2;
-    setup.titleRows = 1;
+    int headRow = 0;              // the units' names
+    std::map<QString, int> rowOf; // the unit table's rows by label
 
-    // Whose project it is, from Indata: a name typed there shows here. Long texts run on into
-    // the empty cells beside them.
-    const auto h = rec.header();
+    // A label that names the period, as a formula over it.
+    QString periodLabel(const QString& label) const {
+        const QString yearsText = QString::number(years);
+        const qsizetype at = label.indexOf(yearsText);
+        return formulaText(label.left(at)) + QStringLiteral("&Years&") +
+               formulaText(label.mid(at + yearsText.size()));
+    }
+    QString unitCell(const QString& label, int unit) const {
+        return cellRef(rowOf.at(label), unit);
+    }
+};
+
+// Whose project it is, from Indata: a name typed there shows here. Long texts run on into the
+// empty cells beside them.
+void writeSummaryProject(SummaryWriter& w) {
+    const auto h = w.rec.header();
     const struct {
         const char* label;
         const char* name;
@@ -240,26 +253,19 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
                         {"Beskrivning", kNameProjectDescr, h.Descr()},
                         {"Datum", kNameProjectDate, h.Date()},
                         {"Utförd av", kNameProjectAuthor, h.Name()}};
-    const int projectHead = row;
+    const int projectHead = w.row;
     for (const auto& line : projectLines) {
-        sh.text(row, 0, QString::fromUtf8(line.label));
-        sh.textFormula(row, 1, QStringLiteral("\"\"&") + QLatin1String(line.name), line.value,
-                       Style::Note);
-        ++row;
+        w.sh.text(w.row, 0, QString::fromUtf8(line.label));
+        w.sh.textFormula(w.row, 1, QStringLiteral("\"\"&") + QLatin1String(line.name), line.value,
+                         Style::Note);
+        ++w.row;
     }
-    setup.keepWhole.push_back({projectHead, row - 1});
-    ++row;
+    w.setup.keepWhole.push_back({projectHead, w.row - 1});
+    ++w.row;
+}
 
-    // The units side by side, a normal project's total last.
-    const int headRow = row;
-    for (int u = 0; u < units; ++u)
-        sh.text(row, u + 1, overview.units[std::size_t(u)].name, Style::Total);
-    if (total)
-        sh.text(row, units + 1, overview.total->name, Style::Total);
-    ++row;
-    const QString co2Guard =
-        QStringLiteral("IF(ISNUMBER(Co2Factor),%1,") + formulaText(kOverviewNone) + u')';
-    const std::vector<SummaryUnitRow> unitRows = {
+std::vector<SummaryUnitRow> summaryUnitRows(const QString& co2Guard, int years) {
+    return {
         {kTermInvestment,
          {},
          [](const SummaryUnitNames& n) { return n.investment; },
@@ -285,194 +291,210 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
          clientNumberFormat(ClientUnit::Kronor)},
         {kTermCo2PerYear,
          {},
-         [&](const SummaryUnitNames& n) {
+         [co2Guard](const SummaryUnitNames& n) {
              return co2Guard.arg(QStringLiteral("%1*Co2Factor/1000").arg(n.energyUse));
          },
          [](const OverviewUnit& u) { return u.co2PerYear; },
          clientNumberFormat(ClientUnit::TonnesPerYear),
          true},
     };
+}
+
+// The units side by side, a normal project's total last.
+void writeSummaryUnits(SummaryWriter& w) {
+    Sheet& sh = w.sh;
+    int& row = w.row;
+    const int units = w.units;
+    w.headRow = row;
+    for (int u = 0; u < units; ++u)
+        sh.text(row, u + 1, w.overview.units[std::size_t(u)].name, Style::Total);
+    if (w.total)
+        sh.text(row, units + 1, w.overview.total->name, Style::Total);
+    ++row;
     // The LCC's label names the period: a formula over it.
-    const QString lccLabel = lccTerm(years);
-    const QString yearsText = QString::number(years);
-    const auto periodLabel = [&](const QString& label) {
-        const qsizetype at = label.indexOf(yearsText);
-        return formulaText(label.left(at)) + QStringLiteral("&Years&") +
-               formulaText(label.mid(at + yearsText.size()));
-    };
-    std::map<QString, int> rowOf;
-    for (const SummaryUnitRow& r : unitRows) {
-        rowOf[r.label] = row;
+    const QString lccLabel = lccTerm(w.years);
+    for (const SummaryUnitRow& r : summaryUnitRows(w.co2Guard, w.years)) {
+        w.rowOf[r.label] = row;
         if (r.label == lccLabel)
-            sh.textFormula(row, 0, periodLabel(r.label), r.label, Style::Plain);
+            sh.textFormula(row, 0, w.periodLabel(r.label), r.label, Style::Plain);
         else
             sh.text(row, 0, r.label);
         const auto write = [&](int col, const OverviewUnit& u, const QString& f, Style style) {
             const std::optional<double> v = r.value(u);
-            if (v && (!r.co2 || hasFactor))
+            if (v && (!r.co2 || w.hasFactor))
                 sh.formula(row, col, f, *v, r.format.constData(), style);
             else
                 sh.textFormula(row, col, f, kOverviewNone, style, r.format.constData());
         };
         for (int u = 1; u <= units; ++u)
-            write(u, overview.units[std::size_t(u - 1)], r.formula(summaryUnitNames(shape, u)),
+            write(u, w.overview.units[std::size_t(u - 1)], r.formula(summaryUnitNames(w.shape, u)),
                   Style::Formula);
-        if (total) {
+        if (w.total) {
             const QString sum =
                 QStringLiteral("SUM(%1:%2)").arg(cellRef(row, 1), cellRef(row, units));
-            write(units + 1, *overview.total, r.co2 ? co2Guard.arg(sum) : sum, Style::Total);
+            write(units + 1, *w.overview.total, r.co2 ? w.co2Guard.arg(sum) : sum, Style::Total);
         }
         ++row;
     }
-    setup.keepWhole.push_back({headRow, row - 1});
-    const auto unitCell = [&](const QString& label, int unit) {
-        return cellRef(rowOf.at(label), unit);
+    w.setup.keepWhole.push_back({w.headRow, row - 1});
+}
+
+// A row of the comparison table: label, formula of alternative k, cached value or words, format.
+struct ComparisonRow {
+    QString label;
+    bool periodLabel;
+    std::function<QString(int)> formula;
+    std::function<std::optional<double>(const OverviewComparison&)> value;
+    std::function<QString(const OverviewComparison&)> words; // the cached text
+    QByteArray format;
+};
+
+std::vector<ComparisonRow> summaryComparisonRows(const SummaryWriter& w) {
+    const QString co2SavingLabel = co2SavingTerm(w.years);
+    const QString investment = kTermInvestment, running = kTermRunningCost, energy = kTermEnergyUse;
+    const auto none = [](const OverviewComparison&) { return kOverviewNone; };
+    return {
+        {kTermExtraInvestment, false,
+         [=, &w](int k) { return w.unitCell(investment, k) + u'-' + w.unitCell(investment, 1); },
+         [](const OverviewComparison& c) { return std::optional<double>(c.extraInvestment); }, none,
+         clientNumberFormat(ClientUnit::Kronor)},
+        {kTermRunningSaving, false,
+         [=, &w](int k) { return w.unitCell(running, 1) + u'-' + w.unitCell(running, k); },
+         [](const OverviewComparison& c) { return std::optional<double>(c.runningSaving); }, none,
+         clientNumberFormat(ClientUnit::KronorPerYear)},
+        {kTermEnergySaving, false,
+         [=, &w](int k) { return w.unitCell(energy, 1) + u'-' + w.unitCell(energy, k); },
+         [](const OverviewComparison& c) { return std::optional<double>(c.energySaving); }, none,
+         clientNumberFormat(ClientUnit::KwhPerYear)},
+        {kTermEnergySavingPercent, false,
+         [=, &w](int k) {
+             return QStringLiteral("IF(%1=0,%3,100*(%1-%2)/%1)")
+                 .arg(w.unitCell(energy, 1), w.unitCell(energy, k), formulaText(kOverviewNone));
+         },
+         [](const OverviewComparison& c) { return c.energySavingPercent; }, none,
+         clientNumberFormat(ClientUnit::Percent)},
+        {kTermPayOff, false,
+         [](int k) {
+             const auto alt = [](const char* f, int i) {
+                 return QStringLiteral("Alt_") + fieldName(f, i);
+             };
+             return QStringLiteral("IF(%1>=%2,%3,IF(%4<=%5,%6,IF(%7>0,%7,%8)))")
+                 .arg(alt("TotalCost", k), alt("TotalCost", 1),
+                      formulaText(payOffWords(PayOffVerdict::Never)), alt("InstallCost", k),
+                      alt("InstallCost", 1), formulaText(payOffWords(PayOffVerdict::Immediate)),
+                      fieldName("PayOff", k), formulaText(payOffWords(PayOffVerdict::None)));
+         },
+         [](const OverviewComparison& c) { return c.payOff; },
+         [](const OverviewComparison& c) { return payOffText(c); },
+         clientNumberFormat(ClientUnit::Years)},
+        {kTermDiscountedPayback, false, [](int k) { return fieldName("DiscountedPayback", k); },
+         [](const OverviewComparison& c) { return c.discountedPayback; },
+         [years = w.years](const OverviewComparison& c) { return discountedPaybackText(c, years); },
+         clientNumberFormat(ClientUnit::Years)},
+        {kTermIrr, false,
+         [](int k) {
+             return QStringLiteral("IF(ISNUMBER(%1),%1*100,%2)")
+                 .arg(fieldName("IRR", k), formulaText(kOverviewNone));
+         },
+         [](const OverviewComparison& c) {
+             return c.irr ? std::optional<double>(*c.irr * 100) : std::nullopt;
+         },
+         none, clientNumberFormat(ClientUnit::Percent)},
+        {kTermDeltaLcc, false, [](int k) { return fieldName("DeltaLCC", k); },
+         [](const OverviewComparison& c) { return std::optional<double>(c.deltaLcc); }, none,
+         clientNumberFormat(ClientUnit::Kronor)},
+        {co2SavingLabel, true,
+         [=, &w](int k) {
+             return w.co2Guard.arg(
+                 QStringLiteral("(%1*Co2Factor/1000)*Years-(%2*Co2Factor/1000)*Years")
+                     .arg(w.unitCell(energy, 1), w.unitCell(energy, k)));
+         },
+         [](const OverviewComparison& c) { return c.co2Saving; }, none,
+         clientNumberFormat(ClientUnit::Tonnes)},
     };
+}
 
-    if (shape.comparative && !overview.comparisons.empty()) {
-        ++row;
-        const int compareHead = row;
-        sh.text(row, 0, kComparisonHeading, Style::Total);
-        for (const OverviewComparison& c : overview.comparisons)
-            sh.text(row, c.alternative - 1, overview.units[std::size_t(c.alternative - 1)].name,
-                    Style::Total);
-        ++row;
-        const QString co2SavingLabel = co2SavingTerm(years);
-        struct ComparisonRow {
-            QString label;
-            bool periodLabel;
-            std::function<QString(int)> formula;
-            std::function<std::optional<double>(const OverviewComparison&)> value;
-            std::function<QString(const OverviewComparison&)> words; // the cached text
-            QByteArray format;
-        };
-        const QString investment = kTermInvestment, running = kTermRunningCost,
-                      energy = kTermEnergyUse;
-        const auto none = [](const OverviewComparison&) { return kOverviewNone; };
-        const std::vector<ComparisonRow> compareRows = {
-            {kTermExtraInvestment, false,
-             [&](int k) { return unitCell(investment, k) + u'-' + unitCell(investment, 1); },
-             [](const OverviewComparison& c) { return std::optional<double>(c.extraInvestment); },
-             none, clientNumberFormat(ClientUnit::Kronor)},
-            {kTermRunningSaving, false,
-             [&](int k) { return unitCell(running, 1) + u'-' + unitCell(running, k); },
-             [](const OverviewComparison& c) { return std::optional<double>(c.runningSaving); },
-             none, clientNumberFormat(ClientUnit::KronorPerYear)},
-            {kTermEnergySaving, false,
-             [&](int k) { return unitCell(energy, 1) + u'-' + unitCell(energy, k); },
-             [](const OverviewComparison& c) { return std::optional<double>(c.energySaving); },
-             none, clientNumberFormat(ClientUnit::KwhPerYear)},
-            {kTermEnergySavingPercent, false,
-             [&](int k) {
-                 return QStringLiteral("IF(%1=0,%3,100*(%1-%2)/%1)")
-                     .arg(unitCell(energy, 1), unitCell(energy, k), formulaText(kOverviewNone));
-             },
-             [](const OverviewComparison& c) { return c.energySavingPercent; }, none,
-             clientNumberFormat(ClientUnit::Percent)},
-            {kTermPayOff, false,
-             [&](int k) {
-                 const auto alt = [](const char* f, int i) {
-                     return QStringLiteral("Alt_") + fieldName(f, i);
-                 };
-                 return QStringLiteral("IF(%1>=%2,%3,IF(%4<=%5,%6,IF(%7>0,%7,%8)))")
-                     .arg(alt("TotalCost", k), alt("TotalCost", 1),
-                          formulaText(payOffWords(PayOffVerdict::Never)), alt("InstallCost", k),
-                          alt("InstallCost", 1), formulaText(payOffWords(PayOffVerdict::Immediate)),
-                          fieldName("PayOff", k), formulaText(payOffWords(PayOffVerdict::None)));
-             },
-             [](const OverviewComparison& c) { return c.payOff; },
-             [](const OverviewComparison& c) { return payOffText(c); },
-             clientNumberFormat(ClientUnit::Years)},
-            {kTermDiscountedPayback, false, [](int k) { return fieldName("DiscountedPayback", k); },
-             [](const OverviewComparison& c) { return c.discountedPayback; },
-             [years](const OverviewComparison& c) { return discountedPaybackText(c, years); },
-             clientNumberFormat(ClientUnit::Years)},
-            {kTermIrr, false,
-             [](int k) {
-                 return QStringLiteral("IF(ISNUMBER(%1),%1*100,%2)")
-                     .arg(fieldName("IRR", k), formulaText(kOverviewNone));
-             },
-             [](const OverviewComparison& c) {
-                 return c.irr ? std::optional<double>(*c.irr * 100) : std::nullopt;
-             },
-             none, clientNumberFormat(ClientUnit::Percent)},
-            {kTermDeltaLcc, false, [](int k) { return fieldName("DeltaLCC", k); },
-             [](const OverviewComparison& c) { return std::optional<double>(c.deltaLcc); }, none,
-             clientNumberFormat(ClientUnit::Kronor)},
-            {co2SavingLabel, true,
-             [&](int k) {
-                 return co2Guard.arg(
-                     QStringLiteral("(%1*Co2Factor/1000)*Years-(%2*Co2Factor/1000)*Years")
-                         .arg(unitCell(energy, 1), unitCell(energy, k)));
-             },
-             [](const OverviewComparison& c) { return c.co2Saving; }, none,
-             clientNumberFormat(ClientUnit::Tonnes)},
-        };
-        for (const ComparisonRow& r : compareRows) {
-            if (r.periodLabel)
-                sh.textFormula(row, 0, periodLabel(r.label), r.label, Style::Plain);
+// Each alternative against the first.
+void writeSummaryComparison(SummaryWriter& w) {
+    Sheet& sh = w.sh;
+    int& row = w.row;
+    ++row;
+    const int compareHead = row;
+    sh.text(row, 0, kComparisonHeading, Style::Total);
+    for (const OverviewComparison& c : w.overview.comparisons)
+        sh.text(row, c.alternative - 1, w.overview.units[std::size_t(c.alternative - 1)].name,
+                Style::Total);
+    ++row;
+    for (const ComparisonRow& r : summaryComparisonRows(w)) {
+        if (r.periodLabel)
+            sh.textFormula(row, 0, w.periodLabel(r.label), r.label, Style::Plain);
+        else
+            sh.text(row, 0, r.label);
+        for (const OverviewComparison& c : w.overview.comparisons) {
+            const int col = c.alternative - 1;
+            const std::optional<double> v = r.value(c);
+            if (v)
+                sh.formula(row, col, r.formula(c.alternative), *v, r.format.constData());
             else
-                sh.text(row, 0, r.label);
-            for (const OverviewComparison& c : overview.comparisons) {
-                const int col = c.alternative - 1;
-                const std::optional<double> v = r.value(c);
-                if (v)
-                    sh.formula(row, col, r.formula(c.alternative), *v, r.format.constData());
-                else
-                    sh.textFormula(row, col, r.formula(c.alternative), r.words(c), Style::Formula,
-                                   r.format.constData());
-            }
-            ++row;
+                sh.textFormula(row, col, r.formula(c.alternative), r.words(c), Style::Formula,
+                               r.format.constData());
         }
-        setup.keepWhole.push_back({compareHead, row - 1});
-
-        // The sentence on the lowest life-cycle cost, over the units' LCC row.
         ++row;
-        const int lccRow = rowOf.at(lccLabel);
-        const QString lccs =
-            QStringLiteral("%1:%2").arg(absoluteRef(lccRow, 1), absoluteRef(lccRow, units));
-        const QString names =
-            QStringLiteral("%1:%2").arg(absoluteRef(headRow, 1), absoluteRef(headRow, units));
-        const QString lowest = QStringLiteral("MATCH(MIN(%1),%1,0)").arg(lccs);
-        sh.textFormula(row, 0,
-                       QStringLiteral("\"Lägst livscykelkostnad över \"&Years&\" år har \"&"
-                                      "INDEX(%1,%2)&IF(%2=1,\", referensen.\",\", \"&"
-                                      "FIXED(INDEX(%3,1)-MIN(%3),0)&\" kr lägre än alternativ "
-                                      "1.\")")
-                           .arg(names, lowest, lccs),
-                       lowestLccSentence(overview), Style::Note);
-        ++row;
-
-        // A sentence for each running term the alternatives are calculated with unlike; empty
-        // while they agree.
-        if (helper) {
-            const std::vector<int> systems = shownSystems(rec, shape);
-            helper->text(kHelperTermsRow, 0, QStringLiteral("Elpris och drifttid per alternativ"),
-                         Style::Heading);
-            int col = 1;
-            for (const OverviewTerm term : {OverviewTerm::EnergyPrice, OverviewTerm::BurningTime}) {
-                const QString f = writeTermWorkings(*helper, col, rec, shape, term, systems);
-                QString cached;
-                for (const OverviewDifferingTerm& d : overview.differingTerms)
-                    if (d.term == term)
-                        cached = differingTermSentence(d);
-                sh.textFormula(row, 0, f, cached, Style::Note);
-                ++row;
-                col += 3;
-            }
-        }
     }
+    w.setup.keepWhole.push_back({compareHead, row - 1});
+}
 
-    // The assumptions the figures rest on, each the input cell it comes from.
+// The sentence on the lowest life-cycle cost, over the units' LCC row.
+void writeSummaryLowestLcc(SummaryWriter& w) {
+    ++w.row;
+    const int lccRow = w.rowOf.at(lccTerm(w.years));
+    const QString lccs =
+        QStringLiteral("%1:%2").arg(absoluteRef(lccRow, 1), absoluteRef(lccRow, w.units));
+    const QString names =
+        QStringLiteral("%1:%2").arg(absoluteRef(w.headRow, 1), absoluteRef(w.headRow, w.units));
+    const QString lowest = QStringLiteral("MATCH(MIN(%1),%1,0)").arg(lccs);
+    w.sh.textFormula(w.row, 0,
+                     QStringLiteral("\"Lägst livscykelkostnad över \"&Years&\" år har \"&"
+                                    "INDEX(%1,%2)&IF(%2=1,\", referensen.\",\", \"&"
+                                    "FIXED(INDEX(%3,1)-MIN(%3),0)&\" kr lägre än alternativ "
+                                    "1.\")")
+                         .arg(names, lowest, lccs),
+                     lowestLccSentence(w.overview), Style::Note);
+    ++w.row;
+}
+
+// A sentence for each running term the alternatives are calculated with unlike; empty while
+// they agree. Its workings are on the helper sheet.
+void writeSummaryDifferingTerms(SummaryWriter& w, Sheet& helper) {
+    const std::vector<int> systems = shownSystems(w.rec, w.shape);
+    helper.text(kHelperTermsRow, 0, QStringLiteral("Elpris och drifttid per alternativ"),
+                Style::Heading);
+    int col = 1;
+    for (const OverviewTerm term : {OverviewTerm::EnergyPrice, OverviewTerm::BurningTime}) {
+        const QString f = writeTermWorkings(helper, col, w.rec, w.shape, term, systems);
+        QString cached;
+        for (const OverviewDifferingTerm& d : w.overview.differingTerms)
+            if (d.term == term)
+                cached = differingTermSentence(d);
+        w.sh.textFormula(w.row, 0, f, cached, Style::Note);
+        ++w.row;
+        col += 3;
+    }
+}
+
+// The assumptions the figures rest on, each the input cell it comes from.
+void writeSummaryAssumptions(SummaryWriter& w) {
+    Sheet& sh = w.sh;
+    int& row = w.row;
     ++row;
     const int assumptionsHead = row;
     sh.text(row++, 0, kAssumptionsHeading, Style::Total);
-    const std::vector<OverviewLine> lines = assumptionLines(overview.assumptions);
-    OverviewAssumptions noFactor = overview.assumptions;
+    const std::vector<OverviewLine> lines = assumptionLines(w.overview.assumptions);
+    OverviewAssumptions noFactor = w.overview.assumptions;
     noFactor.co2Factor.reset();
     const QString notGiven = assumptionLines(noFactor).back().value;
-    const std::vector<int> systems = shownSystems(rec, shape);
-    const OverviewAssumptions& a = overview.assumptions;
+    const std::vector<int> systems = shownSystems(w.rec, w.shape);
+    const OverviewAssumptions& a = w.overview.assumptions;
     const struct {
         RangeAssumption assumption;
         const OverviewRange* range;
@@ -492,7 +514,7 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
     for (std::size_t l = 0; l < lines.size(); ++l) {
         sh.text(row, 0, lines[l].label);
         if (l == 0) {
-            sh.formula(row, 1, QStringLiteral("Years"), years, kFormatYears);
+            sh.formula(row, 1, QStringLiteral("Years"), w.years, kFormatYears);
         } else if (l == 1) {
             sh.formula(row, 1, QStringLiteral("Escalation"), a.escalation,
                        clientNumberFormat(ClientUnit::Percent).constData());
@@ -503,15 +525,55 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
             const QString factor =
                 QStringLiteral("IF(ISNUMBER(Co2Factor),Co2Factor,%1)").arg(formulaText(notGiven));
             const QByteArray factorFormat = clientNumberFormat(ClientUnit::KgPerKwh);
-            if (hasFactor)
+            if (w.hasFactor)
                 sh.formula(row, 1, factor, *a.co2Factor, factorFormat.constData());
             else
                 sh.textFormula(row, 1, factor, notGiven, Style::Formula, factorFormat.constData());
         }
         ++row;
     }
-    setup.keepWhole.push_back({assumptionsHead, row - 1});
+    w.setup.keepWhole.push_back({assumptionsHead, row - 1});
+}
 
+} // namespace
+
+PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
+                            const ProjectShape& shape, const Overview& overview,
+                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks) {
+    PageSetup setup;
+    const bool total = overview.total && overview.units.size() > 1;
+    const int units = int(overview.units.size());
+    const int columns = units + (total ? 1 : 0);
+    setup.landscape = columns > 3;
+    SummaryWriter w{sh,
+                    rec,
+                    shape,
+                    overview,
+                    setup,
+                    units,
+                    total,
+                    overview.assumptions.years,
+                    overview.assumptions.co2Factor.has_value(),
+                    QStringLiteral("IF(ISNUMBER(Co2Factor),%1,") + formulaText(kOverviewNone) +
+                        u')',
+                    0,
+                    0,
+                    {}};
+    sh.text(w.row, 0, QStringLiteral("Sammanfattning"), Style::Title);
+    w.row += 2;
+    setup.titleRows = 1;
+
+    writeSummaryProject(w);
+    writeSummaryUnits(w);
+    if (shape.comparative && !overview.comparisons.empty()) {
+        writeSummaryComparison(w);
+        writeSummaryLowestLcc(w);
+        if (helper)
+            writeSummaryDifferingTerms(w, *helper);
+    }
+    writeSummaryAssumptions(w);
+
+    int row = w.row;
     ++row;
     writeSummaryChart(sh, row, lifeCycle, blocks);
     setup.keepWhole.push_back({row, row + kSummaryChartRows});

@@ -312,6 +312,29 @@ TEST(OverviewChart, MarksAtTheSameYearKeepTheirYearsApart) {
     EXPECT_GE(std::abs(years[0].y1 - years[1].y1), paper.textHeight(years[0].text));
 }
 
+// The layout without a surface: a legend too wide for the plot runs onto a second row, which
+// lifts the plot's bottom by a line and keeps every entry within the plot's width.
+TEST(OverviewChart, ALegendWiderThanThePlotWrapsAndLiftsThePlot) {
+    ProjectRecord rec = testutil::comparativeExample();
+    testutil::addComparativeAlternative(rec, 3);
+    const Overview overview = calculateOverview(calculated(rec), {20, 0, std::nullopt});
+    const auto width = [](int perChar) {
+        return [perChar](const QString& text) { return int(text.size()) * perChar; };
+    };
+    const auto narrow = overviewChartLayout(overview, 200, -1000, 1700, 700, width(1));
+    const auto wide = overviewChartLayout(overview, 200, -1000, 1700, 700, width(40));
+    ASSERT_TRUE(narrow && wide);
+    ASSERT_EQ(wide->legend.size(), narrow->legend.size());
+    EXPECT_TRUE(std::all_of(narrow->legend.begin(), narrow->legend.end(),
+                            [&](const auto& e) { return e.y == narrow->legend.front().y; }));
+    EXPECT_LT(wide->legend.back().y, wide->legend.front().y);
+    for (const auto& e : wide->legend)
+        EXPECT_LE(e.x + 75 + int(e.text.size()) * 40, wide->plotRight) << e.text.toStdString();
+    // One line a row more.
+    EXPECT_EQ(wide->plotBottom - narrow->plotBottom,
+              wide->legend.front().y - wide->legend.back().y);
+}
+
 TEST(OverviewPage, OptionsOfTheSourceOrThoseOfLcc) {
     ProjectRecord rec = testutil::exampleProject();
     rec.syst(1).setWriteOff(17);
