@@ -7,6 +7,7 @@
 #include "app/SaveChangesDialog.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/RadioGroup.h"
@@ -121,6 +122,8 @@ private slots:
         verifyOwnLetters(input, "Indata, system 2");
         verifyOwnLetters(lampChoice, "Val av ljuskälla");
         verifyOwnLetters(outdoor, "Utomhus");
+        LightDataDialog lightData;
+        verifyOwnLetters(lightData, "Ljusdata");
 
         AlternativesDialog alternatives(6);
         verifyOwnLetters(alternatives, "Alternativ");

@@ -5,40 +5,13 @@
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
 
+#include "RandomLight.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <utility>
 
 using namespace lumora;
-
-namespace {
-
-// Light data as the project's block may hold them: each value absent or anywhere in its range,
-// whole, of few decimals or of every binary digit.
-std::optional<LightInput> randomLight(std::mt19937_64& random) {
-    if (random() % 5 == 0)
-        return std::nullopt;
-    const auto value = [&random](double lo, double hi) -> std::optional<double> {
-        switch (random() % 4) {
-        case 0:
-            return std::nullopt;
-        case 1:
-            return std::round(std::uniform_real_distribution<double>(lo, hi)(random));
-        case 2:
-            return std::round(std::uniform_real_distribution<double>(lo, hi)(random) * 100) / 100;
-        default:
-            return std::uniform_real_distribution<double>(lo, hi)(random);
-        }
-    };
-    LightInput light{value(kMinLightFlux, kMaxLightFlux),
-                     value(kMinLightOutputRatio, kMaxLightOutputRatio),
-                     value(kMinLightFlux, kMaxLightFlux)};
-    if (!light.lightSourceFlux && !light.lightOutputRatio && !light.luminaireFlux)
-        return std::nullopt;
-    return light;
-}
-
-} // namespace
 
 TEST(LightDataInput, EveryNumberIsShownWithEveryDecimalAndTheLuminaireFluxChoosesItsForm) {
     EXPECT_EQ(lightDataInputOf(std::nullopt), LightDataInput{});
@@ -51,7 +24,7 @@ TEST(LightDataInput, EveryNumberIsShownWithEveryDecimalAndTheLuminaireFluxChoose
 TEST(LightDataInput, StoredValuesShownAndConfirmedUnchangedStayExactlyAsTheyWere) {
     std::mt19937_64 random(44);
     for (int i = 0; i < 2000; ++i) {
-        const std::optional<LightInput> light = randomLight(random);
+        const std::optional<LightInput> light = lumora::testing::randomLightInput(random);
         const LightDataInput shown = lightDataInputOf(light);
         ASSERT_EQ(storeLightDataInput(shown, light), light) << i;
         // The texts alone read back as the same numbers: nothing rests on remembering them.
