@@ -10,7 +10,6 @@
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -222,19 +221,10 @@ bool LightDataDialog::eventFilter(QObject* watched, QEvent* event) {
         auto* field = qobject_cast<FilteredEdit*>(watched);
         if (!field || refocusing_ || !isVisible())
             break;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another window taking the activation (a message box, another program) is no exit.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        const auto* focusOut = static_cast<QFocusEvent*>(event);
+        if (!FilteredEdit::isExitToDialog(*focusOut, *this, cancelButton_))
             break;
-        QWidget* next = QApplication::focusWidget();
-        if (!next || next->window() != this)
-            break;
-        // Clicking "&Avbryt" or pressing its letter just cancels, whatever the field holds.
-        if (next == cancelButton_ &&
-            (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason))
-            break;
-        exitReason_ = reason;
+        exitReason_ = focusOut->reason();
         const bool passed = checkField(field);
         exitReason_ = Qt::OtherFocusReason;
         // A refused field has the focus again; it must not see itself lose it.
