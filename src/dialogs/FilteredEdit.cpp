@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -85,6 +86,19 @@ bool FilteredEdit::focusedFieldPasses(const QWidget& dialog) {
     // A copy: the check may refill the dialog and so replace the field's check.
     const ExitCheck check = field->exitCheck_;
     return check();
+}
+
+bool FilteredEdit::isExitToDialog(const QFocusEvent& event, const QWidget& dialog,
+                                  const QWidget* cancel) {
+    const Qt::FocusReason reason = event.reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return false;
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != dialog.window())
+        return false;
+    return !(next == cancel &&
+             (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason));
 }
 
 int FilteredEdit::room() const {

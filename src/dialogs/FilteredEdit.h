@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 
+class QFocusEvent;
 class QMenu;
 
 namespace lumora {
@@ -70,6 +71,12 @@ public:
     // field of `dialog` that has the focus, exactly as leaving it would. True when that field
     // has no check or passes it; false when it refuses (the dialog then stays open).
     static bool focusedFieldPasses(const QWidget& dialog);
+    // For a dialog's focus-out filter: whether the focus loss `event` of one of its fields is the
+    // user leaving the field for another control of `dialog`, which runs the field's check. Not
+    // when another window takes the activation (a message box, another program, a menu), and
+    // not when the focus goes to `cancel` by a click or its letter, which just cancels.
+    static bool isExitToDialog(const QFocusEvent& event, const QWidget& dialog,
+                               const QWidget* cancel);
 
     // Makes the field at least wide enough to show `count` digit-wide characters whole.
     void fitWidthToCharacters(int count);

@@ -8,6 +8,7 @@
 #include "app/SaveChangesDialog.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/RadioGroup.h"
@@ -122,6 +123,8 @@ private slots:
         verifyOwnLetters(input, "Indata, system 2");
         verifyOwnLetters(lampChoice, "Val av ljuskälla");
         verifyOwnLetters(outdoor, "Utomhus");
+        LightDataDialog lightData;
+        verifyOwnLetters(lightData, "Ljusdata");
 
         AlternativesDialog alternatives(6);
         verifyOwnLetters(alternatives, "Alternativ");

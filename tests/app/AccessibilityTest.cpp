@@ -10,6 +10,7 @@
 #include "app/SplashWindow.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "dialogs/LightDataDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "platform/Accessibility.h"
 #include "platform/HelpWindow.h"
@@ -160,6 +161,7 @@ void AccessibilityTest::everyWindowAndDialogReadsWhole() {
 
     // Every dialog as it is shown, also those made for this walk.
     auto* alternatives = new AlternativesDialog(2, f.form.get());
+    new LightDataDialog(f.form.get());
     new QuestionDialog({QStringLiteral("question"),
                         QStringLiteral("Fråga?"),
                         {QStringLiteral("&Ja"), QStringLiteral("&Nej")}},

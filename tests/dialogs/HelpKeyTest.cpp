@@ -4,6 +4,7 @@
 #include "TestDocument.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/SystemInputDialog.h"
@@ -31,6 +32,7 @@ private slots:
         QTest::newRow("default values") << 3 << 300;
         QTest::newRow("alternatives") << 4 << 600;
         QTest::newRow("light source choice") << 5 << 700;
+        QTest::newRow("light data") << 6 << 260;
     }
 
     void f1OpensTheDialogsContext() {
@@ -59,6 +61,9 @@ private slots:
             break;
         case 5:
             dialog = &choice;
+            break;
+        case 6:
+            owned = std::make_unique<LightDataDialog>();
             break;
         }
         if (owned)

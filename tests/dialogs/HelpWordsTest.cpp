@@ -5,6 +5,7 @@
 #include "TestDocument.h"
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
+#include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/SystemInputDialog.h"
@@ -98,6 +99,8 @@ void HelpWordsTest::topicUsesTheWindowsWords_data() {
         << kDefaultValuesHelpContext;
     QTest::newRow("lamp choice") << std::function<QWidget*()>([] { return new LampChoiceDialog; })
                                  << kLampChoiceHelpContext;
+    QTest::newRow("light data") << std::function<QWidget*()>([] { return new LightDataDialog; })
+                                << kLightDataHelpContext;
 }
 
 void HelpWordsTest::topicUsesTheWindowsWords() {
