@@ -6,6 +6,7 @@
 #include "dialogs/NamedControls.h"
 #include "dialogs/RadioGroup.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -69,17 +70,17 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
         e->setExitCheck([this, e] { return checkField(e); });
     }
 
-    okButton_ = makeNamedButton(this, QStringLiteral("okButton"), QStringLiteral("&Ok"),
-                                QStringLiteral("Spara ljusdata för systemet."));
-    cancelButton_ = makeNamedButton(this, QStringLiteral("cancelButton"), QStringLiteral("&Avbryt"),
-                                    QStringLiteral("Avbryt utan att spara värden."));
-    helpButton_ = makeNamedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Hjälp"),
-                                  QStringLiteral("Anropa hjälptext."));
-    okButton_->setDefault(true);
+    const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
+        *this, kLightDataHelpContext,
+        {QStringLiteral("&Ok"), QStringLiteral("&Avbryt"), QStringLiteral("&Hjälp"),
+         QStringLiteral("Spara ljusdata för systemet."),
+         QStringLiteral("Avbryt utan att spara värden."), QStringLiteral("Anropa hjälptext.")},
+        platform::OkButton::ConnectedByDialog);
+    okButton_ = dialogButtons.ok;
+    cancelButton_ = dialogButtons.cancel;
+    helpButton_ = dialogButtons.help;
+    // Ok checks the fields first.
     connect(okButton_, &QPushButton::clicked, this, &LightDataDialog::accept);
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton_, &QPushButton::clicked, this,
-            [] { platform::runCommand([] { platform::showHelp(kLightDataHelpContext); }); });
     platform::installHelpKey(this, kLightDataHelpContext);
     // A click that tried to leave a refused field must not go on to press what it hit.
     for (QWidget* w :
@@ -106,9 +107,7 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(helpButton_);
+    platform::addDialogButtons(*buttons, dialogButtons);
     auto* top = new QVBoxLayout(this);
     top->addWidget(formGroup_);
     top->addLayout(grid);
