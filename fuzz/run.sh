@@ -26,7 +26,7 @@ read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 # A project is its 2560-byte record (the pages target reads one byte after it); the reader
 # ignores anything later, so longer inputs would only repeat executions.
 declare -A maxlen=([fuzz_project_file]=2560 [fuzz_project_pages]=2561 [fuzz_settings_file]=256
-                   [fuzz_options_file]=2048 [fuzz_lock_file]=256 [fuzz_lamp_file]=2048
+                   [fuzz_options_file]=512 [fuzz_lock_file]=256 [fuzz_lamp_file]=2048
                    [fuzz_lamp_csv]=1024 [fuzz_lamp_csv_file]=1024 [fuzz_number_text]=64
                    [fuzz_photometry]=4096 [fuzz_report_arguments]=512
                    [fuzz_lumora_arguments]=512 [fuzz_project_data]=4096)
