@@ -2,14 +2,17 @@
 // The system input dialog.
 #include "dialogs/SystemInputDialog.h"
 
+
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
 #include "core/SessionState.h"
 #include "dialogs/FilteredEdit.h"
+#include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/PhotometricImport.h"
 #include "model/LampList.h"
+#include "model/LightDataFill.h"
 #include "model/PhotometricInput.h"
 #include "model/SystemInput.h"
 #include "platform/DialogButtons.h"
@@ -184,6 +187,10 @@ platform::DialogButtons SystemInputDialog::buildButtons() {
         QStringLiteral("photometricFileButton"), QStringLiteral("Hämta från &fotometrisk fil..."),
         QStringLiteral("Hämta armatur- och ljuskälledata från tillverkarens "
                        "fotometriska fil (EULUMDAT eller IES)"));
+    lightDataButton_ =
+        makeButton(QStringLiteral("lightDataButton"), QStringLiteral("&Ljusdata..."),
+                   QStringLiteral("Ljusflöde och armaturverkningsgrad, för att jämföra det ljus "
+                                  "alternativen ger"));
     platform::DialogButtonTexts texts;
     texts.okHint = QStringLiteral("Sparar angivna värden för beräkning");
     texts.cancelHint = QStringLiteral("Avbryter utan att spara värden");
@@ -209,6 +216,7 @@ void SystemInputDialog::layOutControls(const platform::DialogButtons& dialogButt
     groups->addWidget(groups_[3], 1, 1);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(photometricFileButton_);
+    buttonRow->addWidget(lightDataButton_);
     buttonRow->addStretch();
     platform::addDialogButtons(*buttonRow, dialogButtons);
     auto* top = new QVBoxLayout(this);
@@ -223,6 +231,8 @@ void SystemInputDialog::connectControls() {
             [this] { platform::runCommand([this] { chooseLamp(); }); });
     connect(photometricFileButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
+    connect(lightDataButton_, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { editLightData(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
     connect(previousSystemButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { takePreviousRunningData(); }); });
@@ -338,6 +348,7 @@ void SystemInputDialog::chooseLamp() {
     }
     const LampItem& item = *choice.lamp;
     lampType->setText(item.Type);
+    shown_.light = lampLightInput(item, shown_.light);
     // Every decimal the database holds: a power of 17.5 W stays 17.5, not 18.
     edit(&SystemInput::lampPower)->setText(formatExact(item.Power, 5, 0));
     edit(&SystemInput::lampPrice)->setText(formatExact(item.Price, 5, 2));
@@ -364,6 +375,8 @@ void SystemInputDialog::fillFromPhotometricFile() {
         return;
     shown_.photometricFile =
         photometricSourceOf(*data, QFileInfo(path).fileName(), QDate::currentDate());
+    if (const std::optional<LightInput> light = photometricLightInput(*data))
+        shown_.light = light;
     const PhotometricFill fill = photometricFill(*data);
     for (FilteredEdit* e : edits_)
         markFilledFromFile(e, false);
@@ -378,8 +391,11 @@ void SystemInputDialog::fillFromPhotometricFile() {
     }
     photometricNoteLabel_->setText(fill.gapNote);
     photometricNoteLabel_->setVisible(!fill.gapNote.isEmpty());
-    if (!fill.note.isEmpty())
-        platform::showMessage(fill.note);
+    const QString fluxNote = photometricFluxNote(*data);
+    if (!fill.note.isEmpty() || !fluxNote.isEmpty())
+        platform::showMessage(fill.note.isEmpty() || fluxNote.isEmpty()
+                                  ? fill.note + fluxNote
+                                  : fill.note + QStringLiteral("\r") + fluxNote);
     // Checked as if typed: a refused value keeps the focus in its field.
     for (const auto& [text, value] : fill.fields) {
         const std::span<const SystemInputField> fields = systemInputFields();
@@ -390,6 +406,11 @@ void SystemInputDialog::fillFromPhotometricFile() {
     // The fields the file could not fill come next.
     if (!fill.emptied.empty())
         edit(fill.emptied.front())->setFocus(Qt::OtherFocusReason);
+}
+
+void SystemInputDialog::editLightData() {
+    if (const auto light = LightDataDialog::ask(this, shown_.light))
+        shown_.light = *light;
 }
 
 void SystemInputDialog::takePreviousRunningData() {

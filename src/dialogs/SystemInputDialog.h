@@ -72,6 +72,7 @@ private:
     int fieldIndex(const QObject* watched) const;
     void chooseLamp();
     // Fills the luminaire and light source fields from a photometric file the user picks.
+    void editLightData();
     void fillFromPhotometricFile();
     void takeOverOutdoorCosts();
     void restoreStandardCaptions();
@@ -95,6 +96,7 @@ private:
     QPushButton* cancelButton_;
     QPushButton* helpButton_;
     QPushButton* photometricFileButton_;
+    QPushButton* lightDataButton_;
     QLabel* photometricNoteLabel_; // what a photometric file left for the user to give
     QPushButton* previousSystemButton_;
 

@@ -287,6 +287,8 @@ SystemInput storedSystemInput(const ProjectRecord& record, const ProjectData& da
         life && record.syst(n).LampLife() == kRecordLampLifeLimit)
         in.lampLife = QString::number(*life);
     in.photometricFile = data.photometricFile(n);
+    in.light = data.light(n);
+    in.room = data.room(n);
     return in;
 }
 
@@ -300,6 +302,8 @@ void storeSystemInput(const SystemInput& input, ProjectRecord& record, ProjectDa
     storeSystemInput(forRecord, record, n);
     data.setLampLife(n, above ? std::optional(int(life.value)) : std::nullopt);
     data.setPhotometricFile(n, input.photometricFile);
+    data.setLight(n, input.light);
+    data.setRoom(n, input.room);
 }
 
 } // namespace lumora

@@ -48,6 +48,9 @@ struct SystemInput {
 
     // The photometric file the luminaire data were taken from; none when typed or chosen.
     std::optional<PhotometricSource> photometricFile;
+    // The light its luminaires give, and the room it lights; none when not given.
+    std::optional<LightInput> light;
+    std::optional<RoomInput> room;
 
     bool operator==(const SystemInput&) const = default;
 };

@@ -43,9 +43,9 @@ TEST_F(Photometry, JsonSaysWhatTheFileSays) {
     ASSERT_EQ(relative.code, 0) << relative.err;
     EXPECT_TRUE(relative.err.empty());
     QJsonObject relativeJson = relative.json();
-    // 250.5 cd per 1000 lm all around, of the first set's 10 400 lm: 4π · 250.5 · 10.4 over the
-    // sphere, half of it below the horizon the table ends at.
-    EXPECT_NEAR(relativeJson.take("luminaireFlux").toDouble(), 2 * kPi * 250.5 * 10.4, 1e-6);
+    // The same intensity all around below the horizon, of the first set's 10 400 lm: the stated
+    // 85,5 % of it (the file's intensities are written to three decimals).
+    EXPECT_NEAR(relativeJson.take("luminaireFlux").toDouble(), 0.855 * 10400, 0.1);
     EXPECT_EQ(relativeJson, parsed(R"({"format": "EULUMDAT", "manufacturer": "Ljusfabriken AB",
         "luminaire": "Pendel 2x36", "catalogue": "PX-236", "lampType": "T8 58W/840", "lamps": 2,
         "watts": 112.5, "lampFlux": 10400, "lightOutputRatio": 85.5,

@@ -25,8 +25,12 @@ struct Ldt {
     int gammaAngles = 3;
     double gammaStep = 45;
     QString ratio = QStringLiteral("85,5"); // the stated light output ratio (LORL), percent
-    // cd per 1000 lm of the lamps at plane angle C and angle γ from straight down.
-    std::function<double(double, double)> intensity = [](double, double) { return 250.5; };
+    // cd per 1000 lm of the lamps at plane angle C and angle γ from straight down. The default
+    // is the same in every direction below the horizon and gives, over the three angles' zones,
+    // the stated ratio of 85,5 %, as a maker's file agrees with itself.
+    std::function<double(double, double)> intensity = [](double, double) {
+        return 855 / (2 * 3.141592653589793);
+    };
     QString name = QStringLiteral("Pendel 2x36");
     QString number = QStringLiteral("PX-236");
     std::vector<LampSet> sets{{"2", "T8 36W/840", "6700", "72"}};
