@@ -19,7 +19,7 @@ namespace lumora {
 
 class FilteredEdit;
 
-inline constexpr int kRoomHelpContext = 260;
+inline constexpr int kRoomHelpContext = 270;
 
 class RoomDialog : public QDialog {
     Q_OBJECT
