@@ -122,6 +122,7 @@ private slots:
     void leavingARefusedFieldKeepsTheFocusInIt();
     void typeWithoutControlIsRefusedByOk();
     void choosingAGroupBringsExactlyItsTypes();
+    void tabGoesDownTheControlsThenTheButtons();
     void escAndCancelGiveNothing();
     void minimiseAndRestoreKeepsTheInput();
     void helpButtonAndF1OpenTheRoomTopic();
@@ -281,6 +282,34 @@ void RoomDialogTest::choosingAGroupBringsExactlyItsTypes() {
         QCOMPARE(itemData(type), QStringList{QString()});
         QVERIFY(!type->isEnabled());
         QCOMPARE(limit->text(), u8("Välj lokaltyp, rumstyp och styrning"));
+    });
+}
+
+// Tab goes from the first choice down the window in the order shown, then along the buttons
+// and round; Backtab the other way.
+void RoomDialogTest::tabGoesDownTheControlsThenTheButtons() {
+    ScopedTestServices services;
+    const RoomInput shown{"KONTOR", "Konferensrum", "daylight", 30.0, {}, {}};
+    askAndUse(services, shown, [&](RoomDialog& d) {
+        const QStringList order = {"groupCombo",         "typeCombo", "controlCombo",
+                                   "limitEdit",          "areaEdit",  "standbyPowerEdit",
+                                   "emergencyPowerEdit", "okButton",  "cancelButton",
+                                   "helpButton",         "groupCombo"};
+        QStringList forward{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forward, order);
+        QStringList backward{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backward << QApplication::focusWidget()->objectName();
+        }
+        std::reverse(backward.begin(), backward.end());
+        QCOMPARE(backward, order);
+        QCOMPARE(services.messages.texts, QStringList());
+        QCOMPARE(d.values(), roomInputTexts(shown));
     });
 }
 
