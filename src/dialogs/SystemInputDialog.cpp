@@ -2,13 +2,13 @@
 // The system input dialog.
 #include "dialogs/SystemInputDialog.h"
 
-
 #include "core/Errors.h"
 #include "core/NumberFormat.h"
 #include "core/SessionState.h"
 #include "dialogs/FilteredEdit.h"
 #include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "lamps/PhotometricImport.h"
 #include "model/LampList.h"
@@ -191,6 +191,9 @@ platform::DialogButtons SystemInputDialog::buildButtons() {
         makeButton(QStringLiteral("lightDataButton"), QStringLiteral("&Ljusdata..."),
                    QStringLiteral("Ljusflöde och armaturverkningsgrad, för att jämföra det ljus "
                                   "alternativen ger"));
+    roomButton_ = makeButton(QStringLiteral("roomButton"), QStringLiteral("R&um och styrning..."),
+                             QStringLiteral("Rummet som systemet belyser, för energin per "
+                                            "kvadratmeter (LENI)"));
     platform::DialogButtonTexts texts;
     texts.okHint = QStringLiteral("Sparar angivna värden för beräkning");
     texts.cancelHint = QStringLiteral("Avbryter utan att spara värden");
@@ -217,6 +220,7 @@ void SystemInputDialog::layOutControls(const platform::DialogButtons& dialogButt
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(photometricFileButton_);
     buttonRow->addWidget(lightDataButton_);
+    buttonRow->addWidget(roomButton_);
     buttonRow->addStretch();
     platform::addDialogButtons(*buttonRow, dialogButtons);
     auto* top = new QVBoxLayout(this);
@@ -233,6 +237,8 @@ void SystemInputDialog::connectControls() {
             [this] { platform::runCommand([this] { fillFromPhotometricFile(); }); });
     connect(lightDataButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { editLightData(); }); });
+    connect(roomButton_, &QPushButton::clicked, this,
+            [this] { platform::runCommand([this] { editRoom(); }); });
     connect(okButton_, &QPushButton::clicked, this, [this] { acceptIfValuesFit(); });
     connect(previousSystemButton_, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { takePreviousRunningData(); }); });
@@ -411,6 +417,11 @@ void SystemInputDialog::fillFromPhotometricFile() {
 void SystemInputDialog::editLightData() {
     if (const auto light = LightDataDialog::ask(this, shown_.light))
         shown_.light = *light;
+}
+
+void SystemInputDialog::editRoom() {
+    if (const auto room = RoomDialog::ask(this, shown_.room))
+        shown_.room = *room;
 }
 
 void SystemInputDialog::takePreviousRunningData() {

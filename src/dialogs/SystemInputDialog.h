@@ -73,6 +73,7 @@ private:
     void chooseLamp();
     // Fills the luminaire and light source fields from a photometric file the user picks.
     void editLightData();
+    void editRoom();
     void fillFromPhotometricFile();
     void takeOverOutdoorCosts();
     void restoreStandardCaptions();
@@ -97,6 +98,7 @@ private:
     QPushButton* helpButton_;
     QPushButton* photometricFileButton_;
     QPushButton* lightDataButton_;
+    QPushButton* roomButton_;
     QLabel* photometricNoteLabel_; // what a photometric file left for the user to give
     QPushButton* previousSystemButton_;
 

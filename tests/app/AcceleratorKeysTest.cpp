@@ -12,6 +12,7 @@
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
 #include "dialogs/RadioGroup.h"
+#include "dialogs/RoomDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/DeleteLampDialog.h"
 #include "lamps/LampChoiceDialog.h"
@@ -125,6 +126,8 @@ private slots:
         verifyOwnLetters(outdoor, "Utomhus");
         LightDataDialog lightData;
         verifyOwnLetters(lightData, "Ljusdata");
+        RoomDialog room;
+        verifyOwnLetters(room, "Rum och styrning");
 
         AlternativesDialog alternatives(6);
         verifyOwnLetters(alternatives, "Alternativ");

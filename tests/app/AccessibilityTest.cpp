@@ -11,6 +11,7 @@
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/DefaultValuesDialog.h"
 #include "dialogs/LightDataDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "lamps/LampEditorDialog.h"
 #include "platform/Accessibility.h"
 #include "platform/HelpWindow.h"
@@ -122,6 +123,7 @@ private slots:
     void toolbarButtonsAreNamedByTheirShortHint();
     void fieldHintsAreDescriptionsToo();
     void measureChoiceIsNamedByItsLabel();
+    void roomChoicesAreNamedByTheirLabels();
     void lifeCycleWindowOpensWithItsFirstFieldFocused();
 
 private:
@@ -162,6 +164,14 @@ void AccessibilityTest::everyWindowAndDialogReadsWhole() {
     // Every dialog as it is shown, also those made for this walk.
     auto* alternatives = new AlternativesDialog(2, f.form.get());
     new LightDataDialog(f.form.get());
+    // The room dialog with a group chosen, so that its room types are there to be read.
+    auto* room = new RoomDialog(f.form.get());
+    room->setValues(RoomInputTexts{QStringLiteral("SKOLOR"),
+                                   QStringLiteral("Klassrum"),
+                                   QStringLiteral("presence"),
+                                   QStringLiteral("60"),
+                                   {},
+                                   {}});
     new QuestionDialog({QStringLiteral("question"),
                         QStringLiteral("Fråga?"),
                         {QStringLiteral("&Ja"), QStringLiteral("&Nej")}},
@@ -313,6 +323,35 @@ void AccessibilityTest::measureChoiceIsNamedByItsLabel() {
     QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Visa"));
     page->measureCombo->setCurrentIndex(1);
     QCOMPARE(read->text(QAccessible::Value), page->measureCombo->itemText(1));
+}
+
+void AccessibilityTest::roomChoicesAreNamedByTheirLabels() {
+    RoomDialog room;
+    room.setValues(RoomInputTexts{QStringLiteral("SKOLOR"),
+                                  QStringLiteral("Klassrum"),
+                                  QStringLiteral("presence"),
+                                  {},
+                                  {},
+                                  {}});
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"groupCombo", QAccessible::ComboBox, "Lokaltyp", "Skolor"},
+        {"typeCombo", QAccessible::ComboBox, "Rumstyp", "Klassrum"},
+        {"controlCombo", QAccessible::ComboBox, "Styrning", "Närvarostyrning"},
+        // An edit field is named by its label as the toolkit reads it, colon and all.
+        {"limitEdit", QAccessible::EditableText, "Gränsvärde:", "15 kWh/m²/år vid 2000 h/år"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(child<QWidget>(&room, c.control));
+        QCOMPARE(read->role(), c.role);
+        QCOMPARE(read->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QCOMPARE(read->text(QAccessible::Value), QString::fromUtf8(c.value));
+    }
 }
 
 void AccessibilityTest::lifeCycleWindowOpensWithItsFirstFieldFocused() {

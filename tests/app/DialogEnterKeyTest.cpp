@@ -8,6 +8,7 @@
 #include "dialogs/DefaultValuesDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "platform/testing/Doubles.h"
@@ -56,6 +57,7 @@ void DialogEnterKeyTest::enterPressesTheFocusedButton_data() {
         return dlg;
     };
     const Factory outdoor = [](Dialogs&) { return std::make_unique<OutdoorDialog>(); };
+    const Factory room = [](Dialogs&) { return std::make_unique<RoomDialog>(); };
     const Factory alternatives = [](Dialogs&) { return std::make_unique<AlternativesDialog>(2); };
     const Factory defaults = [](Dialogs&) { return std::make_unique<DefaultValuesDialog>(); };
     const Factory choice = [](Dialogs&) { return std::make_unique<LampChoiceDialog>(); };
@@ -69,6 +71,7 @@ void DialogEnterKeyTest::enterPressesTheFocusedButton_data() {
         {"project", project, {"okButton", "cancelButton", "helpButton"}},
         {"system input", input, {"chooseLampButton", "okButton", "cancelButton", "helpButton"}},
         {"outdoor", outdoor, {"okButton", "cancelButton", "helpButton"}},
+        {"room", room, {"okButton", "cancelButton", "helpButton"}},
         {"alternatives", alternatives, {"okButton", "cancelButton", "helpButton"}},
         {"default values", defaults, {"okButton", "cancelButton", "helpButton"}},
         {"light source choice", choice, {"okButton", "cancelButton", "helpButton"}},

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the input dialogs come up: the system input, outdoor and alternatives dialogs are
+// Where the input dialogs come up: the system input, outdoor, room and alternatives dialogs are
 // centred on the screen, not over the window that opens them.
 #include "TestDocument.h"
 #include "WidgetTestSupport.h"
 
 #include "dialogs/AlternativesDialog.h"
 #include "dialogs/OutdoorDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "platform/testing/Doubles.h"
@@ -51,6 +52,9 @@ void DialogPlacementTest::centredOnTheScreen_data() {
     });
     QTest::newRow("outdoor") << Factory([](Helpers&, QWidget* owner) {
         return std::unique_ptr<QDialog>(std::make_unique<OutdoorDialog>(owner));
+    });
+    QTest::newRow("room") << Factory([](Helpers&, QWidget* owner) {
+        return std::unique_ptr<QDialog>(std::make_unique<RoomDialog>(owner));
     });
     QTest::newRow("alternatives") << Factory([](Helpers&, QWidget* owner) {
         return std::unique_ptr<QDialog>(std::make_unique<AlternativesDialog>(2, owner));

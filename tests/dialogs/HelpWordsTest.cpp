@@ -8,6 +8,7 @@
 #include "dialogs/LightDataDialog.h"
 #include "dialogs/OutdoorDialog.h"
 #include "dialogs/ProjectDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "platform/HelpTopics.h"
@@ -91,6 +92,8 @@ void HelpWordsTest::topicUsesTheWindowsWords_data() {
     }) << kInputHelpContext;
     QTest::newRow("outdoor") << std::function<QWidget*()>([] { return new OutdoorDialog; })
                              << kOutdoorHelpContext;
+    QTest::newRow("room") << std::function<QWidget*()>([] { return new RoomDialog; })
+                          << kRoomHelpContext;
     QTest::newRow("alternatives") << std::function<QWidget*()>([] {
         return new AlternativesDialog(6);
     }) << kAlternativesHelpContext;

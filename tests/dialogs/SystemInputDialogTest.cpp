@@ -8,6 +8,8 @@
 
 #include "core/Errors.h"
 #include "dialogs/FilteredEdit.h"
+#include "dialogs/LightDataDialog.h"
+#include "dialogs/RoomDialog.h"
 #include "dialogs/SystemInputDialog.h"
 #include "lamps/LampChoiceDialog.h"
 #include "platform/testing/Doubles.h"
@@ -149,6 +151,7 @@ private slots:
     void eachSystemStartsAtDescription();
     void failedLampChoiceReportsOnceAndEnds();
     void twentyCharacterTextsShowWhole();
+    void lightAndRoomGoWithTheSystemToTheProject();
 };
 
 void SystemInputDialogTest::defaultValuesFromBuiltInSettings() {
@@ -820,6 +823,45 @@ void SystemInputDialogTest::twentyCharacterTextsShowWhole() {
         QVERIFY2(cursor.center().x() >= e->fontMetrics().horizontalAdvance(type),
                  qPrintable(e->objectName()));
     }
+}
+
+// Alt+L and Alt+U open the light data and the room of the system; what they give goes with the
+// system into the project's own data, and a light source chosen with its flux fills the flux.
+void SystemInputDialogTest::lightAndRoomGoWithTheSystemToTheProject() {
+    Env env;
+    env.fillStored(1);
+    QVERIFY(env.showActive());
+    env.script([](QDialog& d) {
+        child<QLineEdit>(&d, "lightSourceFluxEdit")->setText(QStringLiteral("3350"));
+        child<QLineEdit>(&d, "lightOutputRatioEdit")->setText(QStringLiteral("85"));
+        return int(QDialog::Accepted);
+    });
+    // An accelerator presses its button, which clicks a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(env.services.dialogs.shown, QStringList{"LightDataDialog"});
+    env.script([](QDialog& d) {
+        static_cast<RoomDialog&>(d).setValues({QStringLiteral("SKOLOR"), QStringLiteral("Klassrum"),
+                                               QStringLiteral("presence"), QStringLiteral("60"),
+                                               QStringLiteral("0.3"), QString()});
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(env.services.dialogs.shown, (QStringList{"LightDataDialog", "RoomDialog"}));
+    env.storeWithData(1);
+    const ProjectData& data = testDocument().data();
+    QCOMPARE(data.light(1), (std::optional<LightInput>(LightInput{3350.0, 85.0, {}})));
+    QCOMPARE(data.room(1), (std::optional<RoomInput>(
+                               RoomInput{"SKOLOR", "Klassrum", "presence", 60.0, 0.3, {}})));
+
+    // A light source of the database with its flux: the flux is the system's, the ratio stays.
+    lampList().clear();
+    addLamp("LED-rör T8 120cm 18W", 18, 0, 120, 50000);
+    lampList().item(0).Flux = 2000;
+    env.fillStored(1);
+    env.scriptLampChoice(0, QDialog::Accepted);
+    QTest::keyClick(inputEdit(env.dlg, &SystemInput::description), Qt::Key_F4);
+    env.storeWithData(1);
+    QCOMPARE(data.light(1), (std::optional<LightInput>(LightInput{2000.0, 85.0, {}})));
 }
 
 QTEST_MAIN(SystemInputDialogTest)

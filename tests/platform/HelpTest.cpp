@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help topics, their contexts, the search and the help window.
 
+#include "core/Leni.h"
 #include "platform/HelpTopics.h"
 #include "platform/HelpWindow.h"
 #include "platform/Platform.h"
@@ -18,9 +19,10 @@ using namespace lumora::platform;
 
 namespace {
 // Every help context that a window, dialog or menu item of the program names.
-const int kContexts[] = {1,  2,   5,   6,   11,  12,  14,  15,  16,  17,  18,  19,  24, 25,  26,
-                         31, 32,  33,  34,  36,  37,  41,  42,  43,  45,  46,  51,  52, 53,  54,
-                         55, 100, 200, 250, 300, 400, 500, 600, 700, 901, 902, 903, 35, 904, 905};
+const int kContexts[] = {1,   2,   5,   6,   11,  12,  14,  15,  16,  17,  18,  19,
+                         24,  25,  26,  31,  32,  33,  34,  36,  37,  41,  42,  43,
+                         45,  46,  51,  52,  53,  54,  55,  100, 200, 250, 260, 270,
+                         300, 400, 500, 600, 700, 901, 902, 903, 35,  904, 905};
 
 HelpWindow* openHelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -51,6 +53,8 @@ private slots:
                                       << "F6";
         QTest::newRow("outdoor") << 250 << "utomhus.html"
                                  << "stolpe";
+        QTest::newRow("room") << 270 << "rum.html"
+                              << "krav-ID 11013:1";
         QTest::newRow("default values") << 300 << "standardvarden.html"
                                         << "65535";
         QTest::newRow("default values menu") << 45 << "standardvarden.html"
@@ -109,6 +113,29 @@ private slots:
                          qPrintable(topic.file + " -> " + target));
             }
         }
+    }
+
+    // The room topic's table of the criterion is the one the checks use: every room type with
+    // its three limits on its row, and each group's utilisation time.
+    void roomTopicListsTheCriterionsLimits() {
+        const QString text = helpTopicText("rum.html");
+        for (const lumora::CriterionRoomGroup& g : lumora::criterionRoomGroups()) {
+            const QString hours = QStringLiteral("%1 h/år").arg(g.hours);
+            QVERIFY2(text.contains(hours), qPrintable(hours));
+            for (const lumora::CriterionRoomType& t : g.types) {
+                const QString row = QStringLiteral("%1 %2 %3 %4")
+                                        .arg(QString::fromUtf8(t.name))
+                                        .arg(t.manual)
+                                        .arg(t.presence)
+                                        .arg(t.daylight);
+                QVERIFY2(text.contains(row), qPrintable(row));
+            }
+        }
+        for (const char* words : {"krav-ID 11304", "SS-EN 15193-1", "kontor högst 17,0",
+                                  "skola högst 13,0", "vårdlokal högst 57,0"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        QVERIFY(searchHelp("LENI").contains("rum.html"));
+        QVERIFY(searchHelp("LENI").contains("system.html"));
     }
 
     void searchFindsTopicsHoldingEveryWord() {
