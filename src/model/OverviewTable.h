@@ -5,6 +5,7 @@
 // section draws the same tables.
 
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
 #include "model/LifeCycleTable.h"
 
 #include <QString>
@@ -17,7 +18,10 @@ inline const QString kOverviewNone = QStringLiteral("–");
 
 // The units side by side (a normal project's "Totalt" last): investment, annuity, running
 // cost, energy, LCC and, with an emission factor, CO2 a year.
-LifeCycleTable overviewUnitTable(const Overview& overview);
+// With the units' outputs, the light rows when some unit has light data and the LENI row when
+// some system has an area ("–" for a unit without the figure).
+LifeCycleTable overviewUnitTable(const Overview& overview,
+                                 const OverviewOutputs* outputs = nullptr);
 // Alternatives 2..n against alternative 1; no columns for a normal project.
 LifeCycleTable overviewComparisonTable(const Overview& overview);
 // The corner heading of the comparison table.
@@ -25,8 +29,17 @@ inline const QString kComparisonHeading = QStringLiteral("Jämfört med alternat
 // The heading of the assumptions.
 inline const QString kAssumptionsHeading = QStringLiteral("Förutsättningar");
 
-// The overview as text within kTextWidth columns: the tables, the lowest-LCC sentence and the
-// assumptions.
-QStringList overviewText(const ProjectRecord& rec, const Overview& overview);
+// The lines of the LENI block under its heading: each system with a room type of the criterion
+// (its LENI at the criterion's hours, at its own hours when they differ, the limit and the
+// verdict), then the building check of each unit that has one. Empty without an area.
+std::vector<OverviewLine> leniLines(const Overview& overview, const OverviewOutputs& outputs);
+// The sentences under the comparison: the light sentences, then the lowest cost per light when
+// another alternative than the lowest-LCC one gives it.
+QStringList lightNotes(const Overview& overview, const OverviewOutputs& outputs);
+
+// The overview as text within kTextWidth columns: the tables, the lowest-LCC sentence, the
+// light sentences, the LENI block and the assumptions.
+QStringList overviewText(const ProjectRecord& rec, const Overview& overview,
+                         const OverviewOutputs* outputs = nullptr);
 
 } // namespace lumora
