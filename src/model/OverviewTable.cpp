@@ -21,31 +21,6 @@ QString outputFigure(const std::optional<double>& value, int decimals) {
 constexpr int kLeniDecimals = 1;
 constexpr int kCostPerLightDecimals = 2;
 
-// The unit table's rows of light and LENI, one cell a column (`of` gives a column's outputs).
-void appendOutputRows(LifeCycleTable& table, const OverviewOutputs& outputs,
-                      const std::vector<const UnitOutputs*>& of) {
-    const auto row = [&](const QString& label, auto cellOf) {
-        LifeCycleTable::Row r{label, {}};
-        for (const UnitOutputs* u : of)
-            r.cells << cellOf(*u);
-        table.rows << r;
-    };
-    const bool anyLight = std::any_of(
-        of.begin(), of.end(), [](const UnitOutputs* u) { return u->light.flux.has_value(); });
-    if (anyLight) {
-        row(kTermLuminousFlux, [](const UnitOutputs& u) { return outputFigure(u.light.flux, 0); });
-        row(kTermEfficacy, [](const UnitOutputs& u) { return outputFigure(u.light.efficacy, 0); });
-        if (outputs.comparative)
-            row(kTermFluxRelative,
-                [](const UnitOutputs& u) { return outputFigure(u.fluxRelative, 0); });
-        row(kTermCostPerLight, [](const UnitOutputs& u) {
-            return outputFigure(u.light.costPerMlmh, kCostPerLightDecimals);
-        });
-    }
-    if (outputs.anyArea)
-        row(kTermLeni, [](const UnitOutputs& u) { return outputFigure(u.leni, kLeniDecimals); });
-}
-
 QString controlWords(const QString& control) {
     switch (roomControlOf(control).value_or(RoomControl::Manual)) {
     case RoomControl::Presence:
@@ -82,6 +57,36 @@ OverviewLine buildingLine(const QString& unitName, const BuildingCheck& b) {
 
 } // namespace
 
+void appendOutputRows(LifeCycleTable& table, const OverviewOutputs& outputs, bool withLeni) {
+    std::vector<const UnitOutputs*> of;
+    for (const UnitOutputs& u : outputs.units)
+        of.push_back(&u);
+    if (qsizetype(of.size()) < table.columns.size() && outputs.total)
+        of.push_back(&*outputs.total);
+    if (qsizetype(of.size()) != table.columns.size())
+        return;
+    const auto row = [&](const QString& label, auto cellOf) {
+        LifeCycleTable::Row r{label, {}};
+        for (const UnitOutputs* u : of)
+            r.cells << cellOf(*u);
+        table.rows << r;
+    };
+    const bool anyLight = std::any_of(
+        of.begin(), of.end(), [](const UnitOutputs* u) { return u->light.flux.has_value(); });
+    if (anyLight) {
+        row(kTermLuminousFlux, [](const UnitOutputs& u) { return outputFigure(u.light.flux, 0); });
+        row(kTermEfficacy, [](const UnitOutputs& u) { return outputFigure(u.light.efficacy, 0); });
+        if (outputs.comparative)
+            row(kTermFluxRelative,
+                [](const UnitOutputs& u) { return outputFigure(u.fluxRelative, 0); });
+        row(kTermCostPerLight, [](const UnitOutputs& u) {
+            return outputFigure(u.light.costPerMlmh, kCostPerLightDecimals);
+        });
+    }
+    if (withLeni && outputs.anyArea)
+        row(kTermLeni, [](const UnitOutputs& u) { return outputFigure(u.leni, kLeniDecimals); });
+}
+
 LifeCycleTable overviewUnitTable(const Overview& overview, const OverviewOutputs* outputs) {
     std::vector<const OverviewUnit*> columns;
     for (const OverviewUnit& u : overview.units)
@@ -114,15 +119,8 @@ LifeCycleTable overviewUnitTable(const Overview& overview, const OverviewOutputs
         row(kTermCo2PerYear, [](const OverviewUnit& u) {
             return figureOr(u.co2PerYear, ClientUnit::TonnesPerYear);
         });
-    if (outputs && outputs->units.size() == overview.units.size()) {
-        std::vector<const UnitOutputs*> of;
-        for (const UnitOutputs& u : outputs->units)
-            of.push_back(&u);
-        if (columns.size() > of.size() && outputs->total)
-            of.push_back(&*outputs->total);
-        if (of.size() == columns.size())
-            appendOutputRows(table, *outputs, of);
-    }
+    if (outputs)
+        appendOutputRows(table, *outputs, false);
     return table;
 }
 
@@ -177,8 +175,31 @@ std::vector<OverviewLine> leniLines(const Overview& overview, const OverviewOutp
     return lines;
 }
 
+LifeCycleTable overviewLeniTable(const Overview& overview, const OverviewOutputs& outputs) {
+    LifeCycleTable table;
+    if (!outputs.anyArea)
+        return table;
+    LifeCycleTable::Row row{kTermLeni, {}};
+    const auto column = [&](const OverviewUnit& unit, const UnitOutputs& o) {
+        table.columns << unit.name;
+        row.cells << outputFigure(o.leni, kLeniDecimals);
+    };
+    for (std::size_t i = 0; i < outputs.units.size() && i < overview.units.size(); ++i)
+        column(overview.units[i], outputs.units[i]);
+    if (outputs.total && overview.total && overview.units.size() > 1)
+        column(*overview.total, *outputs.total);
+    table.rows << row;
+    return table;
+}
+
 QStringList lightNotes(const Overview& overview, const OverviewOutputs& outputs) {
     QStringList notes;
+    // A project without any light data is not about light: nothing to say of it.
+    const bool anyLight =
+        std::any_of(outputs.units.begin(), outputs.units.end(),
+                    [](const UnitOutputs& u) { return u.light.flux.has_value(); });
+    if (!anyLight)
+        return notes;
     for (const QString& sentence : lightSentences(outputs))
         notes << sentence;
     const QString lowest = lowestCostPerLightSentence(outputs, overview.lowestLcc);
@@ -205,8 +226,9 @@ QStringList overviewText(const ProjectRecord& rec, const Overview& overview,
     if (outputs) {
         lines << lightNotes(overview, *outputs);
         const std::vector<OverviewLine> leni = leniLines(overview, *outputs);
-        if (!leni.empty())
-            lines << QString() << kLeniHeading;
+        if (outputs->anyArea)
+            lines << QString() << kLeniHeading
+                  << textTable(QString(), overviewLeniTable(overview, *outputs));
         // Label and figures on lines of their own: a long room type keeps within the width.
         for (const OverviewLine& line : leni)
             lines << line.label + u':' << QStringLiteral("  ") + line.value;

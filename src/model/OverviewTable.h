@@ -18,8 +18,8 @@ inline const QString kOverviewNone = QStringLiteral("–");
 
 // The units side by side (a normal project's "Totalt" last): investment, annuity, running
 // cost, energy, LCC and, with an emission factor, CO2 a year.
-// With the units' outputs, the light rows when some unit has light data and the LENI row when
-// some system has an area ("–" for a unit without the figure).
+// With the units' outputs, the light rows when some unit has light data ("–" for a unit
+// without them).
 LifeCycleTable overviewUnitTable(const Overview& overview,
                                  const OverviewOutputs* outputs = nullptr);
 // Alternatives 2..n against alternative 1; no columns for a normal project.
@@ -29,12 +29,20 @@ inline const QString kComparisonHeading = QStringLiteral("Jämfört med alternat
 // The heading of the assumptions.
 inline const QString kAssumptionsHeading = QStringLiteral("Förutsättningar");
 
-// The lines of the LENI block under its heading: each system with a room type of the criterion
-// (its LENI at the criterion's hours, at its own hours when they differ, the limit and the
-// verdict), then the building check of each unit that has one. Empty without an area.
+// Appends to a table whose columns are the units (and a normal project's total after them) the
+// light rows when some unit has light data and, `withLeni`, the LENI row when some system has
+// an area. A table of other columns is left as it is.
+void appendOutputRows(LifeCycleTable& table, const OverviewOutputs& outputs, bool withLeni);
+
+// The LENI of each unit (and of a normal project's total) in one row; no columns without an
+// area.
+LifeCycleTable overviewLeniTable(const Overview& overview, const OverviewOutputs& outputs);
+// The lines of the LENI block under its table: each system with a room type of
+// the criterion (its LENI at the criterion's hours, at its own hours when they differ, the limit
+// and the verdict), then the building check of each unit that has one. Empty without an area.
 std::vector<OverviewLine> leniLines(const Overview& overview, const OverviewOutputs& outputs);
-// The sentences under the comparison: the light sentences, then the lowest cost per light when
-// another alternative than the lowest-LCC one gives it.
+// The sentences under the comparison: the light sentences (none while no unit has light data), then
+// the lowest cost per light when another alternative than the lowest-LCC one gives it.
 QStringList lightNotes(const Overview& overview, const OverviewOutputs& outputs);
 
 // The overview as text within kTextWidth columns: the tables, the lowest-LCC sentence, the
