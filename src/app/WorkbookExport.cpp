@@ -71,6 +71,7 @@ void MainWindow::exportWorkbook() {
     workbook::WorkbookOptions options;
     options.lifeCycle = *lifeCycle;
     options.lampLives = lives;
+    options.data = &document_.data();
     options.outdoor = shell.Outdoor;
     options.projectFile = shell.FileName;
     const QString path =

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/OverviewTable.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumora {
 
 namespace {
@@ -9,9 +12,82 @@ QString figureOr(const std::optional<double>& value, ClientUnit unit) {
     return value ? clientFigure(*value, unit) : kOverviewNone;
 }
 
+QString outputFigure(const std::optional<double>& value, int decimals) {
+    return value ? swedishNumber(*value, decimals) : kOverviewNone;
+}
+
+// The decimals the outputs are shown with: whole lumens, watts and percent, öre per Mlmh and
+// tenths of a kWh per square metre, as the criteria's limits are written.
+constexpr int kLeniDecimals = 1;
+constexpr int kCostPerLightDecimals = 2;
+
+QString controlWords(const QString& control) {
+    switch (roomControlOf(control).value_or(RoomControl::Manual)) {
+    case RoomControl::Presence:
+        return QStringLiteral("närvarostyrning");
+    case RoomControl::Daylight:
+        return QStringLiteral("dagsljusstyrning");
+    case RoomControl::Manual:
+        break;
+    }
+    return QStringLiteral("manuell styrning");
+}
+
+OverviewLine roomLine(const SystemLeni& s) {
+    const QString label = QStringLiteral("System %1, %2 (%3)")
+                              .arg(s.system)
+                              .arg(s.room->type, controlWords(s.room->control));
+    const double hours = criterionGroup(s.room->group)->hours;
+    QString value =
+        swedishNumber(*s.leniAtCriterionHours, kLeniDecimals) + QStringLiteral(" kWh/m²/år");
+    if (s.leni && std::abs(*s.leni - *s.leniAtCriterionHours) > 1e-9)
+        value += QStringLiteral(" vid %1 h (%2 vid egen brinntid)")
+                     .arg(swedishNumber(hours, 0), swedishNumber(*s.leni, kLeniDecimals));
+    value += QStringLiteral(", gränsvärde %1: %2")
+                 .arg(swedishNumber(*s.limit, kLeniDecimals), meetsWords(*s.meets));
+    return {label, value};
+}
+
+OverviewLine buildingLine(const QString& unitName, const BuildingCheck& b) {
+    return {QStringLiteral("%1, byggnad (%2)").arg(unitName, b.kind),
+            QStringLiteral("%1 kWh/m²/år, gränsvärde %2: %3")
+                .arg(swedishNumber(b.leni, kLeniDecimals), swedishNumber(b.limit, kLeniDecimals),
+                     meetsWords(b.meets))};
+}
+
 } // namespace
 
-LifeCycleTable overviewUnitTable(const Overview& overview) {
+void appendOutputRows(LifeCycleTable& table, const OverviewOutputs& outputs, bool withLeni) {
+    std::vector<const UnitOutputs*> of;
+    for (const UnitOutputs& u : outputs.units)
+        of.push_back(&u);
+    if (qsizetype(of.size()) < table.columns.size() && outputs.total)
+        of.push_back(&*outputs.total);
+    if (qsizetype(of.size()) != table.columns.size())
+        return;
+    const auto row = [&](const QString& label, auto cellOf) {
+        LifeCycleTable::Row r{label, {}};
+        for (const UnitOutputs* u : of)
+            r.cells << cellOf(*u);
+        table.rows << r;
+    };
+    const bool anyLight = std::any_of(
+        of.begin(), of.end(), [](const UnitOutputs* u) { return u->light.flux.has_value(); });
+    if (anyLight) {
+        row(kTermLuminousFlux, [](const UnitOutputs& u) { return outputFigure(u.light.flux, 0); });
+        row(kTermEfficacy, [](const UnitOutputs& u) { return outputFigure(u.light.efficacy, 0); });
+        if (outputs.comparative)
+            row(kTermFluxRelative,
+                [](const UnitOutputs& u) { return outputFigure(u.fluxRelative, 0); });
+        row(kTermCostPerLight, [](const UnitOutputs& u) {
+            return outputFigure(u.light.costPerMlmh, kCostPerLightDecimals);
+        });
+    }
+    if (withLeni && outputs.anyArea)
+        row(kTermLeni, [](const UnitOutputs& u) { return outputFigure(u.leni, kLeniDecimals); });
+}
+
+LifeCycleTable overviewUnitTable(const Overview& overview, const OverviewOutputs* outputs) {
     std::vector<const OverviewUnit*> columns;
     for (const OverviewUnit& u : overview.units)
         columns.push_back(&u);
@@ -43,6 +119,8 @@ LifeCycleTable overviewUnitTable(const Overview& overview) {
         row(kTermCo2PerYear, [](const OverviewUnit& u) {
             return figureOr(u.co2PerYear, ClientUnit::TonnesPerYear);
         });
+    if (outputs)
+        appendOutputRows(table, *outputs, false);
     return table;
 }
 
@@ -83,13 +161,61 @@ LifeCycleTable overviewComparisonTable(const Overview& overview) {
     return table;
 }
 
-QStringList overviewText(const ProjectRecord& rec, const Overview& overview) {
+std::vector<OverviewLine> leniLines(const Overview& overview, const OverviewOutputs& outputs) {
+    std::vector<OverviewLine> lines;
+    if (!outputs.anyArea)
+        return lines;
+    for (const SystemLeni& s : checkedRooms(outputs))
+        lines.push_back(roomLine(s));
+    for (std::size_t i = 0; i < outputs.units.size() && i < overview.units.size(); ++i)
+        if (outputs.units[i].building)
+            lines.push_back(buildingLine(overview.units[i].name, *outputs.units[i].building));
+    if (outputs.total && outputs.total->building && overview.total)
+        lines.push_back(buildingLine(overview.total->name, *outputs.total->building));
+    return lines;
+}
+
+LifeCycleTable overviewLeniTable(const Overview& overview, const OverviewOutputs& outputs) {
+    LifeCycleTable table;
+    if (!outputs.anyArea)
+        return table;
+    LifeCycleTable::Row row{kTermLeni, {}};
+    const auto column = [&](const OverviewUnit& unit, const UnitOutputs& o) {
+        table.columns << unit.name;
+        row.cells << outputFigure(o.leni, kLeniDecimals);
+    };
+    for (std::size_t i = 0; i < outputs.units.size() && i < overview.units.size(); ++i)
+        column(overview.units[i], outputs.units[i]);
+    if (outputs.total && overview.total && overview.units.size() > 1)
+        column(*overview.total, *outputs.total);
+    table.rows << row;
+    return table;
+}
+
+QStringList lightNotes(const Overview& overview, const OverviewOutputs& outputs) {
+    QStringList notes;
+    // A project without any light data is not about light: nothing to say of it.
+    const bool anyLight =
+        std::any_of(outputs.units.begin(), outputs.units.end(),
+                    [](const UnitOutputs& u) { return u.light.flux.has_value(); });
+    if (!anyLight)
+        return notes;
+    for (const QString& sentence : lightSentences(outputs))
+        notes << sentence;
+    const QString lowest = lowestCostPerLightSentence(outputs, overview.lowestLcc);
+    if (!lowest.isEmpty())
+        notes << lowest;
+    return notes;
+}
+
+QStringList overviewText(const ProjectRecord& rec, const Overview& overview,
+                         const OverviewOutputs* outputs) {
     QStringList lines;
     lines << QStringLiteral("Sammanfattning");
     const QString project = rec.header().Project().trimmed();
     if (!project.isEmpty())
         lines << QStringLiteral("Projekt: ") + project;
-    lines << QString() << textTable(QString(), overviewUnitTable(overview));
+    lines << QString() << textTable(QString(), overviewUnitTable(overview, outputs));
     if (!overview.comparisons.empty())
         lines << QString() << textTable(kComparisonHeading, overviewComparisonTable(overview));
     const QString lowest = lowestLccSentence(overview);
@@ -97,6 +223,16 @@ QStringList overviewText(const ProjectRecord& rec, const Overview& overview) {
         lines << QString() << lowest;
     for (const OverviewDifferingTerm& term : overview.differingTerms)
         lines << differingTermSentence(term);
+    if (outputs) {
+        lines << lightNotes(overview, *outputs);
+        const std::vector<OverviewLine> leni = leniLines(overview, *outputs);
+        if (outputs->anyArea)
+            lines << QString() << kLeniHeading
+                  << textTable(QString(), overviewLeniTable(overview, *outputs));
+        // Label and figures on lines of their own: a long room type keeps within the width.
+        for (const OverviewLine& line : leni)
+            lines << line.label + u':' << QStringLiteral("  ") + line.value;
+    }
     lines << QString() << kAssumptionsHeading;
     for (const OverviewLine& line : assumptionLines(overview.assumptions))
         lines << line.label + QStringLiteral(": ") + line.value;

@@ -387,11 +387,114 @@ void printOverviewChart(const Overview& overview, int left, int top, int width, 
     drawOverviewLegend(*layout, sheet);
 }
 
+namespace {
+
+// A sentence under the comparison, wrapped to the writing width.
+void printSentence(Cursor& at, PrintSheet& sheet, const QString& text, bool bold) {
+    sheet.font(kLabelFace, kTextSize, bold);
+    const QStringList lines = wrapped(sheet.surface(), text, kRight - kLeft);
+    at.room(int(lines.size()) * kLine + 20);
+    sheet.align(HAlign::Left, VAlign::Bottom);
+    for (const QString& line : lines) {
+        sheet.text(kLeft, at.y, line);
+        at.y -= kLine;
+    }
+    at.y -= 20;
+}
+
+// Under the comparison: the lowest life-cycle cost in bold with the lowest cost per light
+// beside it, each running term the alternatives are not calculated alike with, then what the
+// alternatives give in light.
+void printSentences(Cursor& at, PrintSheet& sheet, const Overview& overview,
+                    const OverviewOutputs& outputs) {
+    QString lowest = lowestLccSentence(overview);
+    const QString perLight = lowestCostPerLightSentence(outputs, overview.lowestLcc);
+    if (!lowest.isEmpty() && !perLight.isEmpty())
+        lowest += u' ' + perLight;
+    if (!lowest.isEmpty())
+        printSentence(at, sheet, lowest, true);
+    for (const OverviewDifferingTerm& term : overview.differingTerms)
+        printSentence(at, sheet, differingTermSentence(term), false);
+    for (const QString& note : lightNotes(overview, outputs))
+        if (note != perLight || lowest.isEmpty())
+            printSentence(at, sheet, note, false);
+}
+
+// A heading (none when empty) over lines of labels with their values beside them, lined up after
+// the widest label; a value too wide for the rest of the line goes on over the next lines. The
+// block is kept on one page.
+void printLabelledLines(Cursor& at, PrintSheet& sheet, const QString& heading,
+                        const std::vector<OverviewLine>& lines) {
+    platform::IDrawSurface& s = sheet.surface();
+    sheet.font(kLabelFace, kTextSize);
+    int labelWidth = 0;
+    for (const OverviewLine& l : lines)
+        labelWidth = std::max(labelWidth, s.textWidth(l.label + u':'));
+    const int valueLeft = kLeft + labelWidth + 30;
+    std::vector<QStringList> values;
+    int count = 0;
+    for (const OverviewLine& l : lines) {
+        values.push_back(wrapped(s, l.value, kRight - valueLeft));
+        count += std::max(1, int(values.back().size()));
+    }
+    at.room((count + 1) * kLine + 20);
+    sheet.align(HAlign::Left, VAlign::Bottom);
+    if (!heading.isEmpty()) {
+        sheet.groupHeading();
+        sheet.text(kLeft, at.y, heading);
+        sheet.font(kLabelFace, kTextSize);
+        at.y -= kLine;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        sheet.text(kLeft, at.y, lines[i].label + u':');
+        for (qsizetype k = 0; k < values[i].size(); ++k) {
+            if (k > 0)
+                at.y -= kLine;
+            sheet.text(valueLeft, at.y, values[i][k]);
+        }
+        at.y -= kLine;
+    }
+    at.y += kLine; // the last line's place, as the caller counts on
+}
+
+// The LENI block: each unit's in a table, then the rooms checked against the criterion and
+// the building checks.
+void printLeniBlock(Cursor& at, PrintSheet& sheet, const Overview& overview,
+                    const OverviewOutputs& outputs) {
+    if (!outputs.anyArea)
+        return;
+    at.room(4 * kLine + 60);
+    sheet.groupHeading();
+    sheet.align(HAlign::Left, VAlign::Bottom);
+    sheet.text(kLeft, at.y, kLeniHeading);
+    at.y -= 40;
+    printTable(at, sheet, QString(), overviewLeniTable(overview, outputs));
+    const std::vector<OverviewLine> lines = leniLines(overview, outputs);
+    if (lines.empty())
+        return;
+    printLabelledLines(at, sheet, QString(), lines);
+    at.y -= kLine + 40;
+}
+
+// The accumulated discounted cost of every unit, under its heading.
+void printChartBlock(Cursor& at, PrintSheet& sheet, const Overview& overview) {
+    at.room(kChartHeight + 60);
+    sheet.groupHeading();
+    sheet.align(HAlign::Left, VAlign::Bottom);
+    sheet.text(kLeft, at.y, kTermDiscountedCumulativeCost + QStringLiteral(" (kr, nuvärde)"));
+    printOverviewChart(overview, kLeft, at.y - 40, kRight - kLeft, kChartHeight, sheet);
+    at.y -= 40 + kChartHeight + 40;
+}
+
+} // namespace
+
 void printOverviewPage(PageWriter& w) {
     const PrintSource& src = w.source();
     const Overview overview = calculateOverview(src.rec, overviewOptions(src));
+    const ProjectData noData;
+    const OverviewOutputs outputs =
+        calculateOverviewOutputs(src.rec, src.data ? *src.data : noData);
     PrintSheet& sheet = w.sheet();
-    platform::IDrawSurface& s = sheet.surface();
 
     int y = -100;
     w.head(y);
@@ -401,50 +504,13 @@ void printOverviewPage(PageWriter& w) {
     sheet.text(kLeft, y, QStringLiteral("SAMMANFATTNING"));
     Cursor at{w, y - 90};
 
-    printTable(at, sheet, QString(), overviewUnitTable(overview));
+    printTable(at, sheet, QString(), overviewUnitTable(overview, &outputs));
     if (!overview.comparisons.empty())
         printTable(at, sheet, kComparisonHeading, overviewComparisonTable(overview));
-
-    // Under the comparison: the lowest life-cycle cost in bold, then each running term the
-    // alternatives are not calculated alike with.
-    const auto sentence = [&](const QString& text, bool bold) {
-        sheet.font(kLabelFace, kTextSize, bold);
-        const QStringList lines = wrapped(s, text, kRight - kLeft);
-        at.room(int(lines.size()) * kLine + 20);
-        sheet.align(HAlign::Left, VAlign::Bottom);
-        for (const QString& line : lines) {
-            sheet.text(kLeft, at.y, line);
-            at.y -= kLine;
-        }
-        at.y -= 20;
-    };
-    const QString lowest = lowestLccSentence(overview);
-    if (!lowest.isEmpty())
-        sentence(lowest, true);
-    for (const OverviewDifferingTerm& term : overview.differingTerms)
-        sentence(differingTermSentence(term), false);
-
-    at.room(kChartHeight + 60);
-    sheet.groupHeading();
-    sheet.align(HAlign::Left, VAlign::Bottom);
-    sheet.text(kLeft, at.y, kTermDiscountedCumulativeCost + QStringLiteral(" (kr, nuvärde)"));
-    printOverviewChart(overview, kLeft, at.y - 40, kRight - kLeft, kChartHeight, sheet);
-    at.y -= 40 + kChartHeight + 40;
-
-    const std::vector<OverviewLine> lines = assumptionLines(overview.assumptions);
-    at.room((int(lines.size()) + 1) * kLine + 20);
-    sheet.groupHeading();
-    sheet.align(HAlign::Left, VAlign::Bottom);
-    sheet.text(kLeft, at.y, kAssumptionsHeading);
-    sheet.font(kLabelFace, kTextSize);
-    int labelWidth = 0;
-    for (const OverviewLine& l : lines)
-        labelWidth = std::max(labelWidth, s.textWidth(l.label + u':'));
-    for (const OverviewLine& l : lines) {
-        at.y -= kLine;
-        sheet.text(kLeft, at.y, l.label + u':');
-        sheet.text(kLeft + labelWidth + 30, at.y, l.value);
-    }
+    printSentences(at, sheet, overview, outputs);
+    printChartBlock(at, sheet, overview);
+    printLeniBlock(at, sheet, overview, outputs);
+    printLabelledLines(at, sheet, kAssumptionsHeading, assumptionLines(overview.assumptions));
     w.foot();
 }
 

@@ -52,7 +52,7 @@ constexpr Subcommand kSubcommands[] = {
      &reportPhotometry},
     {"overview", "FILE.LM1 [--years T] [--escalation PCT] [--co2 KG_PER_KWH] [--json]",
      "calculates the project and prints the client's overview, the printed section "
-     "\"Sammanfattning\" (text or JSON)",
+     "\"Sammanfattning\", with the light and the LENI of its units (text or JSON)",
      &reportOverview},
 };
 
@@ -142,8 +142,14 @@ void printUsage(std::ostream& s) {
          "discountedPaybackVerdict immediate/overtaken/years/never, dearerAfter, IRR, DeltaLCC,\n"
          "CO2Saving}), \"lowestLCC\" (the alternative with the lowest LCC, or null) and\n"
          "\"differingTerms\" (an energy price or burning time the alternatives are calculated\n"
-         "with unlike: {term energyPrice/burningTime, values: [{value, alternatives}], text});\n"
-         "figures unrounded.\n"
+         "with unlike: {term energyPrice/burningTime, values: [{value, alternatives}], text}).\n"
+         "Every unit and the total also hold \"luminousFlux\" (lm), \"efficacy\" (lm/W),\n"
+         "\"fluxRelative\" (percent of alternative 1's flux; null for 1 and normal projects),\n"
+         "\"costPerMlmh\" (kr per million lumen-hours) and \"leni\" (kWh/m²/år, SS-EN\n"
+         "15193-1), null where a system lacks its light data or area; each unit of a comparison\n"
+         "and the total of a normal project \"building\" ({kind, leni, limit, meets} or null);\n"
+         "\"rooms\" lists the systems with a room type of the procurement criterion: {system,\n"
+         "group, type, control, leni, leniAtCriterionHours, limit, meets}. Figures unrounded.\n"
          "\nExit status: 0 calculated, exported, imported or read; 1 the calculation failed or\n"
          "ended with an error (its text also on standard error), CSV rows were refused, or\n"
          "OUT.pdf or OUT.xlsx could not be written; 2 a file could not be read, or the imported\n"

@@ -9,6 +9,7 @@
 #include "core/LifeCycleCost.h"
 #include "core/MessageBox.h"
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
 #include "core/PhotometricFile.h"
 #include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
@@ -179,7 +180,8 @@ QByteArray photometryJson(const PhotometricData& data);
 QByteArray sensitivityJson(const ProjectRecord& rec, const SensitivityResult& result);
 
 // The JSON object of `overview --json`: the options, units, total, comparisons and the
-// alternative with the lowest LCC; figures unrounded, shared ones under `lcc`'s keys.
-QByteArray overviewJson(const Overview& overview);
+// alternative with the lowest LCC, each unit's light and LENI (null where missing), the checked
+// rooms and the building checks; figures unrounded, shared ones under `lcc`'s keys.
+QByteArray overviewJson(const Overview& overview, const OverviewOutputs& outputs);
 
 } // namespace lumora::report

@@ -4,6 +4,7 @@
 #include "report/Report.h"
 
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
 #include "model/OverviewTable.h"
 #include "report/JsonNumbers.h"
 
@@ -56,18 +57,62 @@ QJsonObject differingTermJson(const OverviewDifferingTerm& d) {
                        {"text", differingTermSentence(d)}};
 }
 
+QJsonValue buildingJson(const std::optional<BuildingCheck>& b) {
+    if (!b)
+        return QJsonValue();
+    return QJsonObject{
+        {"kind", b->kind}, {"leni", b->leni}, {"limit", b->limit}, {"meets", b->meets}};
+}
+
+// A unit's light and LENI; the building check where the unit is one a building is checked as.
+void insertOutputs(QJsonObject& unit, const UnitOutputs& o, bool withBuilding) {
+    unit.insert("luminousFlux", optionalJsonNumber(o.light.flux));
+    unit.insert("efficacy", optionalJsonNumber(o.light.efficacy));
+    unit.insert("fluxRelative", optionalJsonNumber(o.fluxRelative));
+    unit.insert("costPerMlmh", optionalJsonNumber(o.light.costPerMlmh));
+    unit.insert("leni", optionalJsonNumber(o.leni));
+    if (withBuilding)
+        unit.insert("building", buildingJson(o.building));
+}
+
+QJsonArray roomsJson(const OverviewOutputs& outputs) {
+    QJsonArray rooms;
+    for (const SystemLeni& s : checkedRooms(outputs))
+        rooms.append(
+            QJsonObject{{"system", s.system},
+                        {"group", s.room->group},
+                        {"type", s.room->type},
+                        {"control", s.room->control},
+                        {"leni", optionalJsonNumber(s.leni)},
+                        {"leniAtCriterionHours", optionalJsonNumber(s.leniAtCriterionHours)},
+                        {"limit", optionalJsonNumber(s.limit)},
+                        {"meets", s.meets ? QJsonValue(*s.meets) : QJsonValue()}});
+    return rooms;
+}
+
 } // namespace
 
-QByteArray overviewJson(const Overview& overview) {
+QByteArray overviewJson(const Overview& overview, const OverviewOutputs& outputs) {
     QJsonObject root;
     root.insert("years", overview.assumptions.years);
     root.insert("escalation", overview.assumptions.escalation);
     root.insert("co2Factor", optionalJsonNumber(overview.assumptions.co2Factor));
     QJsonArray units;
-    for (const OverviewUnit& u : overview.units)
-        units.append(unitJson(u));
+    for (std::size_t i = 0; i < overview.units.size(); ++i) {
+        QJsonObject unit = unitJson(overview.units[i]);
+        insertOutputs(unit, outputs.units.at(i), outputs.comparative);
+        units.append(unit);
+    }
     root.insert("units", units);
-    root.insert("total", overview.total ? QJsonValue(unitJson(*overview.total)) : QJsonValue());
+    QJsonValue total;
+    if (overview.total) {
+        QJsonObject t = unitJson(*overview.total);
+        if (outputs.total)
+            insertOutputs(t, *outputs.total, true);
+        total = t;
+    }
+    root.insert("total", total);
+    root.insert("rooms", roomsJson(outputs));
     QJsonArray comparisons;
     for (const OverviewComparison& c : overview.comparisons)
         comparisons.append(comparisonJson(c));
@@ -85,12 +130,13 @@ int reportOverview(CommandContext& ctx) {
         ctx,
         QStringLiteral("overview takes one project file, --years T, --escalation PCT, --co2 "
                        "KG_PER_KWH and --json"),
-        [&ctx](const ProjectRecord& rec, const ProjectData&, const LifeCycleOptions& options,
+        [&ctx](const ProjectRecord& rec, const ProjectData& data, const LifeCycleOptions& options,
                bool json) {
             const Overview overview = calculateOverview(rec, options);
+            const OverviewOutputs outputs = calculateOverviewOutputs(rec, data);
             writeJsonOrLines(
-                ctx, json, [&] { return overviewJson(overview); },
-                [&] { return overviewText(rec, overview); });
+                ctx, json, [&] { return overviewJson(overview, outputs); },
+                [&] { return overviewText(rec, overview, &outputs); });
         });
 }
 

@@ -36,6 +36,7 @@ int reportWorkbook(CommandContext& ctx) {
     workbook::WorkbookOptions workbookOptions;
     workbookOptions.lifeCycle = lifeCycleOptionsOf(rec, *args, data);
     workbookOptions.lampLives = lives;
+    workbookOptions.data = &data;
     workbookOptions.outdoor = args->has("--outdoor");
     workbookOptions.projectFile = QFileInfo(args->path).fileName();
     return writeOutputFile(ctx, *out, [&] { workbook::writeWorkbook(*out, rec, workbookOptions); });

@@ -10,6 +10,7 @@
 #include "dialogs/FilteredEdit.h"
 #include "model/ChartFigures.h"
 #include "model/ChartPalette.h"
+#include "model/OverviewTable.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
 #include "results/ChartExport.h"
@@ -292,7 +293,7 @@ void LifeCycleWindow::refresh() {
         takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), co2Edit->text());
     if (options) {
         result_ = calculateLifeCycle(rec, *options);
-        fillTable(buildLifeCycleTable(rec, result_));
+        fillTable(shownTable());
         fillChart();
         chart_->setTitle(kChartTitle);
     } else {
@@ -317,6 +318,13 @@ void LifeCycleWindow::updateSensitivity() {
     const auto options = takenLifeCycleOptions(yearsEdit->text(), escalationEdit->text(), {});
     sensitivityPage->setInputs(*options,
                                *readLifeCycleField(LifeCycleField::Span, span->text()).value);
+}
+
+LifeCycleTable LifeCycleWindow::shownTable() const {
+    const ProjectRecord& rec = document_.record();
+    LifeCycleTable table = buildLifeCycleTable(rec, result_);
+    appendOutputRows(table, calculateOverviewOutputs(rec, document_.data()), true);
+    return table;
 }
 
 void LifeCycleWindow::fillTable(const LifeCycleTable& table) {
@@ -400,7 +408,7 @@ void LifeCycleWindow::fillChart() {
 
 QStringList LifeCycleWindow::printedLines() const {
     const ProjectRecord& rec = document_.record();
-    QStringList lines = lifeCycleTableText(result_, buildLifeCycleTable(rec, result_));
+    QStringList lines = lifeCycleTableText(result_, shownTable());
     const QString project = rec.header().Project().trimmed();
     if (!project.isEmpty())
         lines.insert(1, QStringLiteral("Projekt: ") + project);

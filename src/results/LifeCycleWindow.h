@@ -133,6 +133,8 @@ private:
     void fieldChanged(FilteredEdit* edit);
     void updateSensitivity();
     void fillTable(const LifeCycleTable& table);
+    // The figures of the result, then what each unit gives in light and its LENI.
+    LifeCycleTable shownTable() const;
     void fillChart();
     // The field row's height: its controls, and the scroll bar when the window is too narrow.
     void fitFieldScroll();

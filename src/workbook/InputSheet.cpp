@@ -2,6 +2,7 @@
 // Indata: the inputs, shaded and unlocked, each under its defined name.
 #include "workbook/SheetWriters.h"
 
+#include "core/Leni.h"
 #include "model/LifeCycleTable.h"
 #include "model/SystemInput.h"
 #include "workbook/CellNames.h"
@@ -256,6 +257,99 @@ void writeInputLifeCycle(Sheet& sh, const LifeCycleResult& lcc, PageSetup& setup
     row += 2;
 }
 
+// Light and room inputs of a system, each an input cell under its name, empty when not given.
+struct LightInputRow {
+    const char* label;
+    const char* name;
+    const char* format;
+    std::optional<double> (*value)(const ProjectData&, int);
+};
+constexpr LightInputRow kLightInputRows[] = {
+    {"Ljusflöde per ljuskälla ( lm )", "LightSourceFlux", kFormatWhole,
+     [](const ProjectData& d, int i) {
+         return d.light(i) ? d.light(i)->lightSourceFlux : std::nullopt;
+     }},
+    {"Armaturverkningsgrad ( % )", "LightOutputRatio", kFormatWhole,
+     [](const ProjectData& d, int i) {
+         return d.light(i) ? d.light(i)->lightOutputRatio : std::nullopt;
+     }},
+    {"Armaturens ljusflöde ( lm )", "LuminaireFlux", kFormatWhole,
+     [](const ProjectData& d, int i) {
+         return d.light(i) ? d.light(i)->luminaireFlux : std::nullopt;
+     }},
+    {"Golvyta ( m² )", "RoomArea", kFormatSquareMetres,
+     [](const ProjectData& d, int i) { return d.room(i) ? d.room(i)->area : std::nullopt; }},
+    {"Styrningens standbyeffekt per armatur ( W )", "StandbyPower", kFormatWatt1,
+     [](const ProjectData& d, int i) {
+         return d.room(i) ? d.room(i)->standbyPower : std::nullopt;
+     }},
+    {"Nödljusets laddeffekt per armatur ( W )", "EmergencyPower", kFormatWatt1,
+     [](const ProjectData& d, int i) {
+         return d.room(i) ? d.room(i)->emergencyPower : std::nullopt;
+     }},
+};
+
+void writeInputLightRows(Sheet& sh, const ProjectData& data, const ProjectShape& shape, int& row) {
+    for (const LightInputRow& r : kLightInputRows) {
+        sh.text(row, 0, QString::fromUtf8(r.label));
+        for (int i = 1; i <= shape.systNo; ++i) {
+            if (const std::optional<double> v = r.value(data, i))
+                sh.number(row, i, *v, r.format, Style::Input);
+            else
+                sh.text(row, i, QString(), Style::Input);
+            sh.name(fieldName(r.name, i), row, i);
+        }
+        ++row;
+    }
+}
+
+// The room type of the criterion a system is checked against, its utilisation time and limit.
+void writeInputCriterion(Sheet& sh, const ProjectRecord& rec, const ProjectData& data,
+                         const ProjectShape& shape, int& row) {
+    sh.text(row, 0, QStringLiteral("Rumstyp enligt kravet"));
+    sh.text(row + 1, 0, QStringLiteral("Kravets utnyttjningstid ( tim/år )"));
+    sh.text(row + 2, 0, QStringLiteral("Gränsvärde ( kWh/m²/år )"));
+    for (int i = 1; i <= shape.systNo; ++i) {
+        const SystemLeni s = systemLeni(rec, i, data.room(i));
+        const CriterionRoomGroup* group = s.room ? criterionGroup(s.room->group) : nullptr;
+        const CriterionRoomType* type =
+            s.room ? criterionRoomType(s.room->group, s.room->type) : nullptr;
+        const std::optional<RoomControl> control =
+            s.room ? roomControlOf(s.room->control) : std::nullopt;
+        const bool typed = group && type && control;
+        sh.text(row, i, typed ? s.room->type : QString());
+        // A client may check a room against another time or limit: inputs too.
+        if (typed) {
+            sh.number(row + 1, i, group->hours, kFormatHours, Style::Input);
+            sh.number(row + 2, i, type->limit(*control), kFormatFactor2, Style::Input);
+        } else {
+            sh.text(row + 1, i, QString(), Style::Input);
+            sh.text(row + 2, i, QString(), Style::Input);
+        }
+        sh.name(fieldName("CriterionHours", i), row + 1, i);
+        sh.name(fieldName("Limit", i), row + 2, i);
+    }
+    row += 3;
+}
+
+// The light and the room of every system, and the building kind the project is checked as.
+void writeInputLight(Sheet& sh, const ProjectRecord& rec, const ProjectData& data,
+                     const ProjectShape& shape, PageSetup& setup, int& row) {
+    const int first = row;
+    sh.text(row++, 0, QStringLiteral("Ljus och rum"), Style::Heading);
+    writeInputLightRows(sh, data, shape, row);
+    writeInputCriterion(sh, rec, data, shape, row);
+    const BuildingKind* kind = buildingKindOf(data.buildingKind());
+    sh.text(row, 0, QStringLiteral("Byggnadens gränsvärde ( kWh/m²/år )"));
+    if (kind)
+        sh.number(row, 1, kind->limit, kFormatFactor2, Style::Input);
+    else
+        sh.text(row, 1, QString(), Style::Input);
+    sh.name(QStringLiteral("BuildingLimit"), row, 1);
+    setup.keepWhole.push_back({first, row});
+    row += 2;
+}
+
 } // namespace
 
 PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
@@ -268,6 +362,8 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
     writeInputProject(sh, rec, shape, setup, row);
     writeInputSystems(sh, rec, shape, setup, row);
     writeInputFields(sh, rec, shape, options, setup, row);
+    const ProjectData noData;
+    writeInputLight(sh, rec, options.data ? *options.data : noData, shape, setup, row);
     writeInputLifeCycle(sh, lcc, setup, row);
     sh.text(row, 0,
             QStringLiteral("Skuggade celler är indata och kan ändras; "

@@ -4,6 +4,8 @@
 #include "workbook/SheetWriters.h"
 
 #include "core/AlternativeGroups.h"
+#include "core/Leni.h"
+#include "core/LightOutput.h"
 #include "workbook/CellNames.h"
 #include "workbook/NumberFormats.h"
 
@@ -325,10 +327,64 @@ void writeAlternativeTotals(Sheet& sh, const ProjectRecord& rec, const ProjectSh
     writeAlternativePayOff(sh, rec, shape, row);
 }
 
+// What each system gives in light and energy per square metre, from the light and room inputs
+// on Indata and its calculated energy.
+void writeResultLightFigures(Sheet& sh, const ProjectRecord& rec, const ProjectData& data,
+                             const ProjectShape& shape, int& row) {
+    const struct {
+        const char* label;
+        const char* name;
+        const char* format;
+        const char* formula; // %1 is the system's number
+    } figures[] = {
+        {"Systemets ljusflöde ( lm )", "SystemFlux", kFormatWhole,
+         "IF(ISNUMBER(LuminaireFlux_%1),LumNo_%1*LuminaireFlux_%1,IF(ISNUMBER(LightSourceFlux_%1),"
+         "LumNo_%1*LampNo_%1*LightSourceFlux_%1*IF(ISNUMBER(LightOutputRatio_%1),"
+         "LightOutputRatio_%1,100)/100,\"\"))"},
+        {"Ljusmängd ( Mlmh/år )", "LumenHours", kFormatFactor2,
+         "IF(ISNUMBER(SystemFlux_%1),SystemFlux_%1*BurningTime_%1*(1-SaveFactor_%1)/1000000,\"\")"},
+        {"Styrningens och nödljusets energi ( kWh/år )", "ParasiticEnergy", kFormatFactor2,
+         "(N(StandbyPower_%1)*(8760-BurningTime_%1)+N(EmergencyPower_%1)*8760)*LumNo_%1/1000"},
+        {"LENI ( kWh/m²/år )", "SystemLeni", kFormatFactor2,
+         "IF(ISNUMBER(RoomArea_%1),(EnergyUse_%1+ParasiticEnergy_%1)/RoomArea_%1,\"\")"},
+        {"LENI vid kravets utnyttjningstid ( kWh/m²/år )", "SystemLeniAtCriterion", kFormatFactor2,
+         "IF(AND(ISNUMBER(RoomArea_%1),ISNUMBER(CriterionHours_%1)),(EnergyUse_%1*CriterionHours_%"
+         "1/"
+         "BurningTime_%1+(N(StandbyPower_%1)*(8760-CriterionHours_%1)+N(EmergencyPower_%1)*8760)*"
+         "LumNo_%1/1000)/RoomArea_%1,\"\")"},
+    };
+    for (const auto& f : figures) {
+        sh.text(row, 0, QString::fromUtf8(f.label));
+        for (int i = 1; i <= shape.systNo; ++i) {
+            const SystemLeni s = systemLeni(rec, i, data.room(i));
+            const std::optional<double> flux = systemFlux(rec, i, data.light(i));
+            const auto x = rec.syst(i);
+            std::optional<double> cached;
+            if (qstrcmp(f.name, "SystemFlux") == 0)
+                cached = flux;
+            else if (qstrcmp(f.name, "LumenHours") == 0 && flux)
+                cached = *flux * x.BurningTime() * (1 - x.SaveFactor()) / 1e6;
+            else if (qstrcmp(f.name, "ParasiticEnergy") == 0)
+                cached = s.parasiticEnergy;
+            else if (qstrcmp(f.name, "SystemLeni") == 0)
+                cached = s.leni;
+            else if (qstrcmp(f.name, "SystemLeniAtCriterion") == 0)
+                cached = s.leniAtCriterionHours;
+            const QString formula = QString::fromLatin1(f.formula).arg(i);
+            if (cached)
+                sh.formula(row, i, formula, *cached, f.format);
+            else
+                sh.textFormula(row, i, formula, QString());
+            sh.name(fieldName(f.name, i), row, i);
+        }
+        ++row;
+    }
+}
+
 } // namespace
 
 PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
-                           const LampLifeOverrides& lives) {
+                           const LampLifeOverrides& lives, const ProjectData& data) {
     PageSetup setup;
     int row = 0;
     sh.text(row, 0, QStringLiteral("Resultat: kostnader per år enligt annuitetsmetoden"),
@@ -354,6 +410,11 @@ PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectSha
         writeAlternativeTotals(sh, rec, shape, rowOf, row);
         setup.keepWhole.push_back({first, row - 1});
     }
+    ++row;
+    const int light = row;
+    sh.text(row++, 0, QStringLiteral("Ljus och LENI"), Style::Heading);
+    writeResultLightFigures(sh, rec, data, shape, row);
+    setup.keepWhole.push_back({light, row - 1});
     sh.fitColumns(0, 0, 30);
     sh.fitColumns(1, std::max(shape.systNo, shape.altNo), 16);
     return setup;

@@ -7,6 +7,7 @@
 #include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
 #include "core/ProjectRecord.h"
 #include "workbook/Sheet.h"
 #include "workbook/Workbook.h"
@@ -40,8 +41,9 @@ PageSetup writeInputSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShap
 
 // Resultat: the cost calculation of every system rule by rule and, in a comparison, the
 // alternatives' totals and pay-off times.
+// Below them each system's light and LENI from the light and room inputs on Indata.
 PageSetup writeResultSheet(Sheet& sh, const ProjectRecord& rec, const ProjectShape& shape,
-                           const LampLifeOverrides& lives = {});
+                           const LampLifeOverrides& lives, const ProjectData& data);
 
 // Where Livscykel keeps each unit's year rows, for the summary's chart.
 struct LifeCycleBlock {
@@ -62,8 +64,10 @@ PageSetup writeLifeCycleSheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec
 // Sammanfattning: the project's lines, the client's overview as formulas over the other sheets'
 // names, and a chart of the accumulated discounted costs drawn from the blocks of `lifeCycle`.
 // The workings of the sentences on differing running terms go to `helper` (a comparison's).
+// With light data the units' light rows, and with an area the LENI block and its checks.
 PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
                             const ProjectShape& shape, const Overview& overview,
-                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks);
+                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks,
+                            const OverviewOutputs& outputs);
 
 } // namespace lumora::workbook

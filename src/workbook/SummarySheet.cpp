@@ -13,6 +13,7 @@
 #include "workbook/NumberFormats.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 namespace lumora::workbook {
@@ -482,6 +483,162 @@ void writeSummaryDifferingTerms(SummaryWriter& w, Sheet& helper) {
     }
 }
 
+// The systems of summary unit u (from 1; units + 1 is a normal project's total).
+std::vector<int> unitSystems(const SummaryWriter& w, int u) {
+    if (w.shape.comparative)
+        return systemsOfAlternative(w.rec, u);
+    if (u <= w.units)
+        return {u};
+    std::vector<int> all;
+    for (int i = 1; i <= w.shape.systNo; ++i)
+        all.push_back(i);
+    return all;
+}
+
+// "AND(ISNUMBER(SystemFlux_1),ISNUMBER(SystemFlux_2))" and "(SystemFlux_1+SystemFlux_2)".
+QString allNumbers(const char* field, const std::vector<int>& systems) {
+    QStringList tests;
+    for (const int i : systems)
+        tests << QStringLiteral("ISNUMBER(%1)").arg(fieldName(field, i));
+    return QStringLiteral("AND(%1)").arg(tests.join(u','));
+}
+QString sumOf(const char* field, const std::vector<int>& systems) {
+    QStringList names;
+    for (const int i : systems)
+        names << fieldName(field, i);
+    return u'(' + names.join(u'+') + u')';
+}
+
+QString unitKey(const SummaryWriter& w, int u) {
+    return u > w.units ? QStringLiteral("Total") : QString::number(u);
+}
+
+// One row over the unit columns: each cell a formula with the unit's figure cached, "–"
+// where it has none, under the name <name>_<u>.
+void writeOutputRow(SummaryWriter& w, const QString& label, const char* name,
+                    const std::function<QString(int)>& formula,
+                    const std::function<std::optional<double>(const UnitOutputs&)>& value,
+                    const OverviewOutputs& outputs, const char* format) {
+    w.sh.text(w.row, 0, label);
+    const int columns = w.units + (w.total ? 1 : 0);
+    for (int u = 1; u <= columns; ++u) {
+        const UnitOutputs& o = u > w.units ? *outputs.total : outputs.units.at(std::size_t(u - 1));
+        const std::optional<double> v = value(o);
+        const QString f = formula(u);
+        if (v)
+            w.sh.formula(w.row, u, f, *v, format);
+        else
+            w.sh.textFormula(w.row, u, f, kOverviewNone, Style::Formula, format);
+        w.sh.name(QString::fromLatin1(name) + u'_' + unitKey(w, u), w.row, u);
+    }
+    w.rowOf[label] = w.row;
+    ++w.row;
+}
+
+// The units' light, as the unit table's rows go on, when some unit has light data.
+void writeSummaryLight(SummaryWriter& w, const OverviewOutputs& outputs) {
+    const QString none = formulaText(kOverviewNone);
+    const auto flux = [&w](int u) { return w.unitCell(kTermLuminousFlux, u); };
+    writeOutputRow(
+        w, kTermLuminousFlux, "UnitFlux",
+        [&](int u) {
+            const std::vector<int> s = unitSystems(w, u);
+            return QStringLiteral("IF(%1,%2,%3)")
+                .arg(allNumbers("SystemFlux", s), sumOf("SystemFlux", s), none);
+        },
+        [](const UnitOutputs& o) { return o.light.flux; }, outputs, kFormatWhole);
+    writeOutputRow(
+        w, kTermEfficacy, "UnitEfficacy",
+        [&](int u) {
+            const QString power = sumOf("InstPower", unitSystems(w, u));
+            return QStringLiteral("IF(ISNUMBER(%1),IF(%2>0,%1/%2,%3),%3)")
+                .arg(flux(u), power, none);
+        },
+        [](const UnitOutputs& o) { return o.light.efficacy; }, outputs, kFormatWhole);
+    if (w.shape.comparative)
+        writeOutputRow(
+            w, kTermFluxRelative, "UnitFluxRelative",
+            [&](int u) {
+                if (u == 1)
+                    return none;
+                return QStringLiteral("IF(AND(ISNUMBER(%1),ISNUMBER(%2)),IF(%2>0,100*%1/%2,%3),%3)")
+                    .arg(flux(u), flux(1), none);
+            },
+            [](const UnitOutputs& o) { return o.fluxRelative; }, outputs, kFormatWhole);
+    writeOutputRow(
+        w, kTermCostPerLight, "UnitCostPerMlmh",
+        [&](int u) {
+            const std::vector<int> s = unitSystems(w, u);
+            const QString hours = sumOf("LumenHours", s);
+            return QStringLiteral("IF(ISNUMBER(%1),IF(%2>0,%3/%2,%4),%4)")
+                .arg(flux(u), hours, sumOf("TotalCost", s), none);
+        },
+        [](const UnitOutputs& o) { return o.light.costPerMlmh; }, outputs, kFormatFactor2);
+}
+
+// A verdict over a figure and its limit, "–" while the figure is missing.
+QString verdictFormula(const QString& figure, const QString& limit) {
+    return QStringLiteral("IF(AND(ISNUMBER(%1),ISNUMBER(%2)),IF(%1<=%2,%3,%4),%5)")
+        .arg(figure, limit, formulaText(meetsWords(true)), formulaText(meetsWords(false)),
+             formulaText(kOverviewNone));
+}
+
+// Each room checked at the criterion's time against its limit, then each building check.
+void writeSummaryChecks(SummaryWriter& w, const OverviewOutputs& outputs) {
+    const std::vector<OverviewLine> lines = leniLines(w.overview, outputs);
+    if (lines.empty())
+        return;
+    std::size_t line = 0;
+    w.sh.text(w.row, 1, kTermLeni, Style::Total);
+    w.sh.text(w.row, 2, QStringLiteral("Gränsvärde"), Style::Total);
+    w.sh.text(w.row, 3, QStringLiteral("Bedömning"), Style::Total);
+    ++w.row;
+    for (const SystemLeni& s : checkedRooms(outputs)) {
+        w.sh.text(w.row, 0, lines.at(line++).label);
+        w.sh.formula(w.row, 1, fieldName("SystemLeniAtCriterion", s.system),
+                     *s.leniAtCriterionHours, kFormatFactor2);
+        w.sh.formula(w.row, 2, fieldName("Limit", s.system), *s.limit, kFormatFactor2);
+        w.sh.textFormula(w.row, 3,
+                         verdictFormula(fieldName("SystemLeniAtCriterion", s.system),
+                                        fieldName("Limit", s.system)),
+                         meetsWords(*s.meets));
+        w.sh.name(fieldName("RoomVerdict", s.system), w.row, 3);
+        ++w.row;
+    }
+    const int columns = w.units + (w.total ? 1 : 0);
+    for (int u = 1; u <= columns; ++u) {
+        const UnitOutputs& o = u > w.units ? *outputs.total : outputs.units.at(std::size_t(u - 1));
+        if (!o.building)
+            continue;
+        const QString leni = w.unitCell(kTermLeni, u);
+        w.sh.text(w.row, 0, lines.at(line++).label);
+        w.sh.formula(w.row, 1, leni, o.building->leni, kFormatFactor2);
+        w.sh.formula(w.row, 2, QStringLiteral("BuildingLimit"), o.building->limit, kFormatFactor2);
+        w.sh.textFormula(w.row, 3, verdictFormula(leni, QStringLiteral("BuildingLimit")),
+                         meetsWords(o.building->meets));
+        w.sh.name(QStringLiteral("BuildingVerdict_") + unitKey(w, u), w.row, 3);
+        ++w.row;
+    }
+}
+
+// The LENI block: each unit's, then the checks against the criteria's limits.
+void writeSummaryLeni(SummaryWriter& w, const OverviewOutputs& outputs) {
+    ++w.row;
+    const int head = w.row;
+    w.sh.text(w.row++, 0, kLeniHeading, Style::Total);
+    writeOutputRow(
+        w, kTermLeni, "UnitLeni",
+        [&](int u) {
+            const std::vector<int> s = unitSystems(w, u);
+            return QStringLiteral("IF(%1,(%2+%3)/%4,%5)")
+                .arg(allNumbers("RoomArea", s), sumOf("EnergyUse", s), sumOf("ParasiticEnergy", s),
+                     sumOf("RoomArea", s), formulaText(kOverviewNone));
+        },
+        [](const UnitOutputs& o) { return o.leni; }, outputs, kFormatFactor2);
+    writeSummaryChecks(w, outputs);
+    w.setup.keepWhole.push_back({head, w.row - 1});
+}
+
 // The assumptions the figures rest on, each the input cell it comes from.
 void writeSummaryAssumptions(SummaryWriter& w) {
     Sheet& sh = w.sh;
@@ -539,7 +696,8 @@ void writeSummaryAssumptions(SummaryWriter& w) {
 
 PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
                             const ProjectShape& shape, const Overview& overview,
-                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks) {
+                            const Sheet& lifeCycle, const std::vector<LifeCycleBlock>& blocks,
+                            const OverviewOutputs& outputs) {
     PageSetup setup;
     const bool total = overview.total && overview.units.size() > 1;
     const int units = int(overview.units.size());
@@ -565,12 +723,19 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
 
     writeSummaryProject(w);
     writeSummaryUnits(w);
+    const bool anyLight =
+        std::any_of(outputs.units.begin(), outputs.units.end(),
+                    [](const UnitOutputs& u) { return u.light.flux.has_value(); });
+    if (anyLight)
+        writeSummaryLight(w, outputs);
     if (shape.comparative && !overview.comparisons.empty()) {
         writeSummaryComparison(w);
         writeSummaryLowestLcc(w);
         if (helper)
             writeSummaryDifferingTerms(w, *helper);
     }
+    if (outputs.anyArea)
+        writeSummaryLeni(w, outputs);
     writeSummaryAssumptions(w);
 
     int row = w.row;

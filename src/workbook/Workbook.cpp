@@ -47,6 +47,9 @@ QByteArray workbookBytes(const ProjectRecord& rec, const WorkbookOptions& option
         shape.altNo > kMaxAlternatives)
         throw RangeError();
     const Overview overview = calculateOverview(rec, options.lifeCycle);
+    const ProjectData noData;
+    const OverviewOutputs outputs =
+        calculateOverviewOutputs(rec, options.data ? *options.data : noData);
 
     // The library writes only to a file: a private folder holds it and its own temporaries.
     QTemporaryDir dir;
@@ -66,12 +69,13 @@ QByteArray workbookBytes(const ProjectRecord& rec, const WorkbookOptions& option
             helper.emplace(book, QStringLiteral("Hjälpberäkningar"));
         const PageSetup inputSetup =
             writeInputSheet(inputs, rec, shape, options, overview.lifeCycle);
-        const PageSetup resultSetup = writeResultSheet(results, rec, shape, options.lampLives);
+        const PageSetup resultSetup = writeResultSheet(results, rec, shape, options.lampLives,
+                                                       options.data ? *options.data : noData);
         std::vector<LifeCycleBlock> blocks;
         const PageSetup lifeSetup =
             writeLifeCycleSheet(life, helper ? &*helper : nullptr, rec, shape, overview, blocks);
         const PageSetup summarySetup = writeSummarySheet(summary, helper ? &*helper : nullptr, rec,
-                                                         shape, overview, life, blocks);
+                                                         shape, overview, life, blocks, outputs);
         PageSetup helperSetup;
         helperSetup.titleRows = 4; // the title and the column headings
         const std::pair<Sheet*, const PageSetup*> pages[] = {

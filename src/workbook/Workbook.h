@@ -11,6 +11,12 @@
 //                 Co2Factor (kg/kWh, empty when none is given)
 //   results       <Field>_<i> (AnnuityFactor_1, InstallCost_1, ..., TotalCost_1)
 //   alternatives  Alt_<Field>_<k> (Alt_TotalCost_2, ...), PayOff_<k> for k >= 2
+//   light, rooms  LightSourceFlux_<i>, LightOutputRatio_<i>, LuminaireFlux_<i>, RoomArea_<i>,
+//                 StandbyPower_<i>, EmergencyPower_<i> (inputs), CriterionHours_<i>, Limit_<i>,
+//                 BuildingLimit, and the figures SystemFlux_<i>, LumenHours_<i>,
+//                 ParasiticEnergy_<i>, SystemLeni_<i>, SystemLeniAtCriterion_<i>; on the summary
+//                 UnitFlux_<u>, UnitEfficacy_<u>, UnitFluxRelative_<u>, UnitCostPerMlmh_<u>,
+//                 UnitLeni_<u>, RoomVerdict_<i>, BuildingVerdict_<u> (u "Total" for the total)
 //   life cycle    LCC_<u>, EAC_<u> per unit, LCC_Total and EAC_Total for a normal project of
 //                 several systems, DeltaLCC_<k>, DiscountedPayback_<k> and IRR_<k> for k >= 2
 // Input cells are unlocked and shaded; every sheet is protected without a password and prints
@@ -18,6 +24,7 @@
 
 #include "core/CostCalculation.h"
 #include "core/LifeCycleCost.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 
 #include <QByteArray>
@@ -26,10 +33,11 @@
 namespace lumora::workbook {
 
 struct WorkbookOptions {
-    LifeCycleOptions lifeCycle;    // analysis period, energy price increase, emission factor
-    bool outdoor = false;          // the system fields carry their outdoor captions
-    QString projectFile;           // the project file's name for the page header; may be empty
-    LampLifeOverrides lampLives{}; // the lives the calculation used in place of the record's
+    LifeCycleOptions lifeCycle;        // analysis period, energy price increase, emission factor
+    bool outdoor = false;              // the system fields carry their outdoor captions
+    QString projectFile;               // the project file's name for the page header; may be empty
+    LampLifeOverrides lampLives{};     // the lives the calculation used in place of the record's
+    const ProjectData* data = nullptr; // the project's light data and rooms; none: no such inputs
 };
 
 // The workbook of `calculated`, a record whose cost calculation has just succeeded. Throws

@@ -5,6 +5,8 @@
 #include "CoreTestUtil.h"
 #include "PrintTestSupport.h"
 #include "core/CostCalculation.h"
+#include "core/OverviewOutputs.h"
+#include "core/ProjectData.h"
 #include "core/ProjectRecord.h"
 #include "model/ChartPalette.h"
 #include "platform/testing/Doubles.h"
@@ -204,6 +206,99 @@ TEST(OverviewPage, EveryTextStaysWithinTheWritingArea) {
         EXPECT_EQ(device.texts(device.pages()).back(), QStringLiteral("Lumora - Ver 1.50"));
         EXPECT_EQ(device.texts(device.pages()).at(1),
                   QStringLiteral("Sida: %1").arg(device.pages()));
+    }
+}
+
+// The texts of the section's body on each page, as boxes: the recording surface's width of
+// `charWidth` page units a point a character, and a line of text about 4.5 units a point high.
+struct TextBox {
+    std::size_t page;
+    int left, right, bottom, top;
+    QString text;
+    HAlign align;
+};
+// The page head's texts, which every page starts with.
+constexpr int kHeadTexts = 12;
+std::vector<TextBox> bodyTexts(const RecordingDevice& device, double charWidth) {
+    std::vector<TextBox> boxes;
+    HAlign align = HAlign::Left;
+    platform::VAlign valign = platform::VAlign::Bottom;
+    double points = 10;
+    std::size_t page = 0;
+    int onPage = 0;
+    for (std::size_t i = 0; i < device.paper.ops.size(); ++i) {
+        for (; page < device.pageStarts.size() && device.pageStarts[page] <= i; ++page)
+            onPage = 0;
+        const DrawOp& op = device.paper.ops[i];
+        if (op.kind == DrawOp::Kind::TextAlign) {
+            align = op.h;
+            valign = op.v;
+        }
+        if (op.kind == DrawOp::Kind::Font)
+            points = op.font.points;
+        if (op.kind != DrawOp::Kind::TextOut || ++onPage <= kHeadTexts || op.text.isEmpty() ||
+            op.text == QStringLiteral("Lumora - Ver 1.50"))
+            continue;
+        const int width = int(std::lround(op.text.size() * charWidth * points));
+        const int height = int(std::lround(4.5 * points));
+        const int left = align == HAlign::Left    ? op.x1
+                         : align == HAlign::Right ? op.x1 - width
+                                                  : op.x1 - width / 2;
+        const int bottom = valign == platform::VAlign::Top ? op.y1 - height : op.y1;
+        boxes.push_back({page, left, left + width, bottom, bottom + height, op.text, align});
+    }
+    return boxes;
+}
+
+// Light data for every system and a school's classroom for each: the unit table's light rows,
+// the sentence on less light under the comparison and the LENI block with the criterion's
+// verdicts and the building's, every text within the writing area and none over another.
+TEST(OverviewPage, LightAndLeniOfEachUnitWithTheirChecks) {
+    const ProjectRecord rec = threeAlternatives();
+    ProjectData data;
+    data.setLight(1, LightInput{2500, 80, {}}); // two tubes a luminaire
+    data.setLight(2, LightInput{{}, {}, 3040}); // 76 % of alternative 1's 4 000 lm
+    data.setLight(3, LightInput{{}, {}, 4000});
+    for (int i = 1; i <= 3; ++i)
+        data.setRoom(i, RoomInput{QStringLiteral("SKOLOR"), QStringLiteral("Klassrum"),
+                                  QStringLiteral("presence"), 60.0 * i, 0.5, 1.0});
+    data.setBuildingKind(QStringLiteral("skola"));
+    PrintSource source = sourceOf(rec, LifeCycleOptions{20, 0, 0.05});
+    source.data = &data;
+    RecordingDevice device;
+    device.paper.charWidth = 2.3;
+    runPrintJob(device, kOverviewOnly, source);
+    const std::vector<QString> texts = allTexts(device);
+    for (const QString& term :
+         {kTermLuminousFlux, kTermEfficacy, kTermFluxRelative, kTermCostPerLight, kLeniHeading,
+          QStringLiteral("System 1, Klassrum (närvarostyrning):"),
+          QStringLiteral("Alternativ 3: Dyr, byggnad (skola):")})
+        EXPECT_TRUE(has(texts, term)) << term.toStdString();
+    const QString page = joined(texts);
+    const QString less = QStringLiteral("Alternativ 2 ger 24 % mindre ljusflöde än alternativ 1; "
+                                        "jämförelsen gäller inte samma ljus.");
+    EXPECT_TRUE(page.contains(less)) << page.toStdString();
+    EXPECT_GT(page.indexOf(less), page.indexOf(kTermDeltaLcc));
+    EXPECT_LT(page.indexOf(less), page.indexOf(kTermDiscountedCumulativeCost));
+    EXPECT_TRUE(page.contains(QStringLiteral(": uppfyller")));
+
+    const std::vector<TextBox> boxes = bodyTexts(device, 2.3);
+    EXPECT_GT(boxes.size(), 80u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const TextBox& a = boxes[i];
+        // The chart's year figures stand centred under their ticks, the last one half in the
+        // margin; every other text keeps within the writing area.
+        if (a.align != HAlign::Center) {
+            EXPECT_GE(a.left, 200) << a.text.toStdString();
+            EXPECT_LE(a.right, 1900) << a.text.toStdString();
+        }
+        EXPECT_GE(a.bottom, -2680) << a.text.toStdString();
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const TextBox& b = boxes[j];
+            const bool over = a.page == b.page && a.left < b.right && b.left < a.right &&
+                              a.bottom < b.top && b.bottom < a.top;
+            EXPECT_FALSE(over) << a.text.toStdString() << " | " << b.text.toStdString();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/CostCalculation.h"
 #include "core/NumberFormat.h"
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
+#include "core/ProjectData.h"
 #include "core/SettingsRecord.h"
 #include "dialogs/FilteredEdit.h"
 #include "model/ChartPalette.h"
@@ -112,6 +114,35 @@ private slots:
         QCOMPARE(cell(w.resultTable, kTermLcc, 1), formatFixed(r.units[1].figures.lcc, 0, 0));
         QCOMPARE(cell(w.resultTable, kTermCo2PerYear, 0), kCo2NotGiven);
         QCOMPARE(cell(w.resultTable, kTermDeltaLcc, 0), QString());
+    }
+
+    // The light and LENI rows follow the figures when the project has light data and areas,
+    // and are not there without them.
+    void lightAndLeniRowsPerUnit() {
+        {
+            LifeCycleWindow w(testDocument());
+            for (const QString& term : {kTermLuminousFlux, kTermEfficacy, kTermLeni})
+                for (int r = 0; r < w.resultTable->rowCount(); ++r)
+                    QVERIFY(w.resultTable->verticalHeaderItem(r)->text() != term);
+        }
+        ProjectData& data = testDocument().data();
+        data.setLight(1, LightInput{{}, {}, 4000});
+        data.setLight(2, LightInput{{}, {}, 3040});
+        data.setRoom(1, RoomInput{{}, {}, {}, 50.0, {}, {}});
+        data.setRoom(2, RoomInput{{}, {}, {}, 40.0, {}, {}});
+        const ProjectRecord& rec = testDocument().record();
+        LifeCycleWindow w(testDocument());
+        for (int k = 0; k < 2; ++k) {
+            const auto s = rec.syst(k + 1);
+            const double flux = s.LumNo() * (k == 0 ? 4000.0 : 3040.0);
+            QCOMPARE(cell(w.resultTable, kTermLuminousFlux, k), swedishNumber(flux, 0));
+            QCOMPARE(cell(w.resultTable, kTermEfficacy, k), swedishNumber(flux / s.InstPower(), 0));
+            QCOMPARE(cell(w.resultTable, kTermLeni, k),
+                     swedishNumber(s.EnergyUse() / (k == 0 ? 50 : 40), 1));
+        }
+        QCOMPARE(cell(w.resultTable, kTermFluxRelative, 0), QStringLiteral("–"));
+        QCOMPARE(cell(w.resultTable, kTermFluxRelative, 1), QStringLiteral("76"));
+        QVERIFY(w.printedLines().join(u'\n').contains(kTermCostPerLight));
     }
 
     void typedFieldsRecalculateAtOnce() {

@@ -7,6 +7,8 @@
 // into inputs that the program refuses.
 #include "WorkbookCheck.h"
 #include "core/Overview.h"
+#include "core/OverviewOutputs.h"
+#include "core/ProjectData.h"
 #include "model/LifeCycleTable.h"
 #include "model/OverviewTable.h"
 #include "model/SystemInput.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace lumora {
 namespace {
@@ -584,6 +587,164 @@ TEST(WorkbookSummary, LibreOfficeGivesTheOverviewsFiguresAlsoAfterAnInputChanges
     EXPECT_EQ(cellOf(kTermIrr).toString(), kOverviewNone);
     EXPECT_EQ(cellOf(QStringLiteral("Projekt")).toString(), QStringLiteral("Verkstadshall"));
     EXPECT_EQ(cellOf(QStringLiteral("Kalkylränta")).toDouble(), 6.0);
+}
+
+// ---- Light and LENI
+
+// A school of three classrooms and a corridor with light data, presence control and the
+// detectors' standby power, checked as a school; and a comparison in which LED tubes give less
+// light. The light inputs and the areas are the project's own data, on Indata.
+struct LightCase {
+    QString name;
+    ProjectRecord rec;
+    ProjectData data;
+};
+
+LightCase schoolCase() {
+    LightCase c{QStringLiteral("school"), testutil::exampleProject(), {}};
+    c.rec.header().setSystNo(4);
+    for (int i = 1; i <= 4; ++i) {
+        auto s = c.rec.syst(i);
+        testutil::setExampleSystem(s);
+        s.setLumNo(std::uint16_t(i == 4 ? 8 : 12));
+        s.setBurningTime(1800);
+        s.setSaveFactor(0.3);
+        c.data.setLight(i, LightInput{3000, 85, {}});
+        c.data.setRoom(i,
+                       RoomInput{QStringLiteral("SKOLOR"),
+                                 i == 4 ? QStringLiteral("Korridor") : QStringLiteral("Klassrum"),
+                                 QStringLiteral("presence"),
+                                 55.0 + i,
+                                 0.5,
+                                 {}});
+    }
+    c.data.setBuildingKind(QStringLiteral("skola"));
+    return c;
+}
+
+LightCase retrofitCase() {
+    LightCase c{QStringLiteral("retrofit"), testutil::comparativeExample(), {}};
+    c.data.setLight(1, LightInput{2500, 80, {}});
+    c.data.setLight(2, LightInput{{}, {}, 3040});
+    c.data.setRoom(1, RoomInput{QStringLiteral("KONTOR"),
+                                QStringLiteral("Korridor"),
+                                QStringLiteral("manual"),
+                                80.0,
+                                {},
+                                1.0});
+    c.data.setRoom(2, RoomInput{QStringLiteral("KONTOR"), QStringLiteral("Korridor"),
+                                QStringLiteral("daylight"), 80.0, 0.3, 1.0});
+    c.data.setBuildingKind(QStringLiteral("kontor"));
+    return c;
+}
+
+// Every named light and LENI figure of the summary, and the verdicts, as Lumora has them.
+void expectLightAndLeni(const ProjectRecord& rec, const ProjectData& data, const QJsonObject& names,
+                        const QString& what) {
+    SCOPED_TRACE(what.toStdString());
+    const OverviewOutputs o = calculateOverviewOutputs(rec, data);
+    const auto number = [&](const QString& name, const std::optional<double>& expected) {
+        const QJsonValue v = names.value(name);
+        if (!expected) {
+            EXPECT_EQ(v.toString(), kOverviewNone) << name.toStdString();
+            return;
+        }
+        ASSERT_TRUE(v.isDouble()) << name.toStdString();
+        EXPECT_NEAR(v.toDouble(), *expected, 1e-9 * std::max(1.0, std::abs(*expected)))
+            << name.toStdString();
+    };
+    const auto unit = [&](const QString& key, const UnitOutputs& u) {
+        number(QStringLiteral("UnitFlux_") + key, u.light.flux);
+        number(QStringLiteral("UnitEfficacy_") + key, u.light.efficacy);
+        number(QStringLiteral("UnitCostPerMlmh_") + key, u.light.costPerMlmh);
+        number(QStringLiteral("UnitLeni_") + key, u.leni);
+        if (u.building)
+            EXPECT_EQ(names.value(QStringLiteral("BuildingVerdict_") + key).toString(),
+                      meetsWords(u.building->meets));
+    };
+    for (std::size_t k = 0; k < o.units.size(); ++k) {
+        unit(QString::number(k + 1), o.units[k]);
+        if (o.comparative && k > 0)
+            number(QStringLiteral("UnitFluxRelative_%1").arg(k + 1), o.units[k].fluxRelative);
+    }
+    if (o.total && o.units.size() > 1)
+        unit(QStringLiteral("Total"), *o.total);
+    ASSERT_FALSE(checkedRooms(o).empty());
+    for (const SystemLeni& s : checkedRooms(o)) {
+        number(QStringLiteral("SystemLeniAtCriterion_%1").arg(s.system), s.leniAtCriterionHours);
+        EXPECT_EQ(names.value(QStringLiteral("RoomVerdict_%1").arg(s.system)).toString(),
+                  meetsWords(*s.meets));
+    }
+}
+
+TEST(WorkbookLight, LibreOfficeGivesTheLightAndLeniAlsoAfterAnAreaChanges) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(QStringLiteral("plain"));
+    QDir(dir.path()).mkdir(QStringLiteral("calc"));
+    QJsonArray jobs;
+    QStringList written;
+    std::vector<std::tuple<QString, ProjectRecord, ProjectData>> expected;
+    for (LightCase c : {schoolCase(), retrofitCase()}) {
+        platform::testing::RecordingMessageBox box;
+        ASSERT_TRUE(calculateCosts(c.rec, box));
+        workbook::WorkbookOptions options;
+        options.data = &c.data;
+        const QString file = dir.filePath(c.name + QStringLiteral(".xlsx"));
+        workbook::writeWorkbook(file, c.rec, options);
+        written << file;
+        // A smaller classroom that no longer meets its limit, a changed flux and a count of
+        // luminaires, which the energy and the standby power follow.
+        ProjectData changed = c.data;
+        RoomInput room = *changed.room(1);
+        room.area = 20.0;
+        changed.setRoom(1, room);
+        LightInput light = *changed.light(2);
+        (light.luminaireFlux ? light.luminaireFlux : light.lightSourceFlux) = 1500.0;
+        changed.setLight(2, light);
+        ProjectRecord changedRec = c.rec;
+        LifeCycleOptions unused;
+        QJsonObject set = applyChanges(changedRec, unused, {{QStringLiteral("LumNo_2"), 17}});
+        set.insert(QStringLiteral("RoomArea_1"), 20.0);
+        set.insert(light.luminaireFlux ? QStringLiteral("LuminaireFlux_2")
+                                       : QStringLiteral("LightSourceFlux_2"),
+                   1500.0);
+        ASSERT_TRUE(calculateCosts(changedRec, box));
+        for (const bool change : {false, true}) {
+            const QString out = dir.filePath(
+                QStringLiteral("plain/%1%2.xlsx").arg(c.name, change ? "-changed" : ""));
+            jobs.append(
+                QJsonObject{{"in", file}, {"out", out}, {"set", change ? set : QJsonObject()}});
+            expected.emplace_back(dir.filePath(QStringLiteral("calc/") + QFileInfo(out).fileName()),
+                                  change ? changedRec : c.rec, change ? changed : c.data);
+        }
+    }
+    ASSERT_TRUE(prepareWorkbooks(dir, jobs));
+    // The figures are formulas and the light inputs shaded input cells.
+    for (const QString& file : written) {
+        const QJsonObject names =
+            probe({QStringLiteral("structure"), file}).value("names").toObject();
+        for (const char* name : {"UnitFlux_1", "UnitLeni_1", "RoomVerdict_1", "SystemLeni_1"})
+            EXPECT_TRUE(names.value(name).toObject().value("formula").toBool()) << name;
+        for (const char* name : {"RoomArea_1", "LightSourceFlux_1", "StandbyPower_1"})
+            EXPECT_TRUE(names.value(name).toObject().value("shaded").toBool()) << name;
+    }
+    QStringList plain;
+    for (const QJsonValue& job : jobs)
+        plain << job.toObject().value("out").toString();
+    ASSERT_TRUE(convert(dir, plain, dir.filePath(QStringLiteral("calc")), QStringLiteral("xlsx")));
+    QStringList converted;
+    for (const auto& e : expected)
+        converted << std::get<0>(e);
+    const QJsonObject values = probe(QStringList{QStringLiteral("values")} + converted);
+    for (const auto& [file, rec, data] : expected)
+        expectLightAndLeni(rec, data, values.value(file).toObject(), QFileInfo(file).fileName());
+    // The changed classroom of 20 m² is over its limit in LibreOffice's own figures.
+    EXPECT_EQ(values.value(dir.filePath(QStringLiteral("calc/school-changed.xlsx")))
+                  .toObject()
+                  .value("RoomVerdict_1")
+                  .toString(),
+              meetsWords(false));
 }
 
 } // namespace
