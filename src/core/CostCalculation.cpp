@@ -38,6 +38,44 @@ inline double power(double x, double y) {
     return std::exp(y * std::log(x));
 }
 
+// Step 8 of one system. Light sources: changes per year times price plus change cost.
+double calcLampCost(SystemRecordRef& s, int burningTime, int lampLife, int lumLamps,
+                    double lampChange) {
+    double lampCost = s.LampPrice() + lampChange;
+    s.setLampCost(lampCost);
+    if (lampLife == 0)
+        throw CalculationInputError(QStringLiteral("Felaktig lamplivslängd angiven."));
+    lampCost = burningTime * lampCost / lampLife * lumLamps;
+    s.setLampCost(lampCost);
+    return lampCost;
+}
+
+// Step 9 of one system. Maintenance: cleaning less the lamp changes the cleaning price already
+// covers.
+double calcMaintCost(SystemRecordRef& s, int lumNo, int lumLamps, int burningTime, int lampLife,
+                     int maintTermin, double lampChange) {
+    if (maintTermin == 0)
+        throw CalculationInputError(QStringLiteral("Felaktig tid för underhållsintervall."));
+    double m = lumNo * s.LumCleaning() * 12 / maintTermin;
+    // Cleaning interval in years against lamp life in years: maintTermin / 12 >= lampLife /
+    // burningTime. Cross-multiplied in whole numbers, which decides exactly as the two rounded
+    // quotients do (distinct fractions with such denominators differ far beyond rounding), but
+    // the division by a burning time of 0 still faults as it would.
+    if (burningTime == 0)
+        divide(lampLife, 0); // lampLife >= 1 here: division by zero
+    const bool lampsWithinInterval =
+        std::int64_t(maintTermin) * burningTime >= std::int64_t(12) * lampLife;
+    const double changePerLamp =
+        lampsWithinInterval ? lampChange * 12 / maintTermin : burningTime * lampChange / lampLife;
+    m = m - lumLamps * changePerLamp;
+    if (m < 0)
+        m = 0;
+    if (maintTermin > 999) // 1000 months or more: no cleaning
+        m = 0;
+    s.setMaintCost(m);
+    return m;
+}
+
 // One system, steps 1 to 10. `c` is the alternative counter of the common equipment step.
 // Inputs are read once; each step's result (and work value) is stored as soon as it is known,
 // so a step that fails leaves the earlier ones written.
@@ -98,34 +136,10 @@ void calcSystem(ProjectRecord& rec, int i, int altNo, int& c, const LampLifeOver
     const double energyCost = energyUse * s.EnergyPrice();
     s.setEnergyCost(energyCost);
 
-    // 8. Light sources: changes per year times price plus change cost.
-    double lampCost = s.LampPrice() + lampChange;
-    s.setLampCost(lampCost);
-    if (lampLife == 0)
-        throw CalculationInputError(QStringLiteral("Felaktig lamplivslängd angiven."));
-    lampCost = burningTime * lampCost / lampLife * lumLamps;
-    s.setLampCost(lampCost);
-
-    // 9. Maintenance: cleaning less the lamp changes the cleaning price already covers.
-    if (maintTermin == 0)
-        throw CalculationInputError(QStringLiteral("Felaktig tid för underhållsintervall."));
-    double m = lumNo * s.LumCleaning() * 12 / maintTermin;
-    // Cleaning interval in years against lamp life in years: maintTermin / 12 >= lampLife /
-    // burningTime. Cross-multiplied in whole numbers, which decides exactly as the two rounded
-    // quotients do (distinct fractions with such denominators differ far beyond rounding), but
-    // the division by a burning time of 0 still faults as it would.
-    if (burningTime == 0)
-        divide(lampLife, 0); // lampLife >= 1 here: division by zero
-    const bool lampsWithinInterval =
-        std::int64_t(maintTermin) * burningTime >= std::int64_t(12) * lampLife;
-    const double changePerLamp =
-        lampsWithinInterval ? lampChange * 12 / maintTermin : burningTime * lampChange / lampLife;
-    m = m - lumLamps * changePerLamp;
-    if (m < 0)
-        m = 0;
-    if (maintTermin > 999) // 1000 months or more: no cleaning
-        m = 0;
-    s.setMaintCost(m);
+    // 8, 9. Light sources and maintenance.
+    const double lampCost = calcLampCost(s, burningTime, lampLife, lumLamps, lampChange);
+    const double m =
+        calcMaintCost(s, lumNo, lumLamps, burningTime, lampLife, maintTermin, lampChange);
 
     // 10. Total.
     s.setTotalCost(capitalCost + energyCost + lampCost + m);

@@ -383,9 +383,14 @@ std::optional<double> iesFlux(std::vector<double> planes, std::vector<double> ga
                      covered);
 }
 
-PhotometricData readIes(const std::vector<QString>& lines) {
-    PhotometricData data;
-    data.format = PhotometricData::Format::Ies;
+// Where the keyword lines end: the line of TILT= and what it names.
+struct IesTiltLine {
+    size_t index;
+    QString tilt;
+};
+
+// The keyword lines up to TILT=, giving the names in `data`.
+IesTiltLine readIesKeywords(const std::vector<QString>& lines, PhotometricData& data) {
     // The first value of each keyword, with its [MORE] lines; free text lines of the 1986
     // layout, which has no keywords.
     QString manufacturer, luminaire, catalogue, lamp, lampCatalogue, firstLabel;
@@ -436,27 +441,45 @@ PhotometricData readIes(const std::vector<QString>& lines) {
         data.luminaire = luminaire.isEmpty() ? firstLabel : luminaire;
     data.catalogue = catalogue;
     data.lampType = lamp.isEmpty() ? lampCatalogue : lamp;
+    return {i, *tilt};
+}
 
-    TokenReader in(lines, static_cast<int>(i) + 1);
-    // A tilt file named by TILT=<file> is not read: it only changes the intensities.
-    if (tilt->compare(QLatin1String("INCLUDE"), Qt::CaseInsensitive) == 0) {
+// A tilt file named by TILT=<file> is not read: it only changes the intensities.
+void skipIesTilt(TokenReader& in, const QString& tilt) {
+    if (tilt.compare(QLatin1String("INCLUDE"), Qt::CaseInsensitive) == 0) {
         in.whole(QStringLiteral("lampans läge i armaturen (TILT)"), 1, 3);
         const int pairs =
             in.whole(QStringLiteral("antalet lutningsvinklar"), 0, kMaxTiltPairs, true);
         in.numbers(pairs, QStringLiteral("lutningsvinkeln"));
         in.numbers(pairs, QStringLiteral("lutningsfaktorn"));
     }
+}
+
+// The numbers after the tilt block and the intensity table they describe.
+struct IesTables {
+    int lamps;
+    double lumens;
+    double multiplier;
+    double photometricType;
+    std::vector<double> gamma;
+    std::vector<double> planes;
+    std::vector<double> intensities;
+};
+
+// Gives the input power in `data`.
+IesTables readIesTables(TokenReader& in, PhotometricData& data) {
+    IesTables t;
     const int lampsLine = in.line();
-    const int lamps = in.whole(QStringLiteral("antalet lampor"), 0, kMaxLamps, true);
-    if (lamps == 0)
+    t.lamps = in.whole(QStringLiteral("antalet lampor"), 0, kMaxLamps, true);
+    if (t.lamps == 0)
         throw noLamps(lampsLine);
-    const double lumens = in.number(QStringLiteral("ljusflödet per lampa"));
-    const double multiplier = in.number(QStringLiteral("ljusstyrkornas multiplikator"));
+    t.lumens = in.number(QStringLiteral("ljusflödet per lampa"));
+    t.multiplier = in.number(QStringLiteral("ljusstyrkornas multiplikator"));
     const int vertical =
         in.whole(QStringLiteral("antalet vertikala vinklar"), 1, kMaxGammaAngles, true);
     const int horizontal =
         in.whole(QStringLiteral("antalet horisontella vinklar"), 1, kMaxCPlanes, true);
-    const double photometricType = in.number(QStringLiteral("fotometritypen"));
+    t.photometricType = in.number(QStringLiteral("fotometritypen"));
     in.number(QStringLiteral("måttenheten"));
     in.number(QStringLiteral("den lysande ytans bredd"));
     in.number(QStringLiteral("den lysande ytans längd"));
@@ -465,25 +488,39 @@ PhotometricData readIes(const std::vector<QString>& lines) {
     // Reserved, the ballast-lamp factor in 1995 and the file generation type in 2019.
     in.number(QStringLiteral("det andra värdet efter driftdonsfaktorn"));
     data.watts = in.nonNegative(QStringLiteral("den tillförda effekten"));
-    std::vector<double> gamma = in.numbers(vertical, QStringLiteral("den vertikala vinkeln"));
-    std::vector<double> planes = in.numbers(horizontal, QStringLiteral("den horisontella vinkeln"));
-    std::vector<double> intensities =
-        in.numbers(vertical * horizontal, QStringLiteral("ljusstyrkan"));
-    in.expectEnd();
+    t.gamma = in.numbers(vertical, QStringLiteral("den vertikala vinkeln"));
+    t.planes = in.numbers(horizontal, QStringLiteral("den horisontella vinkeln"));
+    t.intensities = in.numbers(vertical * horizontal, QStringLiteral("ljusstyrkan"));
+    return t;
+}
 
+// The lamp and luminaire fluxes and the light output ratio they give.
+void setIesFlux(IesTables t, PhotometricData& data) {
     // Lumens per lamp of -1 mark absolute photometry: the luminaire is the light source.
-    data.absolute = lumens < 0;
-    data.lamps = data.absolute ? 1 : lamps;
+    data.absolute = t.lumens < 0;
+    data.lamps = data.absolute ? 1 : t.lamps;
     if (!data.absolute)
-        data.lampFlux = lumens * lamps;
+        data.lampFlux = t.lumens * t.lamps;
     // Type C photometry (1) only: types A and B measure in other angles.
-    if (photometricType == 1) {
-        for (double& i : intensities)
-            i *= multiplier;
-        data.luminaireFlux = iesFlux(std::move(planes), std::move(gamma), std::move(intensities));
+    if (t.photometricType == 1) {
+        for (double& i : t.intensities)
+            i *= t.multiplier;
+        data.luminaireFlux =
+            iesFlux(std::move(t.planes), std::move(t.gamma), std::move(t.intensities));
     }
     if (data.luminaireFlux && data.lampFlux && *data.lampFlux > 0)
         data.lightOutputRatio = *data.luminaireFlux / *data.lampFlux * 100;
+}
+
+PhotometricData readIes(const std::vector<QString>& lines) {
+    PhotometricData data;
+    data.format = PhotometricData::Format::Ies;
+    const IesTiltLine tiltLine = readIesKeywords(lines, data);
+    TokenReader in(lines, static_cast<int>(tiltLine.index) + 1);
+    skipIesTilt(in, tiltLine.tilt);
+    IesTables tables = readIesTables(in, data);
+    in.expectEnd();
+    setIesFlux(std::move(tables), data);
     return data;
 }
 

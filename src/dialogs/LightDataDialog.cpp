@@ -37,7 +37,15 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Ljusdata"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    buildFields();
+    layOutControls(buildButtons());
+    orderTabs();
+    connect(formGroup_, &RadioGroup::selectedIndexChanged, this,
+            &LightDataDialog::enableChosenFields);
+    setInput(LightDataInput{});
+}
 
+void LightDataDialog::buildFields() {
     formGroup_ = new RadioGroup(
         QStringLiteral(" Ljusdata avser "),
         {QStringLiteral("&Ljuskälla och armatur"), QStringLiteral("Armaturen som helhet (L&ED)")},
@@ -69,7 +77,9 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
         e->installEventFilter(this);
         e->setExitCheck([this, e] { return checkField(e); });
     }
+}
 
+platform::DialogButtons LightDataDialog::buildButtons() {
     const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
         *this, kLightDataHelpContext,
         {QStringLiteral("&Ok"), QStringLiteral("&Avbryt"), QStringLiteral("&Hjälp"),
@@ -87,7 +97,10 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
          std::initializer_list<QWidget*>{okButton_, helpButton_, formGroup_->item(LightSourceForm),
                                          formGroup_->item(WholeLuminaireForm)})
         w->installEventFilter(this);
+    return dialogButtons;
+}
 
+void LightDataDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& name, const QString& caption, FilteredEdit* field) {
@@ -113,7 +126,9 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
     top->addLayout(grid);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void LightDataDialog::orderTabs() {
     // The form's choice first, then its fields top down, then the buttons.
     QWidget* previous = formGroup_->item(LightSourceForm);
     setTabOrder(previous, formGroup_->item(WholeLuminaireForm));
@@ -124,10 +139,6 @@ LightDataDialog::LightDataDialog(QWidget* parent) : QDialog(parent) {
         setTabOrder(previous, w);
         previous = w;
     }
-
-    connect(formGroup_, &RadioGroup::selectedIndexChanged, this,
-            &LightDataDialog::enableChosenFields);
-    setInput(LightDataInput{});
 }
 
 std::optional<std::optional<LightInput>>

@@ -6,6 +6,7 @@
 
 #include "core/ProjectData.h"
 #include "model/LightDataInput.h"
+#include "platform/DialogButtons.h"
 
 #include <QDialog>
 #include <optional>
@@ -40,6 +41,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFields();
+    platform::DialogButtons buildButtons();
+    void layOutControls(const platform::DialogButtons& dialogButtons);
+    void orderTabs();
     void enableChosenFields();
     // The field's check: true when its text may stand; otherwise the user is told why and the
     // field has the focus again.

@@ -54,7 +54,20 @@ RoomDialog::RoomDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Rum och styrning"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    buildFields();
+    layOutControls(buildButtons());
+    fillChoices();
+    connectControls();
+    fillTypes(QString());
+    showLimit();
 
+    // The window sees every focus change and mouse press before the control does.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
+}
+
+void RoomDialog::buildFields() {
     groupCombo_ = makeRoomCombo(
         this, QStringLiteral("groupCombo"),
         QStringLiteral("Lokaltyp enligt Upphandlingsmyndighetens kriterium, krav-ID 11304."));
@@ -92,7 +105,9 @@ RoomDialog::RoomDialog(QWidget* parent) : QDialog(parent) {
         numberEdits_[i]->setRule(decimalRule());
         numberEdits_[i]->setExitCheck([this, i] { return checkNumber(i); });
     }
+}
 
+platform::DialogButtons RoomDialog::buildButtons() {
     const platform::DialogButtons dialogButtons = platform::makeDialogButtons(
         *this, kRoomHelpContext,
         {QStringLiteral("&Ok"), QStringLiteral("&Avbryt"), QStringLiteral("&Hjälp"),
@@ -104,7 +119,10 @@ RoomDialog::RoomDialog(QWidget* parent) : QDialog(parent) {
     helpButton_ = dialogButtons.help;
     connect(okButton_, &QPushButton::clicked, this, &RoomDialog::accept);
     platform::installHelpKey(this, kRoomHelpContext);
+    return dialogButtons;
+}
 
+void RoomDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     // Created in tab order; the limit stands under the choices it follows.
     auto* grid = new QGridLayout;
     int row = 0;
@@ -130,7 +148,9 @@ RoomDialog::RoomDialog(QWidget* parent) : QDialog(parent) {
     top->addLayout(grid);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void RoomDialog::fillChoices() {
     // Filled once their labels name them: a screen reader's view of a combo box is made at
     // its first change and kept.
     groupCombo_->addItem(kNoChoice, QString());
@@ -139,19 +159,16 @@ RoomDialog::RoomDialog(QWidget* parent) : QDialog(parent) {
     controlCombo_->addItem(kNoChoice, QString());
     for (const QString& c : roomControlNames())
         controlCombo_->addItem(roomControlCaption(c), c);
+}
+
+// After the lists are filled, so that filling them does not refill the types.
+void RoomDialog::connectControls() {
     connect(groupCombo_, &QComboBox::currentIndexChanged, this, [this] {
         fillTypes(storedChoice(groupCombo_));
         showLimit();
     });
     connect(typeCombo_, &QComboBox::currentIndexChanged, this, [this] { showLimit(); });
     connect(controlCombo_, &QComboBox::currentIndexChanged, this, [this] { showLimit(); });
-    fillTypes(QString());
-    showLimit();
-
-    // The window sees every focus change and mouse press before the control does.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->installEventFilter(this);
 }
 
 std::optional<std::optional<RoomInput>> RoomDialog::ask(QWidget* parent,

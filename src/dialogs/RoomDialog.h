@@ -6,6 +6,7 @@
 // shown read-only. The texts and their checks are in model/RoomInputTexts.h.
 
 #include "model/RoomInputTexts.h"
+#include "platform/DialogButtons.h"
 
 #include <QDialog>
 #include <array>
@@ -47,6 +48,11 @@ protected:
     void done(int result) override;
 
 private:
+    void buildFields();
+    platform::DialogButtons buildButtons();
+    void layOutControls(const platform::DialogButtons& dialogButtons);
+    void fillChoices();
+    void connectControls();
     // The number fields by RoomField::Area, StandbyPower, EmergencyPower.
     int numberIndex(const QObject* watched) const;
     bool checkNumber(int index);

@@ -55,7 +55,13 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
                    Qt::WindowCloseButtonHint);
     // The window sees every key first (eventFilter).
     installEventFilter(this);
+    buildFields();
+    buildButtons();
+    layOutControls();
+    deleteDialog_ = new DeleteLampDialog(this);
+}
 
+void LampEditorDialog::buildFields() {
     typeEdit = addField("typeEdit");
     powerEdit = addField("powerEdit");
     priceEdit = addField("priceEdit");
@@ -69,7 +75,9 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
         numeric->setAcceptDrops(false);
         numeric->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
+}
 
+void LampEditorDialog::buildButtons() {
     upButton = addButton("upButton", QStringLiteral("&Upp"), &LampEditorDialog::moveUp);
     downButton = addButton("downButton", QStringLiteral("&Ned"), &LampEditorDialog::moveDown);
     newButton = addButton("newButton", QStringLiteral("N&y"), &LampEditorDialog::startAdding);
@@ -85,7 +93,9 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     closeButton = addButton("closeButton", QStringLiteral("St&äng"), &LampEditorDialog::reject);
     helpButton = addButton("helpButton", QStringLiteral("&Hjälp"), &LampEditorDialog::help);
     platform::installHelpKey(this, kLampEditorHelpContext);
+}
 
+void LampEditorDialog::layOutControls() {
     auto* grid = new QGridLayout;
     const std::pair<const char*, QLineEdit*> rows[] = {{"&Typ:", typeEdit},
                                                        {"&Effekt:", powerEdit},
@@ -129,8 +139,6 @@ LampEditorDialog::LampEditorDialog(QWidget* parent, const QString& filePath)
     layout->addLayout(top);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    deleteDialog_ = new DeleteLampDialog(this);
 }
 
 LampEditorDialog& LampEditorDialog::of(QWidget& owner) {

@@ -48,6 +48,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFields();
+    void buildButtons();
+    void layOutControls();
     QLineEdit* addField(const char* name);
     QPushButton* addButton(const char* name, const QString& caption, void (LampEditorDialog::*)());
     LampFields typedFields() const;

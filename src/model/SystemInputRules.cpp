@@ -37,6 +37,46 @@ bool isWhole(InputField field) {
     }
 }
 
+CheckResult checkLumNo(double value, bool outdoor) {
+    if (value != 0)
+        return pass();
+    return outdoor ? refuse(QStringLiteral("Antal stolpar/linspänn måste anges!"))
+                   : refuse(QStringLiteral("Antal armaturer måste anges!"));
+}
+
+CheckResult checkLampNo(double value) {
+    if (value == 0)
+        return refuse(QStringLiteral("Det måste finnas ljuskällor i armaturen!"));
+    return value > 4 ? warn(QStringLiteral("Troligen fel antal ljuskällor i armaturen!")) : pass();
+}
+
+CheckResult checkLampLife(double value) {
+    if (value == 0)
+        return refuse(QStringLiteral("Ljuskällan måste ges en livslängd!"));
+    // LED modules are rated 50 000 to 100 000 h.
+    return value < 500 || value > 200000
+               ? warn(QStringLiteral("Troligen felaktigt angiven livslängd!"))
+               : pass();
+}
+
+// Cleaning must cost more than changing the luminaire's light sources.
+CheckResult checkLumCleaning(double value, const CheckContext& context) {
+    const double lamps = readReal(context.lampNo).value;
+    const double change = readReal(context.lampChange).value;
+    return value > lamps * change
+               ? pass()
+               : refuse(QStringLiteral("Rengöringskostnaden måste vara större än "
+                                       "kostnadenför att byta ljuskällorna i armaturen!"));
+}
+
+CheckResult checkMaintTermin(double value) {
+    return value != 0
+               ? pass()
+               : refuse(QStringLiteral("Tid mellan rengöring av armaturerna måste anges!") + u'\r' +
+                        QStringLiteral("Om ingen rengöring sker skall tiden sättas till 1000 "
+                                       "månader"));
+}
+
 } // namespace
 
 std::optional<QString> fitMessage(InputField field, const QString& text, bool outdoor) {
@@ -105,18 +145,12 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
                    ? pass()
                    : refuse(QStringLiteral("Räntan skall vara större än 0 och mindre än 100 %"));
     case InputField::LumNo:
-        if (value != 0)
-            return pass();
-        return context.outdoor ? refuse(QStringLiteral("Antal stolpar/linspänn måste anges!"))
-                               : refuse(QStringLiteral("Antal armaturer måste anges!"));
+        return checkLumNo(value, context.outdoor);
     case InputField::LumPrice:
     case InputField::LumMont:
         return pass();
     case InputField::LampNo:
-        if (value == 0)
-            return refuse(QStringLiteral("Det måste finnas ljuskällor i armaturen!"));
-        return value > 4 ? warn(QStringLiteral("Troligen fel antal ljuskällor i armaturen!"))
-                         : pass();
+        return checkLampNo(value);
     case InputField::LampPower:
         return value >= 1 && value <= 10000
                    ? pass()
@@ -124,12 +158,7 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
     case InputField::LampPrice:
         return value > 0 ? pass() : refuse(QStringLiteral("Ljuskällan måste ges ett pris!"));
     case InputField::LampLife:
-        if (value == 0)
-            return refuse(QStringLiteral("Ljuskällan måste ges en livslängd!"));
-        // LED modules are rated 50 000 to 100 000 h.
-        return value < 500 || value > 200000
-                   ? warn(QStringLiteral("Troligen felaktigt angiven livslängd!"))
-                   : pass();
+        return checkLampLife(value);
     case InputField::Ballast:
         return value <= 100
                    ? pass()
@@ -137,21 +166,10 @@ CheckResult checkField(InputField field, const QString& text, const CheckContext
     case InputField::LampChange:
         return value >= 0 ? pass()
                           : refuse(QStringLiteral("Ljuskällan måste ges en byteskostnad!"));
-    case InputField::LumCleaning: {
-        const double lamps = readReal(context.lampNo).value;
-        const double change = readReal(context.lampChange).value;
-        return value > lamps * change
-                   ? pass()
-                   : refuse(QStringLiteral("Rengöringskostnaden måste vara större än "
-                                           "kostnadenför att byta ljuskällorna i armaturen!"));
-    }
+    case InputField::LumCleaning:
+        return checkLumCleaning(value, context);
     case InputField::MaintTermin:
-        return value != 0
-                   ? pass()
-                   : refuse(QStringLiteral("Tid mellan rengöring av armaturerna måste anges!") +
-                            u'\r' +
-                            QStringLiteral("Om ingen rengöring sker skall tiden sättas till 1000 "
-                                           "månader"));
+        return checkMaintTermin(value);
     }
     return pass();
 }

@@ -168,6 +168,71 @@ void printEnergyReport(const ProjectRecord& rec, bool outdoor, int& y, PrintShee
     y = rows.back().y;
 }
 
+// The summary rows of a project without alternatives, from `y0` down.
+Rows singleSummaryRows(const ProjectRecord& rec, const std::vector<ResultUnit>& units, int y0) {
+    const Sums s = sumUnits(units);
+    const double area = rec.header().Area();
+    const double total = s.capital + s.energy + s.lamp + s.maint;
+    return {
+        {y0 - 215, QStringLiteral("Installationskostnad (kr):"), {cell(s.install, 0)}},
+        {y0 - 275, QStringLiteral("Kostnad kapital (kr):"), {cell(s.capital, 0)}},
+        {y0 - 325, QStringLiteral("Kostnad energi (kr):"), {cell(s.energy, 0)}},
+        {y0 - 375, QStringLiteral("Kostnad ljuskällor (kr):"), {cell(s.lamp, 0)}},
+        {y0 - 425, QStringLiteral("Kostnad underhåll (kr):"), {cell(s.maint, 0)}, true},
+        {y0 - 477, QStringLiteral("Kostnad totalt (kr):"), {cell(total, 0)}, false, y0 - 483},
+        {y0 - 547,
+         QStringLiteral("Installerad effekt (kW):"),
+         {cell(s.power / 1000, 2)},
+         false,
+         y0 - 553},
+        {y0 - 597, QStringLiteral("Energiförbrukning (kWh):"), {cell(s.use, 0)}, false, y0 - 603},
+        {y0 - 647,
+         QStringLiteral("Belyst lokalyta (m²):"),
+         {cell(area, areaDecimals(area))},
+         false,
+         y0 - 653},
+        {y0 - 697,
+         QStringLiteral("Effekttäthet (W/m²):"),
+         {area > 0.1 ? cell(s.power / area, 2) : kNoDensity},
+         false,
+         y0 - 703},
+    };
+}
+
+// The summary rows of a project with alternatives, one column each, from `y0` down.
+Rows alternativeSummaryRows(const std::vector<ResultUnit>& units, int y0) {
+    const auto money = [&](double ResultUnit::*field, int decimals = 0, double div = 1) {
+        return unitCells(units,
+                         [=](const ResultUnit& u) { return cell(u.*field / div, decimals); });
+    };
+    return {
+        {y0 - 215, QStringLiteral("Kalkylalternativ:"),
+         numberCells(static_cast<int>(units.size()))},
+        {y0 - 275, QStringLiteral("Installationskostnad (kr):"), money(&ResultUnit::install)},
+        {y0 - 335, QStringLiteral("Kostnad kapital (kr):"), money(&ResultUnit::capital)},
+        {y0 - 385, QStringLiteral("Kostnad energi (kr):"), money(&ResultUnit::energy)},
+        {y0 - 435, QStringLiteral("Kostnad ljuskällor (kr):"), money(&ResultUnit::lamp)},
+        {y0 - 485, QStringLiteral("Kostnad underhåll (kr):"), money(&ResultUnit::maint), true},
+        {y0 - 537, QStringLiteral("Kostnad totalt (kr):"), money(&ResultUnit::total), false,
+         y0 - 548},
+        {y0 - 597, QStringLiteral("Pay off antal år (rel alt 1)"), payOffCells(units), false,
+         y0 - 608},
+        {y0 - 667, QStringLiteral("Installerad effekt (kW):"), money(&ResultUnit::power, 2, 1000),
+         false, y0 - 678},
+        {y0 - 717, QStringLiteral("Energiförbrukning (kWh):"), money(&ResultUnit::use), false,
+         y0 - 728},
+        {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"),
+         unitCells(units, [](const ResultUnit& u) { return cell(u.area, areaDecimals(u.area)); }),
+         false, y0 - 778},
+        {y0 - 817, QStringLiteral("Effekttäthet (W/m²):"),
+         unitCells(units,
+                   [](const ResultUnit& u) {
+                       return u.area > 0.1 ? cell(u.density, 2) : kNoAltQuotient;
+                   }),
+         false, y0 - 828},
+    };
+}
+
 void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& sheet) {
     const int y0 = y;
     const auto units = resultUnits(rec);
@@ -180,75 +245,9 @@ void printResultSummary(const ProjectRecord& rec, bool, int& y, PrintSheet& shee
     sheet.heading();
     sheet.text(200, y0 - 155, QStringLiteral("Sammanställning av totala kostnader mm"));
 
-    Rows rows;
-    int ruleY = 0;
-    if (rec.header().AltNo() <= 1) {
-        const Sums s = sumUnits(units);
-        const double area = rec.header().Area();
-        const double total = s.capital + s.energy + s.lamp + s.maint;
-        rows = {
-            {y0 - 215, QStringLiteral("Installationskostnad (kr):"), {cell(s.install, 0)}},
-            {y0 - 275, QStringLiteral("Kostnad kapital (kr):"), {cell(s.capital, 0)}},
-            {y0 - 325, QStringLiteral("Kostnad energi (kr):"), {cell(s.energy, 0)}},
-            {y0 - 375, QStringLiteral("Kostnad ljuskällor (kr):"), {cell(s.lamp, 0)}},
-            {y0 - 425, QStringLiteral("Kostnad underhåll (kr):"), {cell(s.maint, 0)}, true},
-            {y0 - 477, QStringLiteral("Kostnad totalt (kr):"), {cell(total, 0)}, false, y0 - 483},
-            {y0 - 547,
-             QStringLiteral("Installerad effekt (kW):"),
-             {cell(s.power / 1000, 2)},
-             false,
-             y0 - 553},
-            {y0 - 597,
-             QStringLiteral("Energiförbrukning (kWh):"),
-             {cell(s.use, 0)},
-             false,
-             y0 - 603},
-            {y0 - 647,
-             QStringLiteral("Belyst lokalyta (m²):"),
-             {cell(area, areaDecimals(area))},
-             false,
-             y0 - 653},
-            {y0 - 697,
-             QStringLiteral("Effekttäthet (W/m²):"),
-             {area > 0.1 ? cell(s.power / area, 2) : kNoDensity},
-             false,
-             y0 - 703},
-        };
-        ruleY = y0 - 428;
-    } else {
-        const auto money = [&](double ResultUnit::*field, int decimals = 0, double div = 1) {
-            return unitCells(units,
-                             [=](const ResultUnit& u) { return cell(u.*field / div, decimals); });
-        };
-        rows = {
-            {y0 - 215, QStringLiteral("Kalkylalternativ:"),
-             numberCells(static_cast<int>(units.size()))},
-            {y0 - 275, QStringLiteral("Installationskostnad (kr):"), money(&ResultUnit::install)},
-            {y0 - 335, QStringLiteral("Kostnad kapital (kr):"), money(&ResultUnit::capital)},
-            {y0 - 385, QStringLiteral("Kostnad energi (kr):"), money(&ResultUnit::energy)},
-            {y0 - 435, QStringLiteral("Kostnad ljuskällor (kr):"), money(&ResultUnit::lamp)},
-            {y0 - 485, QStringLiteral("Kostnad underhåll (kr):"), money(&ResultUnit::maint), true},
-            {y0 - 537, QStringLiteral("Kostnad totalt (kr):"), money(&ResultUnit::total), false,
-             y0 - 548},
-            {y0 - 597, QStringLiteral("Pay off antal år (rel alt 1)"), payOffCells(units), false,
-             y0 - 608},
-            {y0 - 667, QStringLiteral("Installerad effekt (kW):"),
-             money(&ResultUnit::power, 2, 1000), false, y0 - 678},
-            {y0 - 717, QStringLiteral("Energiförbrukning (kWh):"), money(&ResultUnit::use), false,
-             y0 - 728},
-            {y0 - 767, QStringLiteral("Belyst lokalyta (m²):"),
-             unitCells(units,
-                       [](const ResultUnit& u) { return cell(u.area, areaDecimals(u.area)); }),
-             false, y0 - 778},
-            {y0 - 817, QStringLiteral("Effekttäthet (W/m²):"),
-             unitCells(units,
-                       [](const ResultUnit& u) {
-                           return u.area > 0.1 ? cell(u.density, 2) : kNoAltQuotient;
-                       }),
-             false, y0 - 828},
-        };
-        ruleY = y0 - 488;
-    }
+    const bool single = rec.header().AltNo() <= 1;
+    Rows rows = single ? singleSummaryRows(rec, units, y0) : alternativeSummaryRows(units, y0);
+    const int ruleY = single ? y0 - 428 : y0 - 488;
     ruleUnder(sheet, rows, printRows(sheet, rows, 640), ruleY);
     y = rows.back().valueLine();
 }

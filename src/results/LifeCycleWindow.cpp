@@ -119,7 +119,16 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("LifeCycleWindow"));
     setWindowTitle(QStringLiteral("Livscykelkostnad"));
     setAttribute(Qt::WA_DeleteOnClose);
+    buildFieldRow();
+    buildPages();
+    layOutControls();
+    showOpeningTerms();
+    connectControls();
+    refresh();
+    resize(760, 560);
+}
 
+void LifeCycleWindow::buildFieldRow() {
     // The field row scrolls sideways in a narrow window instead of squeezing its labels.
     auto* fieldRow = new QWidget;
     fieldRow->setObjectName(QStringLiteral("fieldRow"));
@@ -157,7 +166,9 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
     fieldScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     fieldScroll->setFocusPolicy(Qt::NoFocus); // only its fields take the focus
     fieldScroll->installEventFilter(this);
+}
 
+void LifeCycleWindow::buildPages() {
     resultTable = new QTableWidget(this);
     resultTable->setObjectName(QStringLiteral("resultTable"));
     resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -179,12 +190,14 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
     splitter->addWidget(chartView);
     splitter->setStretchFactor(1, 1);
 
-    sensitivityPage = new SensitivityPage(document, this);
+    sensitivityPage = new SensitivityPage(document_, this);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->addTab(splitter, QStringLiteral("&Livscykelkostnad"));
     pages->addTab(sensitivityPage, QStringLiteral("&Känslighet"));
+}
 
+void LifeCycleWindow::layOutControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fieldScroll);
     layout->addWidget(pages, 1);
@@ -195,7 +208,9 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
     setTabOrder(saveChartButton, resultTable);
     setFocusProxy(yearsEdit);
     platform::installHelpKey(this, kHelpContext);
+}
 
+void LifeCycleWindow::showOpeningTerms() {
     // First values by the rule of the fields (a factor in the options file that the window
     // would refuse is dropped). Showing them changes nothing in the project.
     const AnalysisTerms terms = projectTerms(document_);
@@ -203,7 +218,9 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
     escalationEdit->setText(formatExact(*terms.escalation, 0, 2));
     co2Edit->setText(terms.co2Factor ? formatExact(*terms.co2Factor, 0, 0) : QString());
     sensitivityPage->spanEdit->setText(formatExact(*terms.span, 0, 0));
+}
 
+void LifeCycleWindow::connectControls() {
     for (FilteredEdit* edit : {yearsEdit, escalationEdit, co2Edit, sensitivityPage->spanEdit}) {
         markField(edit, refusalOf(edit));
         edit->installEventFilter(this);
@@ -214,8 +231,6 @@ LifeCycleWindow::LifeCycleWindow(ProjectDocument& document, QWidget* parent)
             [this] { platform::runCommand([this] { print(); }); });
     connect(saveChartButton, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { saveChart(); }); });
-    refresh();
-    resize(760, 560);
 }
 
 LifeCycleWindow::~LifeCycleWindow() = default;

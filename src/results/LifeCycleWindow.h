@@ -118,6 +118,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFieldRow();
+    void buildPages();
+    void layOutControls();
+    // The fields' first texts; showing them changes nothing in the project.
+    void showOpeningTerms();
+    void connectControls();
     LifeCycleField fieldOf(QObject* edit) const;
     QString refusalOf(FilteredEdit* edit) const;
     // The refusal of the first of `edits` whose text is not taken; empty when all are.
