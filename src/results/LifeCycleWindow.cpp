@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/LifeCycleWindow.h"
 #include "core/AnalysisTerms.h"
+#include "core/Leni.h"
 #include "core/Overview.h"
 
 #include "core/NumberFormat.h"
@@ -22,6 +23,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,6 +146,22 @@ void LifeCycleWindow::buildFieldRow() {
     co2Edit = addField(
         fields, fieldRow, "co2Edit", QStringLiteral("E&missionsfaktor (kg CO₂/kWh):"),
         QStringLiteral("Koldioxidutsläpp per kWh el. Tomt fält: ej angivet."), decimalRule());
+    buildingKindCombo = new QComboBox(fieldRow);
+    buildingKindCombo->setObjectName(QStringLiteral("buildingKindCombo"));
+    buildingKindCombo->setStatusTip(
+        QStringLiteral("Byggnaden som enheternas energi per kvadratmeter (LENI) prövas som mot "
+                       "Upphandlingsmyndighetens krav 11013:1."));
+    buildingKindCombo->addItem(QStringLiteral("(ingen)"), QString());
+    for (const BuildingKind& kind : buildingKinds()) {
+        QString caption = QString::fromUtf8(kind.name);
+        caption[0] = caption[0].toUpper();
+        buildingKindCombo->addItem(caption, QString::fromUtf8(kind.name));
+    }
+    auto* kindLabel = new QLabel(QStringLiteral("&Byggnadstyp:"), fieldRow);
+    kindLabel->setBuddy(buildingKindCombo);
+    fields->addWidget(kindLabel);
+    fields->addWidget(buildingKindCombo);
+    fields->addSpacing(16);
     printButton = new QPushButton(QStringLiteral("Skriv &ut..."), fieldRow);
     printButton->setObjectName(QStringLiteral("printButton"));
     printButton->setStatusTip(
@@ -203,7 +221,8 @@ void LifeCycleWindow::layOutControls() {
     layout->addWidget(pages, 1);
     setTabOrder(yearsEdit, escalationEdit);
     setTabOrder(escalationEdit, co2Edit);
-    setTabOrder(co2Edit, printButton);
+    setTabOrder(co2Edit, buildingKindCombo);
+    setTabOrder(buildingKindCombo, printButton);
     setTabOrder(printButton, saveChartButton);
     setTabOrder(saveChartButton, resultTable);
     setFocusProxy(yearsEdit);
@@ -218,6 +237,8 @@ void LifeCycleWindow::showOpeningTerms() {
     escalationEdit->setText(formatExact(*terms.escalation, 0, 2));
     co2Edit->setText(terms.co2Factor ? formatExact(*terms.co2Factor, 0, 0) : QString());
     sensitivityPage->spanEdit->setText(formatExact(*terms.span, 0, 0));
+    const int kind = buildingKindCombo->findData(document_.data().buildingKind());
+    buildingKindCombo->setCurrentIndex(kind < 0 ? 0 : kind);
 }
 
 void LifeCycleWindow::connectControls() {
@@ -227,6 +248,8 @@ void LifeCycleWindow::connectControls() {
         connect(edit, &QLineEdit::textChanged, this,
                 [this, edit] { platform::runCommand([this, edit] { fieldChanged(edit); }); });
     }
+    connect(buildingKindCombo, &QComboBox::currentIndexChanged, this,
+            [this] { platform::runCommand([this] { buildingKindChosen(); }); });
     connect(printButton, &QPushButton::clicked, this,
             [this] { platform::runCommand([this] { print(); }); });
     connect(saveChartButton, &QPushButton::clicked, this,
@@ -282,6 +305,15 @@ void LifeCycleWindow::fieldChanged(FilteredEdit* edit) {
         updateSensitivity();
     else
         refresh();
+}
+
+void LifeCycleWindow::buildingKindChosen() {
+    const QString kind = buildingKindCombo->currentData().toString();
+    if (kind == document_.data().buildingKind())
+        return;
+    document_.data().setBuildingKind(kind);
+    emit termsChanged();
+    refresh();
 }
 
 void LifeCycleWindow::storeTerms() {

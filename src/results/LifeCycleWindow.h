@@ -43,6 +43,8 @@ class QSettings;
 class QTabWidget;
 class QTableWidget;
 
+class QComboBox;
+
 namespace lumora {
 
 class FilteredEdit;
@@ -106,6 +108,8 @@ public:
     FilteredEdit* yearsEdit;
     FilteredEdit* escalationEdit;
     FilteredEdit* co2Edit;
+    // The building kind the project's units are checked as (energy per square metre).
+    QComboBox* buildingKindCombo;
     QPushButton* printButton;
     QPushButton* saveChartButton;
     QScrollArea* fieldScroll;
@@ -146,6 +150,7 @@ private:
     void fitFieldScroll();
 
     // The fields' texts, once each is taken, into the project's terms.
+    void buildingKindChosen();
     void storeTerms();
 
     ProjectDocument& document_;

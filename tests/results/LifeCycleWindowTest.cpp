@@ -18,6 +18,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -362,6 +363,30 @@ private slots:
     // One rule for the fields: what the user gives becomes the project's term, kept through
     // edits and a new window; a project with terms of its own never takes another's, and one
     // without follows the defaults (a period that follows its systems).
+    // The building kind is chosen by keys in the field row and is the project's: an edit like
+    // the terms, shown again when the window opens, and none by default.
+    void buildingKindIsTheProjects() {
+        ScopedTestServices services;
+        int edits = 0;
+        {
+            LifeCycleWindow w(testDocument());
+            connect(&w, &LifeCycleWindow::termsChanged, this, [&edits] { ++edits; });
+            QCOMPARE(w.buildingKindCombo->currentText(), QStringLiteral("(ingen)"));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), w.buildingKindCombo);
+            QTest::keyClick(w.buildingKindCombo, Qt::Key_Down);
+            QTest::keyClick(w.buildingKindCombo, Qt::Key_Down);
+            w.close();
+        }
+        QCOMPARE(edits, 2);
+        QCOMPARE(testDocument().data().buildingKind(), QStringLiteral("skola"));
+        LifeCycleWindow w(testDocument());
+        QCOMPARE(w.buildingKindCombo->currentText(), QStringLiteral("Skola"));
+        testDocument().clearData();
+    }
+
     void givenValuesAreTheProjectsTerms() {
         ScopedTestServices services;
         int edits = 0;
@@ -539,8 +564,9 @@ private slots:
                     QVERIFY2(!label->geometry().intersects(other->geometry()),
                              qPrintable(label->text() + " / " + other->objectName()));
         }
-        // Wide again: no scroll bar, the row as high as its controls.
-        w.resize(1100, 500);
+        // Wide again (the row's three fields, the building kind and two buttons): no scroll
+        // bar, the row as high as its controls.
+        w.resize(1300, 500);
         QTRY_VERIFY(!w.fieldScroll->horizontalScrollBar()->isVisible());
         QCOMPARE(w.fieldScroll->height(), row->sizeHint().height());
     }
