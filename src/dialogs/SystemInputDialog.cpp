@@ -395,13 +395,15 @@ void SystemInputDialog::fillFromPhotometricFile() {
         edit(text)->clear();
         edit(text)->setProperty(kEmptiedByFile, true);
     }
-    photometricNoteLabel_->setText(fill.gapNote);
-    photometricNoteLabel_->setVisible(!fill.gapNote.isEmpty());
-    const QString fluxNote = photometricFluxNote(*data);
-    if (!fill.note.isEmpty() || !fluxNote.isEmpty())
-        platform::showMessage(fill.note.isEmpty() || fluxNote.isEmpty()
-                                  ? fill.note + fluxNote
-                                  : fill.note + QStringLiteral("\r") + fluxNote);
+    // The note under the fields: what the file left to give, and whether its fluxes agree.
+    QStringList notes;
+    for (const QString& note : {fill.gapNote, photometricFluxNote(*data)})
+        if (!note.isEmpty())
+            notes << note;
+    photometricNoteLabel_->setText(notes.join(u'\n'));
+    photometricNoteLabel_->setVisible(!notes.isEmpty());
+    if (!fill.note.isEmpty())
+        platform::showMessage(fill.note);
     // Checked as if typed: a refused value keeps the focus in its field.
     for (const auto& [text, value] : fill.fields) {
         const std::span<const SystemInputField> fields = systemInputFields();

@@ -96,6 +96,7 @@ private slots:
     void fillsOnlyTheLuminaireAndLampFields_data();
     void fillsOnlyTheLuminaireAndLampFields();
     void okRefusesTheEmptiedFieldsUntilGiven();
+    void lightDataComeWithTheFileAndAFluxThatDisagreesIsNoted();
     void anotherValueTakesTheMarkAway();
     void refusedOrCancelledFileFillsNothing();
 };
@@ -188,6 +189,27 @@ void PhotometricFillTest::fillsOnlyTheLuminaireAndLampFields() {
     QFETCH(QString, focus);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(env.note(), kGapNote);
+}
+
+// The file's light data go with the system: the first lamp set's flux per lamp and the stated
+// ratio. A file whose intensities give another flux than its stated ratio does says so in the
+// note under the fields (here the table gives 85,5 % and the file states 60 %).
+void PhotometricFillTest::lightDataComeWithTheFileAndAFluxThatDisagreesIsNoted() {
+    Env env;
+    env.answerFile("a.ldt", ldtOf("2", "72"));
+    env.pressFetch();
+    QCOMPARE(env.dlg.values().light, (std::optional<LightInput>(LightInput{3350.0, 85.5, {}})));
+    QVERIFY(!env.note().contains(QStringLiteral("skiljer sig")));
+
+    Ldt stated;
+    stated.sets = {{"2", "T8 36W/840", "6700", "72"}};
+    stated.ratio = QStringLiteral("60");
+    env.answerFile("b.ldt", joined(stated.lines()));
+    env.pressFetch();
+    QCOMPARE(env.dlg.values().light->lightOutputRatio, 60.0);
+    QVERIFY(env.note().contains(QStringLiteral("skiljer sig mer än 2 %")));
+    QVERIFY(
+        env.note().contains(QStringLiteral("Ljuskällans pris och livslängd finns inte i filen")));
 }
 
 void PhotometricFillTest::okRefusesTheEmptiedFieldsUntilGiven() {
