@@ -195,8 +195,7 @@ bool LightDataDialog::checkField(FilteredEdit* field) {
     refocusing_ = true;
     field->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
-    if (exitReason_ == Qt::MouseFocusReason)
-        swallowPress_ = true;
+    exits_.refused();
     platform::showMessage(message);
     return false;
 }
@@ -226,33 +225,14 @@ void LightDataDialog::showEvent(QShowEvent* event) {
 }
 
 bool LightDataDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusOut: {
-        auto* field = qobject_cast<FilteredEdit*>(watched);
-        if (!field || refocusing_ || !isVisible())
-            break;
-        const auto* focusOut = static_cast<QFocusEvent*>(event);
-        if (!FilteredEdit::isExitToDialog(*focusOut, *this, cancelButton_))
-            break;
-        exitReason_ = focusOut->reason();
-        const bool passed = checkField(field);
-        exitReason_ = Qt::OtherFocusReason;
-        // A refused field has the focus again; it must not see itself lose it.
-        if (!passed)
-            return true;
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (swallowPress_) {
-            swallowPress_ = false;
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+    const bool swallowed = exits_.filter(watched, event, *this, cancelButton_,
+                                         [this](QObject* w) -> std::optional<bool> {
+                                             auto* field = qobject_cast<FilteredEdit*>(w);
+                                             if (!field || refocusing_)
+                                                 return std::nullopt;
+                                             return checkField(field);
+                                         });
+    return swallowed || QDialog::eventFilter(watched, event);
 }
 
 } // namespace lumora

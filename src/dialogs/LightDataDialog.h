@@ -5,6 +5,7 @@
 // The texts and their checks are in model/LightDataInput.h.
 
 #include "core/ProjectData.h"
+#include "dialogs/FieldExits.h"
 #include "model/LightDataInput.h"
 #include "platform/DialogButtons.h"
 
@@ -59,8 +60,7 @@ private:
     QPushButton* cancelButton_;
     QPushButton* helpButton_;
     bool refocusing_ = false;
-    bool swallowPress_ = false;
-    Qt::FocusReason exitReason_ = Qt::OtherFocusReason;
+    FieldExits exits_;
     bool centred_ = false;
 };
 

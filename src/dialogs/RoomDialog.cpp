@@ -233,9 +233,7 @@ void RoomDialog::refuseAndStay(QWidget* control, const QString& message) {
     restoringFocus_ = true;
     control->setFocus(Qt::OtherFocusReason);
     restoringFocus_ = false;
-    // A mouse click that tried to leave the field must not go on to press a button.
-    if (exitReason_ == Qt::MouseFocusReason)
-        swallowPress_ = true;
+    exits_.refused();
     platform::showMessage(message);
 }
 
@@ -271,33 +269,14 @@ void RoomDialog::done(int result) {
 }
 
 bool RoomDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusOut: {
-        const int index = numberIndex(watched);
-        if (index < 0 || closing_ || restoringFocus_ || !isVisible())
-            break;
-        const auto* focusOut = static_cast<QFocusEvent*>(event);
-        if (!FilteredEdit::isExitToDialog(*focusOut, *this, cancelButton_))
-            break;
-        exitReason_ = focusOut->reason();
-        const bool passed = checkNumber(index);
-        exitReason_ = Qt::OtherFocusReason;
-        // A refused field has the focus again; it must not see itself lose it.
-        if (!passed)
-            return true;
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (swallowPress_) {
-            swallowPress_ = false;
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+    const bool swallowed = exits_.filter(watched, event, *this, cancelButton_,
+                                         [this](QObject* w) -> std::optional<bool> {
+                                             const int index = numberIndex(w);
+                                             if (index < 0 || closing_ || restoringFocus_)
+                                                 return std::nullopt;
+                                             return checkNumber(index);
+                                         });
+    return swallowed || QDialog::eventFilter(watched, event);
 }
 
 } // namespace lumora

@@ -5,6 +5,7 @@
 // charging powers per luminaire, with the criterion's limit for the chosen type and control
 // shown read-only. The texts and their checks are in model/RoomInputTexts.h.
 
+#include "dialogs/FieldExits.h"
 #include "model/RoomInputTexts.h"
 #include "platform/DialogButtons.h"
 
@@ -71,8 +72,7 @@ private:
     bool centred_ = false;
     bool closing_ = false;
     bool restoringFocus_ = false;
-    bool swallowPress_ = false;
-    Qt::FocusReason exitReason_ = Qt::OtherFocusReason;
+    FieldExits exits_;
 };
 
 } // namespace lumora
