@@ -16,6 +16,24 @@ namespace lumora::print {
 using platform::HAlign;
 using platform::VAlign;
 
+namespace {
+
+// The file's path as it fits in `width`: whole, or its end after "…" with as many of its
+// folders as fit (the name itself always stands, even when it alone is too wide).
+QString pathThatFits(platform::IDrawSurface& surface, const QString& path, int width) {
+    if (surface.textWidth(path) <= width)
+        return path;
+    QString rest = path;
+    for (qsizetype slash = rest.indexOf(u'/', 1); slash >= 0; slash = rest.indexOf(u'/', 1)) {
+        rest = rest.mid(slash);
+        if (surface.textWidth(u'…' + rest) <= width)
+            break;
+    }
+    return u'…' + rest;
+}
+
+} // namespace
+
 void printPageHead(PrintSheet& sheet, const PrintSource& source, int page, int& y) {
     const int y0 = y;
     const auto h = source.rec.header();
@@ -29,10 +47,11 @@ void printPageHead(PrintSheet& sheet, const PrintSource& source, int page, int& 
     const QString labels[] = {QStringLiteral("Projekt:"), QStringLiteral("Beskrivning:"),
                               QStringLiteral("Datum:"), QStringLiteral("Utförd av:"),
                               QStringLiteral("Filnamn:")};
-    const QString values[] = {h.Project(), h.Descr(), h.Date(), h.Name(), source.fileName};
     for (int i = 0; i < 5; ++i)
         sheet.text(200, y0 - 55 - 50 * i, labels[i]);
     sheet.font(kValueFace, 10);
+    const QString values[] = {h.Project(), h.Descr(), h.Date(), h.Name(),
+                              pathThatFits(sheet.surface(), source.fileName, kPageTextRight - 600)};
     for (int i = 0; i < 5; ++i)
         sheet.text(600, y0 - 55 - 50 * i, values[i]);
     y = y0 - 255;

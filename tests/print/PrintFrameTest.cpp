@@ -83,6 +83,31 @@ TEST(PageFrame, HeadAtTwoPageNumbersAndFoot) {
     }
 }
 
+// A path too long for the page keeps its file name and as many of its last folders as fit
+// after "…"; a name too long for the page alone still stands whole.
+TEST(PageFrame, LongFileNameKeepsItsEndWithinThePage) {
+    const ProjectRecord rec = testfix::normalProject();
+    const auto fileNameShown = [&rec](const QString& path) {
+        RecordingSurface paper;
+        paper.charWidth = 3; // 30 units a character at 10 points: 45 characters fit
+        PrintSheet sheet(paper, 1);
+        print::PrintSource source = sourceOf(rec);
+        source.fileName = path;
+        int y = -100;
+        printPageHead(sheet, source, 1, y);
+        QString shown;
+        for (const auto& op : paper.ops)
+            if (op.kind == platform::DrawOp::Kind::TextOut && op.y1 == -355 && op.x1 == 600)
+                shown = op.text;
+        return shown;
+    };
+    EXPECT_EQ(fileNameShown("/hem/åsa/Kontor.LM1"), "/hem/åsa/Kontor.LM1");
+    EXPECT_EQ(fileNameShown("/hem/åsa/Projekt/Fastigheter 2027/Skolor/Norra skolan.LM1"),
+              "…/Fastigheter 2027/Skolor/Norra skolan.LM1");
+    const QString longName = QStringLiteral("/a/") + QString(60, u'x') + QStringLiteral(".LM1");
+    EXPECT_EQ(fileNameShown(longName), u'…' + longName.mid(2));
+}
+
 // One system: 40 000 kr of which 5 000 maintenance, 10 000 light sources, 15 000 energy.
 ProjectRecord oneBar() {
     ProjectRecord rec = testfix::normalProject();
