@@ -151,14 +151,15 @@ void LifeCycleWindow::buildFieldRow() {
     buildingKindCombo->setStatusTip(
         QStringLiteral("Byggnaden som enheternas energi per kvadratmeter (LENI) prövas som mot "
                        "Upphandlingsmyndighetens krav 11013:1."));
+    // The label first: a screen reader names the box by it, not by the first choice.
+    auto* kindLabel = new QLabel(QStringLiteral("&Byggnadstyp:"), fieldRow);
+    kindLabel->setBuddy(buildingKindCombo);
     buildingKindCombo->addItem(QStringLiteral("(ingen)"), QString());
     for (const BuildingKind& kind : buildingKinds()) {
         QString caption = QString::fromUtf8(kind.name);
         caption[0] = caption[0].toUpper();
         buildingKindCombo->addItem(caption, QString::fromUtf8(kind.name));
     }
-    auto* kindLabel = new QLabel(QStringLiteral("&Byggnadstyp:"), fieldRow);
-    kindLabel->setBuddy(buildingKindCombo);
     fields->addWidget(kindLabel);
     fields->addWidget(buildingKindCombo);
     fields->addSpacing(16);

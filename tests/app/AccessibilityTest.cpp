@@ -124,6 +124,7 @@ private slots:
     void fieldHintsAreDescriptionsToo();
     void measureChoiceIsNamedByItsLabel();
     void roomChoicesAreNamedByTheirLabels();
+    void buildingKindIsNamedByItsLabel();
     void lifeCycleWindowOpensWithItsFirstFieldFocused();
 
 private:
@@ -323,6 +324,17 @@ void AccessibilityTest::measureChoiceIsNamedByItsLabel() {
     QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Visa"));
     page->measureCombo->setCurrentIndex(1);
     QCOMPARE(read->text(QAccessible::Value), page->measureCombo->itemText(1));
+}
+
+// The life-cycle window's building kind is named by its label, not by the kind chosen.
+void AccessibilityTest::buildingKindIsNamedByItsLabel() {
+    CommandFixture f;
+    f.newProject(1);
+    LifeCycleWindow window(f.form->document());
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window.buildingKindCombo);
+    QCOMPARE(read->role(), QAccessible::ComboBox);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Byggnadstyp"));
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("(ingen)"));
 }
 
 void AccessibilityTest::roomChoicesAreNamedByTheirLabels() {
