@@ -423,8 +423,8 @@ void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte() {
             lumora::testing::randomFieldBytes(base, fieldNamed(systemFields(), f.recordField),
                                               random);
         testDocument().record().syst(2).setLampPower(17.5); // as typed: "17,5"
-        // Every other round a life above the record's, kept in the project's data, and the
-        // photometric file the system came from.
+        // Every other round a life above the record's, kept in the project's data, the
+        // photometric file the system came from, its light and its room.
         testDocument().clearData();
         if (round % 2 == 0) {
             testDocument().record().syst(2).setLampLife(kRecordLampLifeLimit);
@@ -435,6 +435,12 @@ void SystemInputDialogTest::reopenedAndConfirmedKeepsEveryByte() {
                 2, PhotometricSource{QStringLiteral("armatur.ldt"), QStringLiteral("EULUMDAT"),
                                      QStringLiteral("Ljusfabriken AB"), QStringLiteral("LP-600"),
                                      QStringLiteral("LP-600-40"), QStringLiteral("2027-01-05")});
+            // Its light and its room, with figures no text would give back exactly.
+            std::uniform_real_distribution<double> flux(1, 1e7), ratio(1, 100), area(0.1, 1e6),
+                power(0, 100);
+            testDocument().data().setLight(2, LightInput{flux(random), ratio(random), {}});
+            testDocument().data().setRoom(2, RoomInput{"KONTOR", "Korridor", "daylight",
+                                                       area(random), power(random), power(random)});
         }
         const ProjectRecord before = testDocument().record();
         const ProjectData data = testDocument().data();
