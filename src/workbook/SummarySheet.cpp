@@ -576,6 +576,30 @@ void writeSummaryLight(SummaryWriter& w, const OverviewOutputs& outputs) {
         [](const UnitOutputs& o) { return o.light.costPerMlmh; }, outputs, kFormatFactor2);
 }
 
+// For each alternative giving more than kLessLightNoticeLimit percent less light than
+// alternative 1, the page's sentence on it; empty while the light is alike or not known. A
+// formula over the flux row, so that a changed flux says so.
+void writeSummaryLessLight(SummaryWriter& w, const OverviewOutputs& outputs) {
+    const std::vector<QString> sentences = lightSentences(outputs);
+    for (int k = 2; k <= w.units; ++k) {
+        const QString relative = w.unitCell(kTermFluxRelative, k);
+        const QString less = QStringLiteral("(100-%1)").arg(relative);
+        const QString f =
+            QStringLiteral("IF(AND(ISNUMBER(%1),%2>%3),\"Alternativ %4 ger \"&FIXED(%2,0)&\" % "
+                           "mindre ljusflöde än alternativ 1; jämförelsen gäller inte samma "
+                           "ljus.\",\"\")")
+                .arg(relative, less, QString::number(kLessLightNoticeLimit), QString::number(k));
+        const QString start = QStringLiteral("Alternativ %1 ger ").arg(k);
+        QString cached;
+        for (const QString& sentence : sentences)
+            if (sentence.startsWith(start))
+                cached = sentence;
+        w.sh.textFormula(w.row, 0, f, cached, Style::Note);
+        w.sh.name(QStringLiteral("LessLight_%1").arg(k), w.row, 0);
+        ++w.row;
+    }
+}
+
 // A verdict over a figure and its limit, "–" while the figure is missing.
 QString verdictFormula(const QString& figure, const QString& limit) {
     return QStringLiteral("IF(AND(ISNUMBER(%1),ISNUMBER(%2)),IF(%1<=%2,%3,%4),%5)")
@@ -731,6 +755,8 @@ PageSetup writeSummarySheet(Sheet& sh, Sheet* helper, const ProjectRecord& rec,
     if (shape.comparative && !overview.comparisons.empty()) {
         writeSummaryComparison(w);
         writeSummaryLowestLcc(w);
+        if (anyLight)
+            writeSummaryLessLight(w, outputs);
         if (helper)
             writeSummaryDifferingTerms(w, *helper);
     }

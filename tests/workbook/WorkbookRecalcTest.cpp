@@ -669,6 +669,15 @@ void expectLightAndLeni(const ProjectRecord& rec, const ProjectData& data, const
     }
     if (o.total && o.units.size() > 1)
         unit(QStringLiteral("Total"), *o.total);
+    // The page's sentence on an alternative giving less light, or nothing.
+    const std::vector<QString> sentences = lightSentences(o);
+    for (std::size_t k = 2; o.comparative && k <= o.units.size(); ++k) {
+        QString expected;
+        for (const QString& sentence : sentences)
+            if (sentence.startsWith(QStringLiteral("Alternativ %1 ger ").arg(k)))
+                expected = sentence;
+        EXPECT_EQ(names.value(QStringLiteral("LessLight_%1").arg(k)).toString(), expected) << k;
+    }
     ASSERT_FALSE(checkedRooms(o).empty());
     for (const SystemLeni& s : checkedRooms(o)) {
         number(QStringLiteral("SystemLeniAtCriterion_%1").arg(s.system), s.leniAtCriterionHours);
