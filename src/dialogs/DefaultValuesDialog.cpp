@@ -3,6 +3,7 @@
 
 #include "core/NumberFormat.h"
 #include "dialogs/FilteredEdit.h"
+#include "dialogs/NamedControls.h"
 #include "platform/DialogButtons.h"
 #include "platform/HelpKey.h"
 #include "platform/Platform.h"
@@ -76,12 +77,7 @@ DefaultValuesDialog::DefaultValuesDialog(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     int row = 0;
     auto addRow = [&](const QString& name, const QString& caption, QLineEdit* field) {
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(name);
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        addLabelledRow(*grid, row, this, caption, field, name);
     };
     addRow(QStringLiteral("energyPriceLabel"), QStringLiteral("&Energipris ( kr/kWh )"),
            energyPriceEdit);

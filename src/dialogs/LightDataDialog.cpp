@@ -104,12 +104,7 @@ void LightDataDialog::layOutControls(const platform::DialogButtons& dialogButton
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& name, const QString& caption, FilteredEdit* field) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(name);
-        l->setBuddy(field);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        addLabelledRow(*grid, row, this, caption, field, name);
     };
     addRow(QStringLiteral("lightSourceFluxLabel"), QStringLiteral("Ljus&flöde per ljuskälla (lm)"),
            lightSourceFluxEdit_);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QGridLayout;
+class QLabel;
 class QWidget;
 
 namespace lumora {
@@ -14,5 +16,10 @@ class FilteredEdit;
 // An edit field with no character rule yet; a typing limit of 0 means none.
 FilteredEdit* makeNamedEdit(QWidget* parent, const QString& name, const QString& hint,
                             int typingLimit = 0);
+
+// A grid row of a caption and the field it names (its buddy) at `row`, which moves on by one.
+// The label is named `labelName` when one is given.
+QLabel* addLabelledRow(QGridLayout& grid, int& row, QWidget* parent, const QString& caption,
+                       QWidget* field, const QString& labelName = QString());
 
 } // namespace lumora

@@ -97,11 +97,7 @@ void OutdoorDialog::layOutControls(const platform::DialogButtons& dialogButtons)
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& label, QWidget* field) {
-        auto* l = new QLabel(label, this);
-        l->setBuddy(field);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        addLabelledRow(*grid, row, this, label, field);
     };
     addRow(QStringLiteral("Beskrivning:"), descriptionEdit_);
     grid->addWidget(geometryGroup_, row++, 0, 1, 2);

@@ -127,11 +127,7 @@ void RoomDialog::layOutControls(const platform::DialogButtons& dialogButtons) {
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* control) {
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(control);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1);
-        ++row;
+        addLabelledRow(*grid, row, this, caption, control);
     };
     addRow(QStringLiteral("&Lokaltyp:"), groupCombo_);
     addRow(QStringLiteral("&Rumstyp:"), typeCombo_);
