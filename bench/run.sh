@@ -12,10 +12,15 @@ cd "$here"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target calc_bench pdf_bench sensitivity_bench lamp_search_bench \
     photometry_bench
-csv="$(build/bench/bench/calc_bench --benchmark_format=csv --benchmark_repetitions=5 \
+# Runs one benchmark program five times; median reads its figures.
+measure() {
+    csv="$(build/bench/bench/"$1" --benchmark_format=csv --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true 2>/dev/null)"
+}
 # Median CPU time of each benchmark, in ns.
 median() { printf '%s\n' "$csv" | awk -F, -v n="\"$1_median\"" '$1 == n { print $4 }'; }
+
+measure calc_bench
 calc="$(median BM_Calculate)"
 base="$(median BM_LogExpBaseline)"
 awk -v c="$calc" -v b="$base" 'BEGIN {
@@ -26,8 +31,7 @@ awk -v c="$calc" -v b="$base" 'BEGIN {
 }'
 
 # The printed pages: lumora-report pdf against a one-page QPdfWriter floor in the same fonts.
-csv="$(build/bench/bench/pdf_bench --benchmark_format=csv --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true 2>/dev/null)"
+measure pdf_bench
 pdf="$(median BM_ReportPdf)"
 floor="$(median BM_PdfFloor)"
 awk -v c="$pdf" -v b="$floor" 'BEGIN {
@@ -38,8 +42,7 @@ awk -v c="$pdf" -v b="$floor" 'BEGIN {
 }'
 
 # The sensitivity analysis (one run) against one life-cycle evaluation of the same project.
-csv="$(build/bench/bench/sensitivity_bench --benchmark_format=csv --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true 2>/dev/null)"
+measure sensitivity_bench
 sens="$(median BM_Sensitivity)"
 one="$(median BM_LifeCycleEvaluation)"
 awk -v c="$sens" -v b="$one" 'BEGIN {
@@ -50,8 +53,7 @@ awk -v c="$sens" -v b="$one" 'BEGIN {
 }'
 
 # The light source search over 5000 entries: one keystroke, pure and as the dialog shows it.
-csv="$(build/bench/bench/lamp_search_bench --benchmark_format=csv --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true 2>/dev/null)"
+measure lamp_search_bench
 pure="$(median BM_LampSearch)"
 shown="$(median BM_LampChoiceKeystroke)"
 awk -v p="$pure" -v s="$shown" 'BEGIN {
@@ -63,8 +65,7 @@ awk -v p="$pure" -v s="$shown" 'BEGIN {
 
 # A large IES file (1.35 MB): reading it with its luminaire flux summed, against the reading
 # without the summation (the whole less the summation of the same table alone).
-csv="$(build/bench/bench/photometry_bench --benchmark_format=csv --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true 2>/dev/null)"
+measure photometry_bench
 whole="$(median BM_ReadLargeIes)"
 sum="$(median BM_SumLargeTable)"
 awk -v w="$whole" -v s="$sum" 'BEGIN {
